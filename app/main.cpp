@@ -1,0 +1,31 @@
+// The game executable: parses options, starts the player and runs it.
+#include <iostream>
+
+#include "app/options.h"
+#include "engine/core/core.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << error << '\n' << app::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    eng::PlayerOptions po;
+    po.headless = options->headless;
+    po.seed = options->seed;
+    po.width = options->width;
+    po.height = options->height;
+    po.notchPixels = options->notch;
+    if (!options->dataDir.empty()) po.persistentDir = options->dataDir;
+    if (!options->contentDir.empty()) po.contentDir = options->contentDir;
+    eng::Player player(po);
+    eng::log::info("Player started (", po.headless ? "headless" : "window", ")");
+    player.run(options->frames);
+    eng::log::info("Player stopped after ", player.time().frameCount, " frames");
+    return 0;
+}

@@ -1,0 +1,67 @@
+# One static library per source folder; each folder's CMakeLists.txt calls gf_library.
+set(GF_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+add_library(gf_options INTERFACE)
+target_compile_options(gf_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${GF_WARNINGS}>)
+target_include_directories(gf_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(GF_SANITIZE)
+  target_compile_options(gf_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(gf_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# gf_library(NAME [DEPS targets...]): every .cpp below the calling folder.
+function(gf_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC gf_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE gf_options ${ARG_DEPS})
+  endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" layer "${rel}")
+  set_property(GLOBAL APPEND PROPERTY GF_LAYER_${layer} ${name})
+endfunction()
+
+# gf_layer(NAME): after the subfolders, one target that links every library of the layer.
+function(gf_layer name)
+  get_property(parts GLOBAL PROPERTY GF_LAYER_${name})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE gf_options ${parts})
+endfunction()
+
+# gf_test(NAME [DEPS targets...]): one GoogleTest executable from the folder's .cpp files.
+function(gf_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    GF_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    GF_BUILD_DIR="${PROJECT_BINARY_DIR}"
+    GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# gf_bench(NAME [DEPS targets...]): one Google Benchmark executable.
+function(gf_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
+endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, so new folders need no edit here.
+function(gf_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,103 @@
+// Components: behaviour and data owned by a scene object, living through the object lifecycle.
+//
+// Hook order, fixed: awake (at add, or at first activation when added to an inactive object)
+// -> onEnable -> start (once, before the first update) -> update / lateUpdate / fixedUpdate
+// -> onDisable -> onDestroy. onFocus, onPause and onQuit reach every live component.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace eng {
+
+class Object;
+class Transform;
+class Fields;
+class Component;
+void destroy(Component* component);
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    // The stable type name used by templates, logs and lookups. Set by ENG_COMPONENT.
+    virtual std::string_view typeName() const = 0;
+
+    // Authored fields, declared once: serves template reading, copying and validation.
+    virtual void fields(Fields&) {}
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    std::uint64_t id() const { return id_; }
+    std::shared_ptr<Component> shared() { return shared_from_this(); }
+
+    // Messages by name: a handler taking one string (or none, when arg is empty).
+    using MessageHandler = std::function<void(const std::string&)>;
+    void onMessage(std::string name, MessageHandler handler);
+    bool hasMessage(std::string_view name) const;
+    bool receive(std::string_view name, const std::string& arg);
+
+    // Routines hosted by this component; they end when the object is deactivated or destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(const RoutineHandle& handle);
+    void stopAllRoutines();
+
+    template <class T>
+    T* getComponent() const;
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onFocus(bool /*focused*/) {}
+    virtual void onPause(bool /*paused*/) {}
+    virtual void onQuit() {}
+    // Called after a template or copy filled this component's fields, before awake.
+    virtual void afterFields() {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class TemplateBuilder;
+    friend void destroy(Component*);
+
+    Object* object_ = nullptr;
+    std::uint64_t id_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not
+    bool destroyed_ = false;
+    std::map<std::string, MessageHandler, std::less<>> messages_;
+};
+
+// Declares typeName() for a component class.
+#define ENG_COMPONENT(Type)                                              \
+public:                                                                  \
+    static constexpr std::string_view kTypeName = #Type;                 \
+    std::string_view typeName() const override { return kTypeName; }   \
+                                                                         \
+private:
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+// Engine log: levels, console and file output, listeners callable from any thread.
+//
+//   eng::log::info("loaded ", name);
+//   auto id = eng::log::listen([](const eng::LogEntry& e) { ... });   // may run on any thread
+//   eng::log::unlisten(id);
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error, Assert, Exception };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+    std::string stackTrace;
+};
+
+using LogListener = std::function<void(const LogEntry&)>;
+
+namespace log {
+
+// Writes one entry: console, log file, then every listener, on the calling thread.
+// A listener that logs again is served too (re-entrant).
+void write(LogLevel level, std::string message);
+
+template <class... A>
+std::string join(const A&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+template <class... A>
+void info(const A&... parts) { write(LogLevel::Info, join(parts...)); }
+template <class... A>
+void warning(const A&... parts) { write(LogLevel::Warning, join(parts...)); }
+template <class... A>
+void error(const A&... parts) { write(LogLevel::Error, join(parts...)); }
+template <class... A>
+void exception(const A&... parts) { write(LogLevel::Exception, join(parts...)); }
+
+std::uint64_t listen(LogListener listener);
+void unlisten(std::uint64_t id);
+
+// The log file; empty path closes it. Console output can be silenced (tests).
+void setFile(const std::filesystem::path& path);
+void setConsole(bool on);
+
+// Collect stack traces for every entry (costly; on for warnings and above by default).
+void setTraceLevel(LogLevel minimum);
+
+std::string_view levelName(LogLevel level);
+
+}  // namespace log
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Position, rotation and scale of a scene object relative to its parent.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+
+    Vec3 localPosition() const { return position_; }
+    Quat localRotation() const { return rotation_; }
+    Vec3 localScale() const { return scale_; }
+    Vec3 localEulerAngles() const { return rotation_.eulerAngles(); }
+    void setLocalPosition(Vec3 p) { position_ = p; }
+    void setLocalRotation(Quat q) { rotation_ = q; }
+    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalEulerAngles(Vec3 e) { rotation_ = Quat::euler(e); }
+
+    Mat4 localMatrix() const { return Mat4::trs(position_, rotation_, scale_); }
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const { return localToWorld().inverse(); }
+
+    Vec3 position() const { return localToWorld().translation(); }
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
+    Vec3 lossyScale() const;
+
+    Vec3 transformPoint(Vec3 p) const { return localToWorld().point(p); }
+    Vec3 inverseTransformPoint(Vec3 p) const { return worldToLocal().point(p); }
+
+    Object& object() const { return owner_; }
+
+private:
+    Object& owner_;
+    Vec3 position_{};
+    Quat rotation_{};
+    Vec3 scale_{1, 1, 1};
+};
+
+}  // namespace eng
