@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/fields.h"
 #include "engine/core/messages.h"
 #include "engine/core/prefs.h"
+#include "engine/core/registry.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -63,6 +65,12 @@ public:
     Prefs& prefs() { return *prefs_; }
     MessageQueue& messages() { return messages_; }
     const PlayerOptions& options() const { return options_; }
+    ComponentRegistry& components() { return registry_; }
+
+    // Resolves an asset reference of a template ("path" of a given kind); set by the asset layer.
+    using AssetResolver = std::function<std::shared_ptr<Asset>(const std::string& path, std::string_view kind)>;
+    void setAssetResolver(AssetResolver resolver) { resolver_ = std::move(resolver); }
+    const AssetResolver& assetResolver() const { return resolver_; }
 
     // Engine modules hook into a phase; lower order runs first.
     int addSystem(Phase phase, std::function<void()> fn, int order = 0);
@@ -114,6 +122,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Scheduler> scheduler_;
     MessageQueue messages_;
+    ComponentRegistry registry_;
+    AssetResolver resolver_;
     Time time_;
     std::vector<System> systems_;
     std::vector<Service> services_;

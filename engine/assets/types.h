@@ -1,0 +1,157 @@
+// The asset kinds the engine loads from content bundles. Plain data: the renderer, audio and
+// template layers give them behaviour.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/fields.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+// RGBA8 pixels, rows top to bottom. The renderer uploads on first draw and again after apply().
+class Texture : public Asset {
+public:
+    static constexpr std::string_view kKind = "texture";
+    std::string_view kind() const override { return kKind; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // width * height * 4
+    bool readable = true;
+
+    // Pixel block with its origin at the bottom-left, as sprite rects are given.
+    std::vector<std::uint8_t> getPixels(int x, int y, int w, int h) const;
+    void setPixels(int x, int y, int w, int h, const std::vector<std::uint8_t>& block);
+    void apply() { ++version; }
+    std::uint64_t version = 0;
+    mutable std::shared_ptr<void> gpu;  // renderer-owned upload
+    mutable std::uint64_t gpuVersion = 0;
+};
+
+// A region of a texture. rect is in texture pixels with its origin at the bottom-left.
+class Sprite : public Asset {
+public:
+    static constexpr std::string_view kKind = "sprite";
+    std::string_view kind() const override { return kKind; }
+
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+    Vec2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left
+    Vec4 border;             // left, bottom, right, top, in pixels (for sliced drawing)
+    float pixelsPerUnit = 100;
+    std::string atlasTag;    // the atlas this sprite is packed in; empty when standalone
+    Vec2 nativeSize() const { return {rect.width, rect.height}; }
+};
+
+class SpriteAtlas : public Asset {
+public:
+    static constexpr std::string_view kKind = "atlas";
+    std::string_view kind() const override { return kKind; }
+
+    std::string tag;
+    std::vector<std::shared_ptr<Texture>> pages;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites;  // exact, case-sensitive names
+    std::shared_ptr<Sprite> getSprite(const std::string& spriteName) const {
+        auto it = sprites.find(spriteName);
+        return it == sprites.end() ? nullptr : it->second;
+    }
+};
+
+// A TrueType font; the text layer rasterises it per size.
+class Font : public Asset {
+public:
+    static constexpr std::string_view kKind = "font";
+    std::string_view kind() const override { return kKind; }
+    std::vector<std::uint8_t> bytes;
+    int defaultSize = 32;
+};
+
+// Encoded sound (WAV or OGG) plus what is known of it without decoding.
+class AudioClip : public Asset {
+public:
+    static constexpr std::string_view kKind = "audio";
+    std::string_view kind() const override { return kKind; }
+    std::vector<std::uint8_t> bytes;
+    float length = 0;  // seconds
+    int frequency = 44100;
+    int channels = 2;
+    mutable std::shared_ptr<void> decoded;  // audio-owned
+};
+
+class TextAsset : public Asset {
+public:
+    static constexpr std::string_view kKind = "text";
+    std::string_view kind() const override { return kKind; }
+    std::string bytes;
+    const std::string& text() const { return bytes; }
+};
+
+// One of the renderer's fixed effects with the named properties and keywords the game sets.
+class Material : public Asset {
+public:
+    static constexpr std::string_view kKind = "material";
+    std::string_view kind() const override { return kKind; }
+
+    std::string effect = "default";  // default, additive, grey, bright, flash, holeMask, noiseGlow, ...
+    std::set<std::string> keywords;
+    std::map<std::string, float> floats;
+    std::map<std::string, Vec4> vectors;
+    std::map<std::string, Color> colors;
+    std::map<std::string, std::shared_ptr<Texture>> textures;
+
+    bool hasProperty(const std::string& p) const {
+        return floats.count(p) || vectors.count(p) || colors.count(p) || textures.count(p);
+    }
+    float getFloat(const std::string& p, float fallback = 0) const {
+        auto it = floats.find(p);
+        return it == floats.end() ? fallback : it->second;
+    }
+    void setFloat(const std::string& p, float v) { floats[p] = v; }
+    Color getColor(const std::string& p, Color fallback = {}) const {
+        auto it = colors.find(p);
+        return it == colors.end() ? fallback : it->second;
+    }
+    void setColor(const std::string& p, Color c) { colors[p] = c; }
+    Vec4 getVector(const std::string& p, Vec4 fallback = {}) const {
+        auto it = vectors.find(p);
+        return it == vectors.end() ? fallback : it->second;
+    }
+    void setVector(const std::string& p, Vec4 v) { vectors[p] = v; }
+    void enableKeyword(const std::string& k) { keywords.insert(k); }
+    void disableKeyword(const std::string& k) { keywords.erase(k); }
+    bool isKeywordEnabled(const std::string& k) const { return keywords.count(k) > 0; }
+    // An instance copy for one renderer, as opposed to the shared material.
+    std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
+};
+
+// Keyframe data; the motion layer plays it.
+class AnimationClipAsset : public Asset {
+public:
+    static constexpr std::string_view kKind = "animation";
+    std::string_view kind() const override { return kKind; }
+    nlohmann::json data;
+};
+
+// The bundle graph of a content build: every bundle, its dependencies and its variants.
+class BundleManifest : public Asset {
+public:
+    static constexpr std::string_view kKind = "manifest";
+    std::string_view kind() const override { return kKind; }
+    std::vector<std::string> bundles;
+    std::map<std::string, std::vector<std::string>> dependencies;  // all, transitive
+    std::vector<std::string> variantBundles;
+    std::vector<std::string> getAllDependencies(const std::string& bundle) const {
+        auto it = dependencies.find(bundle);
+        return it == dependencies.end() ? std::vector<std::string>{} : it->second;
+    }
+};
+
+}  // namespace eng
