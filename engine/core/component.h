@@ -35,6 +35,8 @@ public:
 
     // Authored fields, declared once: serves template reading, copying and validation.
     virtual void fields(Fields&) {}
+    // Called after a template or copy filled the fields, before awake.
+    virtual void afterFields() {}
 
     Object& object() const { return *object_; }
     Transform& transform() const;
@@ -73,8 +75,6 @@ protected:
     virtual void onFocus(bool /*focused*/) {}
     virtual void onPause(bool /*paused*/) {}
     virtual void onQuit() {}
-    // Called after a template or copy filled this component's fields, before awake.
-    virtual void afterFields() {}
 
 private:
     friend class Object;

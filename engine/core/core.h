@@ -11,6 +11,8 @@
 #include "engine/core/prefs.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/scenes.h"
 #include "engine/core/task.h"
+#include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"

@@ -75,8 +75,9 @@ public:
     virtual void field(std::string_view name, Color& v) = 0;
     virtual void field(std::string_view name, Rect& v) = 0;
     virtual void field(std::string_view name, Ref<Object>& v) = 0;
-    // A component reference: the object's path plus the component's type name.
-    virtual void componentRef(std::string_view name, Ref<Component>& v, std::string_view typeName) = 0;
+    // A component reference; accepts tells whether a component has the declared type.
+    using Accepts = bool (*)(const Component&);
+    virtual void componentRef(std::string_view name, Ref<Component>& v, Accepts accepts) = 0;
     virtual void field(std::string_view name, AssetRefBase& v) = 0;
     // A list: resize(n) is called first when reading, then item(i, fields) for each element;
     // scalar elements are visited as field "" of that sub-pass.
@@ -97,10 +98,10 @@ public:
         v = static_cast<E>(i);
     }
     template <class T>
-        requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>)
+        requires std::is_base_of_v<Component, T>
     void field(std::string_view name, Ref<T>& v) {
         Ref<Component> c = v;
-        componentRef(name, c, T::kTypeName);
+        componentRef(name, c, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
         v = c.template as<T>();
     }
     template <class T>
