@@ -5,7 +5,6 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 
 namespace gf::fileio {
@@ -65,7 +64,7 @@ void setWriteFailureNotice(WriteFailureNotice n) {
     notice() = std::move(n);
 }
 
-bool deleteInside(const std::filesystem::path& folder) {
+bool deleteInside(const std::filesystem::path& folder, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return true;
@@ -73,9 +72,7 @@ bool deleteInside(const std::filesystem::path& folder) {
         fs::remove_all(it->path(), ec);
         if (ec) break;
     }
-    if (!ec) return true;
-    eng::log::error("删除文件夹发生异常=", folder.string(), ": ", ec.message());
-    return false;
+    return ec ? fail(error, folder.string() + ": " + ec.message()) : true;
 }
 
 }  // namespace gf::fileio

@@ -34,7 +34,6 @@ using WriteFailureNotice = std::function<void(const std::filesystem::path&, cons
 void setWriteFailureNotice(WriteFailureNotice notice);
 
 // Deletes every file and subfolder inside an existing folder; the folder itself stays.
-// A failure logs "删除文件夹发生异常=" with its text and answers false.
-bool deleteInside(const std::filesystem::path& folder);
+bool deleteInside(const std::filesystem::path& folder, std::string* error = nullptr);
 
 }  // namespace gf::fileio

@@ -186,7 +186,10 @@ bool FileCipher::EncryptBundleFile(std::string_view bundleName, const std::files
 void FileCipher::ClearLocalData() {
     auto& place = localData();
     if (place.clearFolders)
-        for (const auto& folder : place.clearFolders()) fileio::deleteInside(folder);
+        for (const auto& folder : place.clearFolders()) {
+            std::string why;
+            if (!fileio::deleteInside(folder, &why)) eng::log::error("删除文件夹发生异常=", why);
+        }
     if (place.disableSaving) place.disableSaving();
     eng::log::info("清空本地数据文件夹");
 }

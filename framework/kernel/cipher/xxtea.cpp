@@ -117,10 +117,14 @@ Bytes encrypt(std::span<const std::uint8_t> plain, const Key& key) {
 
 std::optional<Bytes> decrypt(std::span<const std::uint8_t> sealed, const Key& key) {
     if (sealed.empty()) return Bytes{};
+    // Only what encrypt() can produce is accepted: whole words, at least one data word, and a
+    // length that fits the data words without a spare one. Anything else (a wrong key, a
+    // truncated or plain file) would otherwise come back as plain text.
+    if (sealed.size() < 8 || sealed.size() % 4 != 0) return std::nullopt;
     auto words = toWords(sealed);
     decryptBlock(words, key);
-    std::size_t length = words.back();
-    if (length > words.size() * 4) return std::nullopt;
+    const std::size_t length = words.back(), dataWords = words.size() - 1;
+    if (length > 4 * dataWords || length <= 4 * (dataWords - 1)) return std::nullopt;
     return toBytes(words, length);
 }
 

@@ -34,7 +34,8 @@ Key keyFromText(std::string_view text);
 
 // Empty in, empty out. Else the zero-padded words plus one word holding the length.
 Bytes encrypt(std::span<const std::uint8_t> plain, const Key& key);
-// Empty in, empty out. nullopt when the stored length exceeds what was deciphered.
+// Empty in, empty out. nullopt for input encrypt() cannot have made: not whole words, under
+// 8 bytes, or a stored length that does not fit the data words exactly.
 std::optional<Bytes> decrypt(std::span<const std::uint8_t> sealed, const Key& key);
 
 }  // namespace xxtea

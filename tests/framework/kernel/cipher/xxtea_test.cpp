@@ -76,18 +76,35 @@ TEST(Xxtea, KeyTextActsThroughItsFirstEightCharacters) {
     EXPECT_EQ(xxtea::keyFromText("中"), (xxtea::Key{0x4E2D, 0, 0, 0}));
 }
 
-TEST(Xxtea, LengthBeyondTheDecipheredBytesFails) {
+Bytes sealWords(std::vector<std::uint32_t> words, const xxtea::Key& key) {
+    xxtea::encryptBlock(words, key);
+    Bytes out;
+    for (auto w : words)
+        for (int b = 0; b < 4; ++b) out.push_back(std::uint8_t(w >> (8 * b)));
+    return out;
+}
+
+TEST(Xxtea, InputEncryptCannotMakeFails) {
     auto key = xxtea::keyFromText("fenWub");
     Bytes sealed = xxtea::encrypt(bytesOf("hello"), key);
-    // Decipher with another key: the length word is garbage and far too large.
-    EXPECT_FALSE(xxtea::decrypt(sealed, xxtea::keyFromText("other")));
-    // A forged length word one past the deciphered words.
-    std::vector<std::uint32_t> words{1, 2, 13};
-    xxtea::encryptBlock(words, key);
-    Bytes forged;
-    for (auto w : words)
-        for (int b = 0; b < 4; ++b) forged.push_back(std::uint8_t(w >> (8 * b)));
-    EXPECT_FALSE(xxtea::decrypt(forged, key));
+    EXPECT_FALSE(xxtea::decrypt(sealed, xxtea::keyFromText("other"))) << "wrong key";
+    EXPECT_FALSE(xxtea::decrypt(Bytes(sealed.begin(), sealed.end() - 1), key)) << "not whole words";
+    EXPECT_FALSE(xxtea::decrypt(Bytes{1, 2, 3, 4}, key)) << "a single word";
+    struct Case {
+        std::vector<std::uint32_t> words;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{1, 2, 8}, true},   // two data words, 8 bytes
+        {{1, 2, 5}, true},   // two data words, 5 bytes
+        {{1, 2, 9}, false},  // longer than the data words
+        {{1, 2, 4}, false},  // the second data word would be spare
+        {{1, 12}, false},    // the length word itself is no data
+        {{1, 0}, false},     // zero length is never written
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(xxtea::decrypt(sealWords(c.words, key), key).has_value(), c.valid)
+            << c.words.back();
 }
 
 }  // namespace
