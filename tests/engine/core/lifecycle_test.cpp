@@ -171,3 +171,17 @@ TEST_F(CoreTest, MessagesFromOtherThreadsArriveInOrderOnMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, DeactivatedDuringUpdateSkipsLaterHooksOfThatFrame) {
+    auto a = eng::Object::create("A");
+    auto b = eng::Object::create("B");
+    a->add<Probe>("a").onUpdate = [&] { b->setActive(false); };
+    b->add<Probe>("b");
+    player.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable", "a:start", "b:start",
+                                             "a:update", "b:disable", "a:late"}));
+}
+
+}  // namespace
