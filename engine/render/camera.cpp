@@ -1,0 +1,93 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/core/player.h"
+
+namespace eng {
+
+void Camera::fields(Fields& f) {
+    f.field("orthographic", orthographic);
+    f.field("orthographicSize", orthographicSize);
+    f.field("fieldOfView", fieldOfView);
+    f.field("depth", depth);
+    f.field("cullingMask", cullingMask);
+    f.field("clearFlags", clearFlags);
+    f.field("backgroundColor", backgroundColor);
+    f.field("nearClipPlane", nearClipPlane);
+    f.field("farClipPlane", farClipPlane);
+    f.field("viewport", viewport);
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(static_cast<float>(app().screen().width) * viewport.width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(
+        std::lround(static_cast<float>(app().screen().height) * viewport.height));
+}
+float Camera::aspect() const {
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight())
+                             : 1.f;
+}
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(app().screen().width),
+          h = static_cast<float>(app().screen().height);
+    return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    // Camera space: x right, y up, z forward (the camera looks down +z, as 2D scenes expect).
+    Vec3 local = transform().rotation().inverse().rotate(world - transform().position());
+    float halfH = orthographic ? orthographicSize
+                               : std::max(local.z, 1e-6f) * std::tan(fieldOfView * kDeg2Rad / 2);
+    float halfW = halfH * aspect();
+    return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};
+}
+
+Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
+    float halfH = orthographic ? orthographicSize : vp.z * std::tan(fieldOfView * kDeg2Rad / 2);
+    float halfW = halfH * aspect();
+    Vec3 local{(vp.x - 0.5f) * 2 * halfW, (vp.y - 0.5f) * 2 * halfH, vp.z};
+    return transform().position() + transform().rotation().rotate(local);
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    Vec3 v = worldToViewportPoint(world);
+    Rect r = pixelRect();
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 s) const {
+    Rect r = pixelRect();
+    return viewportToWorldPoint(
+        {r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0, s.z});
+}
+
+Vec3 Camera::screenToWorldAtZ(Vec2 s, float worldZ) const {
+    Vec3 a = screenToWorldPoint({s.x, s.y, nearClipPlane});
+    Vec3 b = screenToWorldPoint({s.x, s.y, farClipPlane});
+    float dz = b.z - a.z;
+    if (std::fabs(dz) < 1e-6f) return {a.x, a.y, worldZ};
+    float t = (worldZ - a.z) / dz;
+    return a + (b - a) * t;
+}
+
+std::vector<Camera*> Camera::all() {
+    auto cams = world().findComponents<Camera>();
+    std::erase_if(cams, [](Camera* c) { return !c->isActiveAndEnabled(); });
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+
+Camera* Camera::main() {
+    auto cams = all();
+    for (Camera* c : cams)
+        if (c->object().compareTag("MainCamera")) return c;
+    return cams.empty() ? nullptr : cams.front();
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+// Cameras: orthographic (or perspective) views of the world, drawn in depth order; each sees
+// the object layers in its culling mask. Screen points are pixels from the bottom-left, z the
+// distance in front of the camera.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class ClearFlags { SolidColor = 0, Depth = 1, Nothing = 2 };
+
+class Camera : public Component {
+    ENG_COMPONENT(Camera)
+public:
+    bool orthographic = true;
+    float orthographicSize = 5;  // half the view height in world units
+    float fieldOfView = 60;      // vertical, degrees, when not orthographic
+    float depth = 0;
+    int cullingMask = -1;  // bit per object layer
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    Rect viewport{0, 0, 1, 1};  // normalised
+
+    void fields(Fields& f) override;
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+    Rect pixelRect() const;
+    bool sees(int objectLayer) const { return (cullingMask >> (objectLayer & 31)) & 1; }
+
+    Vec3 worldToScreenPoint(Vec3 world) const;
+    // screen.z is the distance in front of the camera.
+    Vec3 screenToWorldPoint(Vec3 screen) const;
+    Vec3 worldToViewportPoint(Vec3 world) const;
+    Vec3 viewportToWorldPoint(Vec3 viewport) const;
+    // The world point where a screen ray meets the plane z = worldZ.
+    Vec3 screenToWorldAtZ(Vec2 screen, float worldZ) const;
+
+    // Active cameras, lowest depth first; main() is the one tagged "MainCamera", else the first.
+    static std::vector<Camera*> all();
+    static Camera* main();
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+// The renderer's fixed material effects and the properties each one reads.
+//
+//   default    plain alpha blending
+//   additive   colours add onto the frame
+//   grey       texture shown in luminance ("_GreyAmount", 1 = full grey)
+//   bright     texture colours times "_Bright" (default 1.5), clamped
+//   flash      texture colours pushed to "_FlashColor" (white) by "_FlashAmount" (1)
+//   holeMask   the graphic darkens everything but up to two holes: keywords "GuideCircle",
+//              "GuideRect", "RectCorner", "DoubleRect"; "_R" circle radius, "_CornerRadius";
+//              "_Center" and "_Center1" = (x, y, half width, half height) in canvas units
+//   noiseGlow  the graphic plus an additive shimmer; "_Noise_Ctrl".w 6 lit, 3 off
+//   outline    copies in "_OutlineColor" at "_OutlineWidth" pixels around, after a shadow
+//              in "_ShadowOutlineColor"/"_ShadowOutlineWidth" moved by "_OutlineOffset"
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/types.h"
+#include "engine/render/geometry.h"
+
+namespace eng {
+
+enum class Effect { Default, Additive, Grey, Bright, Flash, HoleMask, NoiseGlow, Outline };
+
+Effect effectOf(const Material* material);
+// A material of an effect with its default properties (shared by whoever holds it).
+std::shared_ptr<Material> makeMaterial(const std::string& effect);
+
+// Effects that recolour texels: the key of the derived texture (empty for none) and the
+// recolouring of one RGBA8 texel block.
+std::string texelVariantKey(const Material* material);
+void recolourTexels(const Material& material, std::vector<std::uint8_t>& rgba);
+
+// The holes of a hole-mask material in the space its centres are given in.
+std::vector<Convex> holeShapes(const Material& material);
+
+// The extra copies an effect draws of a batch: pairs of (offset in pixels, colour), drawn
+// first, in order; the batch itself follows.
+struct EffectCopy {
+    Vec2 offset;
+    Color color;
+    bool additive = false;
+};
+std::vector<EffectCopy> effectCopies(const Material& material, float time);
+// NoiseGlow's additive pass over the batch, strength 0..1 at this time.
+float glowStrength(const Material& material, float time);
+
+}  // namespace eng

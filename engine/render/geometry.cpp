@@ -1,0 +1,178 @@
+#include "engine/render/geometry.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+Vertex mix(const Vertex& a, const Vertex& b, float t) {
+    return {a.pos + (b.pos - a.pos) * t, Color::lerp(a.color, b.color, t),
+            a.uv + (b.uv - a.uv) * t};
+}
+
+// Sutherland-Hodgman against one half-plane; poly is replaced by the kept part.
+void clipPoly(std::vector<Vertex>& poly, Vec2 a, Vec2 n, std::vector<Vertex>& scratch) {
+    scratch.clear();
+    const std::size_t count = poly.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& p = poly[i];
+        const Vertex& q = poly[(i + 1) % count];
+        float dp = Vec2::dot(p.pos - a, n);
+        float dq = Vec2::dot(q.pos - a, n);
+        if (dp >= 0) scratch.push_back(p);
+        if ((dp >= 0) != (dq >= 0)) scratch.push_back(mix(p, q, dp / (dp - dq)));
+    }
+    poly.swap(scratch);
+}
+
+void emitFan(const std::vector<Vertex>& poly, std::vector<Vertex>& out) {
+    for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
+        out.push_back(poly[0]);
+        out.push_back(poly[i]);
+        out.push_back(poly[i + 1]);
+    }
+}
+
+// Inward normals of a convex polygon's edges, whatever its winding.
+std::vector<Vec2> inwardNormals(const Convex& shape) {
+    float area = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        Vec2 p = shape[i], q = shape[(i + 1) % shape.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    float s = area >= 0 ? 1.f : -1.f;
+    std::vector<Vec2> normals;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        Vec2 e = shape[(i + 1) % shape.size()] - shape[i];
+        normals.push_back(Vec2{-e.y, e.x} * s);
+    }
+    return normals;
+}
+
+}  // namespace
+
+void clipHalfPlane(const std::vector<Vertex>& triangles, Vec2 a, Vec2 normal,
+                   std::vector<Vertex>& out) {
+    std::vector<Vertex> poly, scratch;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        poly.assign(triangles.begin() + t, triangles.begin() + t + 3);
+        clipPoly(poly, a, normal, scratch);
+        emitFan(poly, out);
+    }
+}
+
+void clipInside(const std::vector<Vertex>& triangles, const Convex& shape,
+                std::vector<Vertex>& out) {
+    if (shape.size() < 3) return;
+    auto normals = inwardNormals(shape);
+    std::vector<Vertex> poly, scratch;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        poly.assign(triangles.begin() + t, triangles.begin() + t + 3);
+        for (std::size_t e = 0; e < shape.size() && poly.size() >= 3; ++e)
+            clipPoly(poly, shape[e], normals[e], scratch);
+        emitFan(poly, out);
+    }
+}
+
+void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
+                 std::vector<Vertex>& out) {
+    if (shape.size() < 3) {
+        out.insert(out.end(), triangles.begin(), triangles.end());
+        return;
+    }
+    auto normals = inwardNormals(shape);
+    // The outside splits into disjoint pieces: outside edge e and inside every earlier edge.
+    std::vector<Vertex> poly, piece, scratch;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        poly.assign(triangles.begin() + t, triangles.begin() + t + 3);
+        for (std::size_t e = 0; e < shape.size() && poly.size() >= 3; ++e) {
+            piece = poly;
+            clipPoly(piece, shape[e], -normals[e], scratch);
+            emitFan(piece, out);
+            clipPoly(poly, shape[e], normals[e], scratch);
+        }
+    }
+}
+
+Convex circleShape(Vec2 center, float radius, int segments) {
+    Convex c;
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        c.push_back({center.x + std::cos(a) * radius, center.y + std::sin(a) * radius});
+    }
+    return c;
+}
+
+Convex roundedRectShape(Vec2 center, Vec2 half, float radius, int cornerSegments) {
+    radius = std::clamp(radius, 0.f, std::min(half.x, half.y));
+    if (radius <= 0)
+        return {{center.x - half.x, center.y - half.y},
+                {center.x + half.x, center.y - half.y},
+                {center.x + half.x, center.y + half.y},
+                {center.x - half.x, center.y + half.y}};
+    Convex c;
+    const Vec2 corners[4] = {{half.x - radius, -half.y + radius},
+                             {half.x - radius, half.y - radius},
+                             {-half.x + radius, half.y - radius},
+                             {-half.x + radius, -half.y + radius}};
+    for (int k = 0; k < 4; ++k) {
+        float start = -kPi / 2 + static_cast<float>(k) * kPi / 2;
+        for (int i = 0; i <= cornerSegments; ++i) {
+            float a =
+                start + (kPi / 2) * static_cast<float>(i) / static_cast<float>(cornerSegments);
+            c.push_back(center + corners[k] + Vec2{std::cos(a), std::sin(a)} * radius);
+        }
+    }
+    return c;
+}
+
+bool pointInConvex(Vec2 p, const Convex& shape) {
+    if (shape.size() < 3) return false;
+    auto normals = inwardNormals(shape);
+    for (std::size_t e = 0; e < shape.size(); ++e)
+        if (Vec2::dot(p - shape[e], normals[e]) < 0) return false;
+    return true;
+}
+
+float triangleArea(const std::vector<Vertex>& t) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        Vec2 a = t[i].pos, b = t[i + 1].pos, c = t[i + 2].pos;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+Slices makeSlices(const Rect& r, Vec4 border, Vec2 uvMin, Vec2 uvMax, Vec4 uvBorder) {
+    Slices s{};
+    // Borders larger than the rect shrink in proportion so the corners never overlap.
+    float bx = border.x + border.z, by = border.y + border.w;
+    float kx = bx > r.width && bx > 0 ? r.width / bx : 1.f;
+    float ky = by > r.height && by > 0 ? r.height / by : 1.f;
+    s.x[0] = r.x;
+    s.x[1] = r.x + border.x * kx;
+    s.x[2] = r.xMax() - border.z * kx;
+    s.x[3] = r.xMax();
+    s.y[0] = r.y;
+    s.y[1] = r.y + border.y * ky;
+    s.y[2] = r.yMax() - border.w * ky;
+    s.y[3] = r.yMax();
+    s.u[0] = uvMin.x;
+    s.u[1] = uvMin.x + uvBorder.x;
+    s.u[2] = uvMax.x - uvBorder.z;
+    s.u[3] = uvMax.x;
+    // v runs down from the top: the bottom row of the rect is uvMax.y.
+    s.v[0] = uvMax.y;
+    s.v[1] = uvMax.y - uvBorder.y;
+    s.v[2] = uvMin.y + uvBorder.w;
+    s.v[3] = uvMin.y;
+    return s;
+}
+
+void addQuad(std::vector<Vertex>& out, const Vertex& bl, const Vertex& br, const Vertex& tr,
+             const Vertex& tl) {
+    out.insert(out.end(), {bl, br, tr, tr, tl, bl});
+}
+
+}  // namespace eng

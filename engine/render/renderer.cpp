@@ -1,0 +1,328 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/core/player.h"
+#include "engine/render/effects.h"
+#include "engine/render/world_renderers.h"
+
+namespace eng {
+
+bool SortKey::operator<(const SortKey& o) const {
+    return std::tie(cameraDepth, layer, order, sequence) <
+           std::tie(o.cameraDepth, o.layer, o.order, o.sequence);
+}
+
+// One uploaded texture plus its recoloured variants, owned through Texture::gpu.
+struct Renderer::Gpu {
+    SDL_Renderer* owner = nullptr;  // cleared when the renderer goes first
+    SDL_Texture* texture = nullptr;
+    std::map<std::string, SDL_Texture*> variants;
+    std::uint64_t version = 0;
+    void release() {
+        if (owner) {
+            if (texture) SDL_DestroyTexture(texture);
+            for (auto& [k, t] : variants) SDL_DestroyTexture(t);
+        }
+        texture = nullptr;
+        variants.clear();
+    }
+    ~Gpu() { release(); }
+};
+
+namespace {
+
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::uint8_t* pixels) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+std::uint8_t byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderOptions options) : options_(std::move(options)) {
+    if (options_.headless) {
+        resize(options_.width, options_.height);
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("SDL video: ") + SDL_GetError();
+        return;
+    }
+    ownsVideo_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = std::string("SDL window: ") + SDL_GetError();
+        return;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("SDL renderer: ") + SDL_GetError();
+        return;
+    }
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    pointScale_ = {static_cast<float>(width_) / static_cast<float>(options_.width),
+                   static_cast<float>(height_) / static_cast<float>(options_.height)};
+}
+
+Renderer::~Renderer() {
+    for (auto& w : uploads_)
+        if (auto g = w.lock()) {
+            g->release();
+            g->owner = nullptr;
+        }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Renderer::resize(int width, int height) {
+    if (!options_.headless) return;
+    for (auto& w : uploads_)
+        if (auto g = w.lock()) {
+            g->release();
+            g->owner = nullptr;
+        }
+    uploads_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) error_ = std::string("SDL software renderer: ") + SDL_GetError();
+}
+
+int Renderer::addEventHook(EventHook hook, int order) {
+    hooks_.push_back({++ids_, order, std::move(hook)});
+    std::stable_sort(hooks_.begin(), hooks_.end(),
+                     [](auto& a, auto& b) { return a.order < b.order; });
+    return ids_;
+}
+
+int Renderer::addEventListener(std::function<void(const SDL_Event&)> listener) {
+    listeners_.emplace_back(++ids_, std::move(listener));
+    return ids_;
+}
+
+void Renderer::removeEventHook(int id) {
+    std::erase_if(hooks_, [&](auto& h) { return h.id == id; });
+    std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void Renderer::dispatch(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        int pw = 0, ph = 0;
+        if (window_) SDL_GetWindowSize(window_, &pw, &ph);
+        if (pw > 0 && ph > 0)
+            pointScale_ = {static_cast<float>(width_) / static_cast<float>(pw),
+                           static_cast<float>(height_) / static_cast<float>(ph)};
+        if (Player::hasCurrent()) player().app().setScreenSize(width_, height_);
+    }
+    if (e.type == SDL_QUIT && Player::hasCurrent()) player().app().quit();
+    auto hooks = hooks_;  // a hook may add or remove hooks
+    for (auto& h : hooks)
+        if (h.fn(e)) return;
+    auto listeners = listeners_;
+    for (auto& [id, fn] : listeners) fn(e);
+}
+
+void Renderer::pumpEvents() {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) dispatch(e);
+}
+
+int Renderer::addSource(std::function<void(RenderQueue&)> source) {
+    sources_.emplace_back(++ids_, std::move(source));
+    return ids_;
+}
+
+void Renderer::removeSource(int id) {
+    std::erase_if(sources_, [&](auto& s) { return s.first == id; });
+}
+
+void Renderer::clear(Color c) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::renderFrame(float time) {
+    if (!renderer_) return;
+    triangles_ = 0;
+    clear(options_.clearColor);
+    RenderQueue queue;
+    auto sources = sources_;
+    for (auto& [id, fn] : sources) fn(queue);
+    std::stable_sort(queue.items_.begin(), queue.items_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    for (auto& item : queue.items_)
+        for (auto& batch : item.batches) drawBatch(batch, time);
+}
+
+void Renderer::uploadIfNeeded(const Texture& t) {
+    auto gpu = std::static_pointer_cast<Gpu>(t.gpu);
+    if (gpu && gpu->owner == renderer_ && gpu->version == t.version && gpu->texture) return;
+    if (!gpu || gpu->owner != renderer_) {
+        gpu = std::make_shared<Gpu>();
+        gpu->owner = renderer_;
+        t.gpu = gpu;
+        uploads_.push_back(gpu);
+        if (uploads_.size() > 64) std::erase_if(uploads_, [](auto& w) { return w.expired(); });
+    }
+    gpu->release();
+    gpu->owner = renderer_;
+    gpu->version = t.version;
+    if (t.width > 0 && t.height > 0 &&
+        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4))
+        gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
+}
+
+void* Renderer::textureFor(const Texture* t, const Material* m) {
+    if (!t) return nullptr;
+    uploadIfNeeded(*t);
+    auto gpu = std::static_pointer_cast<Gpu>(t->gpu);
+    std::string key = texelVariantKey(m);
+    if (key.empty() || !gpu->texture) return gpu->texture;
+    auto it = gpu->variants.find(key);
+    if (it != gpu->variants.end()) return it->second;
+    // Variants are few per texture (a grey, a bright); a flood of parameter values is capped.
+    if (gpu->variants.size() >= 8) {
+        for (auto& [k, tex] : gpu->variants) SDL_DestroyTexture(tex);
+        gpu->variants.clear();
+    }
+    std::vector<std::uint8_t> px = t->pixels;
+    recolourTexels(*m, px);
+    SDL_Texture* v = makeTexture(renderer_, t->width, t->height, px.data());
+    gpu->variants[key] = v;
+    return v;
+}
+
+void Renderer::drawBatch(const DrawBatch& batch, float time) {
+    if (!renderer_ || batch.vertices.size() < 3) return;
+    const Material* m = batch.material.get();
+    Effect effect = effectOf(m);
+    auto* tex = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), m));
+    const std::size_t n = batch.vertices.size() - batch.vertices.size() % 3;
+    sdlVertices_.resize(n * sizeof(SDL_Vertex));
+    auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
+    const float h = static_cast<float>(height_);
+    auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vertex& v = batch.vertices[i];
+            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a} : v.color;
+            sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
+            sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+            sv[i].tex_coord = {v.uv.x, v.uv.y};
+        }
+        if (tex) SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_RenderGeometry(renderer_, tex, sv, static_cast<int>(n), nullptr, 0);
+        triangles_ += static_cast<std::int64_t>(n / 3);
+    };
+    if (m)
+        for (auto& copy : effectCopies(*m, time))
+            draw(copy.offset, &copy.color, 1,
+                 copy.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    draw({}, nullptr, 1, effect == Effect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (effect == Effect::NoiseGlow) {
+        float g = glowStrength(*m, time);
+        if (g > 0) draw({}, nullptr, g, SDL_BLENDMODE_ADD);
+    }
+}
+
+void Renderer::present() {
+    if (!renderer_) return;
+    if (!pendingShot_.empty()) {
+        std::string err;
+        if (saveScreenshot(pendingShot_, &err))
+            log::info("Screenshot written to ", pendingShot_.string());
+        else
+            log::error(err);
+        pendingShot_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<std::uint8_t> Renderer::readPixels() const {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(width_) * height_ * 4);
+    if (renderer_)
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4);
+    return px;
+}
+
+Color Renderer::pixel(int x, int y) const {
+    if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    std::uint8_t p[4] = {};
+    SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+bool Renderer::saveScreenshot(const std::filesystem::path& path, std::string* error) const {
+    auto fail = [&](std::string why) {
+        if (error) *error = "Screenshot " + path.string() + ": " + why;
+        return false;
+    };
+    if (!renderer_) return fail("no renderer");
+    auto px = readPixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width_, height_, 32, width_ * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return fail(SDL_GetError());
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    int rc = IMG_SavePNG(s, path.string().c_str());
+    SDL_FreeSurface(s);
+    return rc == 0 ? true : fail(IMG_GetError());
+}
+
+Renderer& startRenderer(Player& player, RenderOptions options) {
+    auto& r = player.set(std::make_shared<Renderer>(std::move(options)));
+    if (!r.ok()) log::error("Renderer failed to start: ", r.error());
+    player.app().setScreenSize(r.width(), r.height());
+    addWorldSource(r);
+    Renderer* rp = &r;
+    player.addSystem(
+        Phase::Events, [rp] { rp->pumpEvents(); }, -100);
+    player.addSystem(
+        Phase::Render,
+        [rp, &player] { rp->renderFrame(static_cast<float>(player.time().unscaledTime)); }, 100);
+    player.addSystem(
+        Phase::EndOfFrame,
+        [rp, &player] {
+            const auto& o = rp->options();
+            if (!o.screenshotPath.empty()) {
+                bool last = o.screenshotFrame < 0 && player.app().quitRequested();
+                if (last || o.screenshotFrame == player.time().frameCount)
+                    rp->requestScreenshot(o.screenshotPath);
+            }
+            rp->present();
+        },
+        1000);
+    return r;
+}
+
+}  // namespace eng

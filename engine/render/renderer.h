@@ -1,0 +1,162 @@
+// The renderer service: an SDL_Renderer over a window or, headless, over a software surface;
+// every frame it gathers draw items from its sources, sorts them and draws triangles.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/types.h"
+#include "engine/core/math.h"
+#include "engine/render/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace eng {
+
+class Player;
+
+struct RenderOptions {
+    bool headless = true;
+    int width = 540;  // window points, or the headless surface in pixels
+    int height = 960;
+    std::string title = "Milk Tea Sort";
+    Color clearColor{0, 0, 0, 1};
+    bool vsync = true;
+    // Writes the frame of this number (or the last one before quit when -1) as PNG.
+    std::filesystem::path screenshotPath;
+    std::int64_t screenshotFrame = -1;
+};
+
+// Sort order of a draw item: cameras by depth (overlay canvases after every camera), then
+// sorting layer, then order in layer, then submission order.
+struct SortKey {
+    float cameraDepth = 0;
+    int layer = 0;  // the sorting layer's position in the layer list
+    int order = 0;
+    std::uint64_t sequence = 0;
+    bool operator<(const SortKey& o) const;
+};
+
+// Triangles sharing one texture (none: plain colour) and one material effect.
+struct DrawBatch {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Material> material;  // none: the default effect
+    std::vector<Vertex> vertices;        // 3 per triangle, screen pixels
+};
+
+struct DrawItem {
+    SortKey key;
+    std::vector<DrawBatch> batches;
+};
+
+// Collects a frame's items; sources add to it during the render phase.
+class RenderQueue {
+public:
+    void add(DrawItem item) { items_.push_back(std::move(item)); }
+    std::uint64_t nextSequence() { return sequence_++; }
+    const std::vector<DrawItem>& items() const { return items_; }
+
+private:
+    friend class Renderer;
+    std::vector<DrawItem> items_;
+    std::uint64_t sequence_ = 0;
+};
+
+class Renderer {
+public:
+    explicit Renderer(RenderOptions options);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // False when SDL could not give a window or renderer; error() says why.
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    bool headless() const { return options_.headless; }
+
+    // For the immediate-mode GUI: the SDL objects (the window is null when headless).
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
+
+    // Output size in pixels (high-DPI windows have more pixels than points).
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 pointsToPixels() const { return pointScale_; }
+    // Headless only: a new surface of this size.
+    void resize(int width, int height);
+
+    // Each SDL event goes to the hooks first, lowest order first; a hook returning true
+    // consumes it (the immediate-mode GUI takes input before the UI toolkit this way).
+    // Listeners see what no hook consumed.
+    using EventHook = std::function<bool(const SDL_Event&)>;
+    int addEventHook(EventHook hook, int order = 0);
+    int addEventListener(std::function<void(const SDL_Event&)> listener);
+    void removeEventHook(int id);
+    // Real and scripted events both enter here.
+    void dispatch(const SDL_Event& event);
+    // Window mode: reads every pending SDL event and dispatches it.
+    void pumpEvents();
+
+    // Draw sources run every frame in registration order.
+    int addSource(std::function<void(RenderQueue&)> source);
+    void removeSource(int id);
+
+    // Clears, gathers, sorts and draws one frame; present() shows it.
+    void renderFrame(float time);
+    void present();
+    // Draws a batch now (outside the queue), for tests and tools.
+    void drawBatch(const DrawBatch& batch, float time = 0);
+    void clear(Color color);
+
+    // The current frame as RGBA8 rows, top to bottom.
+    std::vector<std::uint8_t> readPixels() const;
+    Color pixel(int x, int y) const;  // x, y from the top-left
+    bool saveScreenshot(const std::filesystem::path& path, std::string* error = nullptr) const;
+    // Writes the frame being drawn when it is presented.
+    void requestScreenshot(std::filesystem::path path) { pendingShot_ = std::move(path); }
+
+    std::int64_t drawnTriangles() const { return triangles_; }
+    const RenderOptions& options() const { return options_; }
+
+    // Internal: the SDL texture of an asset texture, uploaded when new or changed.
+    struct Gpu;
+
+private:
+    void uploadIfNeeded(const Texture& texture);
+    void* textureFor(const Texture* texture, const Material* material);
+
+    RenderOptions options_;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    Vec2 pointScale_{1, 1};
+    bool ownsVideo_ = false;
+    struct Hook {
+        int id;
+        int order;
+        EventHook fn;
+    };
+    std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
+    std::vector<std::pair<int, std::function<void(RenderQueue&)>>> sources_;
+    int ids_ = 0;
+    std::vector<std::weak_ptr<Gpu>> uploads_;
+    std::filesystem::path pendingShot_;
+    std::int64_t triangles_ = 0;
+    std::vector<char> sdlVertices_;
+};
+
+// Creates the renderer service on the player, hooks event pumping (Events), drawing (Render)
+// and presenting (end of frame), and keeps the application's screen size in step.
+Renderer& startRenderer(Player& player, RenderOptions options);
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include "engine/render/world_renderers.h"
+
+#include <climits>
+
+#include "engine/core/object.h"
+#include "engine/core/player.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting.h"
+#include "engine/render/sprite_mesh.h"
+
+namespace eng {
+
+void WorldRenderer::fields(Fields& f) {
+    f.field("material", material);
+    f.field("sortingLayerName", sortingLayerName);
+    f.field("sortingOrder", sortingOrder);
+}
+
+void SpriteRenderer::fields(Fields& f) {
+    WorldRenderer::fields(f);
+    f.field("sprite", sprite_);
+    f.field("color", color);
+    f.field("flipX", flipX);
+    f.field("flipY", flipY);
+    f.field("drawMode", drawMode);
+    f.field("size", size);
+}
+
+void SpriteRenderer::setSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite_.asset == sprite) return;
+    sprite_ = AssetRef<Sprite>(std::move(sprite));
+    auto listeners = spriteChanged_;
+    for (auto& [id, fn] : listeners) fn(*this);
+}
+
+int SpriteRenderer::registerSpriteChanged(std::function<void(SpriteRenderer&)> fn) {
+    spriteChanged_.emplace_back(++ids_, std::move(fn));
+    return ids_;
+}
+
+void SpriteRenderer::unregisterSpriteChanged(int id) {
+    std::erase_if(spriteChanged_, [&](auto& p) { return p.first == id; });
+}
+
+Rect SpriteRenderer::localBounds() const {
+    const Sprite* s = sprite_.get();
+    if (!s) return {};
+    Vec2 sz = drawMode == SpriteDrawMode::Sliced ? size : s->nativeSize() / s->pixelsPerUnit;
+    return {-s->pivot.x * sz.x, -s->pivot.y * sz.y, sz.x, sz.y};
+}
+
+void SpriteRenderer::worldTriangles(std::vector<Vertex>& out) const {
+    const Sprite* s = sprite_.get();
+    if (!s) return;
+    std::size_t first = out.size();
+    appendSprite(out, s, localBounds(), color, drawMode == SpriteDrawMode::Sliced,
+                 1 / s->pixelsPerUnit, true, flipX, flipY);
+    Mat4 m = transform().localToWorld();
+    for (std::size_t i = first; i < out.size(); ++i) out[i].pos = m.point(Vec3(out[i].pos)).xy();
+}
+
+std::shared_ptr<Texture> SpriteRenderer::texture() const {
+    return sprite_.get() ? sprite_->texture : nullptr;
+}
+
+void LineRenderer::fields(Fields& f) {
+    WorldRenderer::fields(f);
+    f.field("positions", positions);
+    f.field("startWidth", startWidth);
+    f.field("endWidth", endWidth);
+    f.field("startColor", startColor);
+    f.field("endColor", endColor);
+    f.field("useWorldSpace", useWorldSpace);
+    f.field("loop", loop);
+}
+
+void LineRenderer::worldTriangles(std::vector<Vertex>& out) const {
+    std::vector<Vec3> pts = positions;
+    if (pts.size() < 2) return;
+    if (!useWorldSpace) {
+        Mat4 m = transform().localToWorld();
+        for (auto& p : pts) p = m.point(p);
+    }
+    if (loop) pts.push_back(pts.front());
+    float total = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) total += Vec3::distance(pts[i - 1], pts[i]);
+    float run = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        Vec2 a = pts[i - 1].xy(), b = pts[i].xy();
+        Vec2 d = b - a;
+        float len = d.length();
+        if (len <= 0) continue;
+        float t0 = total > 0 ? run / total : 0, t1 = total > 0 ? (run + len) / total : 1;
+        run += len;
+        Vec2 n = Vec2{-d.y, d.x} / len;
+        float w0 = lerp(startWidth, endWidth, t0) / 2, w1 = lerp(startWidth, endWidth, t1) / 2;
+        Color c0 = Color::lerp(startColor, endColor, t0),
+              c1 = Color::lerp(startColor, endColor, t1);
+        addQuad(out, {a - n * w0, c0, {0, 1}}, {b - n * w1, c1, {1, 1}}, {b + n * w1, c1, {1, 0}},
+                {a + n * w0, c0, {0, 0}});
+    }
+}
+
+void addWorldSource(Renderer& renderer) {
+    renderer.addSource([](RenderQueue& queue) {
+        if (!Player::hasCurrent()) return;
+        auto& layers = SortingLayers::of(player());
+        auto renderers = world().findComponents<WorldRenderer>();
+        std::vector<Vertex> tris;
+        for (Camera* cam : Camera::all()) {
+            if (cam->clearFlags == ClearFlags::SolidColor) {
+                Rect r = cam->pixelRect();
+                DrawItem clear{{cam->depth, INT_MIN, INT_MIN, queue.nextSequence()}, {}};
+                DrawBatch b;
+                Color c = cam->backgroundColor;
+                addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
+                        {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
+                clear.batches.push_back(std::move(b));
+                queue.add(std::move(clear));
+            }
+            for (WorldRenderer* wr : renderers) {
+                if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
+                tris.clear();
+                wr->worldTriangles(tris);
+                if (tris.empty()) continue;
+                DrawBatch b{wr->texture(), wr->material.shared(), {}};
+                b.vertices.reserve(tris.size());
+                for (auto& v : tris) {
+                    Vec3 s = cam->worldToScreenPoint(Vec3(v.pos));
+                    b.vertices.push_back({s.xy(), v.color, v.uv});
+                }
+                DrawItem item{{cam->depth, layers.order(wr->sortingLayerName), wr->sortingOrder,
+                               queue.nextSequence()},
+                              {}};
+                item.batches.push_back(std::move(b));
+                queue.add(std::move(item));
+            }
+        }
+    });
+}
+
+}  // namespace eng

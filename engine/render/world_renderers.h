@@ -1,0 +1,76 @@
+// World renderers: sprites and lines drawn by every camera that sees their object's layer,
+// ordered by sorting layer, then order in layer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/types.h"
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/render/geometry.h"
+
+namespace eng {
+
+class Camera;
+
+// Shared by world renderers: material, sorting and the triangles in world space.
+class WorldRenderer : public Component {
+public:
+    AssetRef<Material> material;  // none: the default effect
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    void fields(Fields& f) override;
+    // Triangles in world space (x, y; the object's z is ignored by the orthographic cameras).
+    virtual void worldTriangles(std::vector<Vertex>& out) const = 0;
+    virtual std::shared_ptr<Texture> texture() const { return nullptr; }
+};
+
+enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
+
+class SpriteRenderer : public WorldRenderer {
+    ENG_COMPONENT(SpriteRenderer)
+public:
+    Color color = Color::white();
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vec2 size{1, 1};  // world units, for sliced drawing
+
+    void fields(Fields& f) override;
+    Sprite* sprite() const { return sprite_.get(); }
+    void setSprite(std::shared_ptr<Sprite> sprite);
+    // Told whenever the sprite changes; returns an id for unregistering.
+    int registerSpriteChanged(std::function<void(SpriteRenderer&)> fn);
+    void unregisterSpriteChanged(int id);
+    // Local bounds of what is drawn.
+    Rect localBounds() const;
+
+    void worldTriangles(std::vector<Vertex>& out) const override;
+    std::shared_ptr<Texture> texture() const override;
+
+private:
+    AssetRef<Sprite> sprite_;
+    std::vector<std::pair<int, std::function<void(SpriteRenderer&)>>> spriteChanged_;
+    int ids_ = 0;
+};
+
+class LineRenderer : public WorldRenderer {
+    ENG_COMPONENT(LineRenderer)
+public:
+    std::vector<Vec3> positions;
+    float startWidth = 0.1f, endWidth = 0.1f;
+    Color startColor = Color::white(), endColor = Color::white();
+    bool useWorldSpace = true;
+    bool loop = false;
+
+    void fields(Fields& f) override;
+    void worldTriangles(std::vector<Vertex>& out) const override;
+};
+
+// Adds the renderer's source of world-renderer items (one per renderer per camera).
+class Renderer;
+void addWorldSource(Renderer& renderer);
+
+}  // namespace eng
