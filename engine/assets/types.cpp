@@ -14,7 +14,8 @@ std::vector<std::uint8_t> Texture::getPixels(int x, int y, int w, int h) const {
             if (srcX < 0 || srcX >= width) continue;
             auto src = static_cast<std::size_t>((srcY * width + srcX) * 4);
             auto dst = static_cast<std::size_t>(((h - 1 - row) * w + col) * 4);
-            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(src), 4, out.begin() + static_cast<std::ptrdiff_t>(dst));
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(src), 4,
+                        out.begin() + static_cast<std::ptrdiff_t>(dst));
         }
     }
     return out;
@@ -30,7 +31,8 @@ void Texture::setPixels(int x, int y, int w, int h, const std::vector<std::uint8
             if (dstX < 0 || dstX >= width) continue;
             auto dst = static_cast<std::size_t>((dstY * width + dstX) * 4);
             auto src = static_cast<std::size_t>(((h - 1 - row) * w + col) * 4);
-            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(src), 4, pixels.begin() + static_cast<std::ptrdiff_t>(dst));
+            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(src), 4,
+                        pixels.begin() + static_cast<std::ptrdiff_t>(dst));
         }
     }
 }

@@ -47,7 +47,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left
     Vec4 border;             // left, bottom, right, top, in pixels (for sliced drawing)
     float pixelsPerUnit = 100;
-    std::string atlasTag;    // the atlas this sprite is packed in; empty when standalone
+    std::string atlasTag;  // the atlas this sprite is packed in; empty when standalone
     Vec2 nativeSize() const { return {rect.width, rect.height}; }
 };
 
@@ -72,6 +72,7 @@ public:
     std::string_view kind() const override { return kKind; }
     std::vector<std::uint8_t> bytes;
     int defaultSize = 32;
+    int faceIndex = 0;  // the face of a font collection (.ttc)
 };
 
 // Encoded sound (WAV or OGG) plus what is known of it without decoding.
@@ -100,7 +101,8 @@ public:
     static constexpr std::string_view kKind = "material";
     std::string_view kind() const override { return kKind; }
 
-    std::string effect = "default";  // default, additive, grey, bright, flash, holeMask, noiseGlow, ...
+    std::string effect =
+        "default";  // default, additive, grey, bright, flash, holeMask, noiseGlow, ...
     std::set<std::string> keywords;
     std::map<std::string, float> floats;
     std::map<std::string, Vec4> vectors;
