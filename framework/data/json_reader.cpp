@@ -1,0 +1,218 @@
+// The lenient reader of the saved-data format: keys may be unquoted, "true" and "null" are
+// recognised by their first letter, empty array slots are skipped. It stops with an error
+// (never a crash) at text that breaks off inside a value, so a cut-off file is not taken for
+// a shorter valid one.
+#include <algorithm>
+#include <charconv>
+
+#include "framework/data/json.h"
+
+namespace gf {
+namespace {
+
+constexpr int kEnd = -1;
+
+struct ReadError {
+    std::string what;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string text) : s_(std::move(text)) {}
+
+    std::optional<JsonTree> document() {
+        int c = significant();
+        if (c == '{') return object();
+        if (c == '[') return array();
+        return std::nullopt;
+    }
+
+private:
+    int plain() {
+        while (pos_ < s_.size() && (s_[pos_] == '\n' || s_[pos_] == '\r')) ++pos_;
+        return pos_ < s_.size() ? static_cast<unsigned char>(s_[pos_++]) : kEnd;
+    }
+    int significant() {
+        while (pos_ < s_.size() && (s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == ' '))
+            ++pos_;
+        return pos_ < s_.size() ? static_cast<unsigned char>(s_[pos_++]) : kEnd;
+    }
+    void unread() { --pos_; }
+
+    [[noreturn]] void fail(const std::string& what) {
+        throw ReadError{what + " at character " + std::to_string(pos_)};
+    }
+
+    JsonTree object() {
+        JsonTree node = JsonTree::object();
+        int c = significant();
+        while (c != '}') {
+            if (c == kEnd) fail("the text ends inside an object");
+            if (c != ',') {
+                std::string key = readKey(c);
+                if (key.empty()) return node;
+                node[key] = value();
+            }
+            c = significant();
+        }
+        return node;
+    }
+
+    // A quoted key is read as a text (escapes decoded); an unquoted one up to ':' without
+    // quotes and braces, trimmed.
+    std::string readKey(int c) {
+        std::string key;
+        if (c == '"') {
+            key = quoted();
+            for (c = plain(); c != ':' && c != '}' && c != kEnd; c = plain()) {
+            }
+            return key;
+        }
+        for (; c != ':' && c != '}' && c != kEnd; c = plain())
+            if (c != '"' && c != '{') key += char(c);
+        auto first = key.find_first_not_of(' ');
+        if (first == std::string::npos) return {};
+        return key.substr(first, key.find_last_not_of(' ') - first + 1);
+    }
+
+    JsonTree value() {
+        int c = significant();
+        if (c == '{') return object();
+        if (c == '[') return array();
+        return scalar(c);
+    }
+
+    JsonTree array() {
+        JsonTree node = JsonTree::array();
+        for (;;) {
+            int c = significant();
+            if (c == ']') return node;
+            if (c == kEnd) fail("the text ends inside an array");
+            if (c == ',') continue;
+            if (c == '{')
+                node.push_back(object());
+            else if (c == '[')
+                node.push_back(array());
+            else if (auto v = scalar(c); !v.is_null())
+                node.push_back(std::move(v));
+        }
+    }
+
+    // Characters up to the closing quote; \" \\ \/ \b \f \n \r \t and \uXXXX are decoded, a
+    // backslash before anything else stays as it is.
+    std::string quoted() {
+        std::string text;
+        for (int c = plain();; c = plain()) {
+            if (c == kEnd) fail("the text ends inside a quoted text");
+            if (c == '"') return text;
+            if (c != '\\' || pos_ >= s_.size()) {
+                text += char(c);
+                continue;
+            }
+            char e = s_[pos_];
+            const char* simple = "\"\\/bfnrt";
+            const char* decoded = "\"\\/\b\f\n\r\t";
+            if (auto at = std::string_view(simple).find(e); at != std::string_view::npos) {
+                text += decoded[at];
+                ++pos_;
+            } else if (e != 'u' || pos_ + 4 >= s_.size() || !unicode(text)) {
+                text += '\\';
+            }
+        }
+    }
+
+    bool unicode(std::string& text) {
+        unsigned code = 0;
+        auto [ptr, ec] = std::from_chars(s_.data() + pos_ + 1, s_.data() + pos_ + 5, code, 16);
+        if (ec != std::errc() || ptr != s_.data() + pos_ + 5) return false;
+        pos_ += 5;
+        if (code < 0x80) {
+            text += char(code);
+        } else if (code < 0x800) {
+            text += char(0xC0 | (code >> 6));
+            text += char(0x80 | (code & 0x3F));
+        } else {
+            text += char(0xE0 | (code >> 12));
+            text += char(0x80 | ((code >> 6) & 0x3F));
+            text += char(0x80 | (code & 0x3F));
+        }
+        return true;
+    }
+
+    std::string run() {
+        std::string text;
+        for (int c = plain(); c != kEnd; c = plain()) {
+            if (c == '"' || c == ',') break;
+            if (c == '}' || c == ']') {
+                unread();
+                break;
+            }
+            text += char(c);
+        }
+        return text;
+    }
+
+    static std::string lower(std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    }
+
+    JsonTree scalar(int c) {
+        if (c == kEnd) fail("the text ends where a value was expected");
+        if (c == '"') return quoted();
+        if (c == 't' || c == 'T' || c == 'f' || c == 'F') return lower(char(c) + run()) == "true";
+        if (c == 'n' || c == 'N') {
+            run();
+            return nullptr;
+        }
+        if (c == '}' || c == ']') {
+            unread();
+            return nullptr;
+        }
+        std::string text = char(c) + run();
+        if (lower(text) == "null") return nullptr;
+        auto first = text.find_first_not_of(' ');
+        std::string trimmed = first == std::string::npos
+                                  ? ""
+                                  : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        double number = 0;
+        if (!json_detail::parseNumber(trimmed, number)) fail("\"" + trimmed + "\" is not a number");
+        return number;
+    }
+
+    std::string s_;
+    std::size_t pos_ = 0;
+};
+
+// Line breaks are not part of the format: a break followed by one space is an indentation.
+std::string withoutLineBreaks(std::string_view text) {
+    std::string out(text);
+    for (const char* pair : {"\r ", "\n "}) {
+        std::string cleaned;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == pair[0] && i + 1 < out.size() && out[i + 1] == ' ')
+                ++i;
+            else
+                cleaned += out[i];
+        }
+        out = std::move(cleaned);
+    }
+    std::erase_if(out, [](char c) { return c == '\r' || c == '\n'; });
+    return out;
+}
+
+}  // namespace
+
+std::optional<JsonTree> Json::ToObject(std::string_view text, std::string* error) {
+    try {
+        auto tree = Reader(withoutLineBreaks(text)).document();
+        if (!tree && error) *error = "the text starts with neither { nor [";
+        return tree;
+    } catch (const ReadError& e) {
+        if (error) *error = e.what;
+        return std::nullopt;
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,162 @@
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/data/json.h"
+
+namespace gf {
+namespace json_text {
+namespace {
+
+// "%g" with the given precision, exponent in capitals ("1E+15"), as the en-US general format.
+template <class T>
+void appendGeneral(std::string& out, T value, int digits) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    std::string text = fmt::format("{:.{}g}", double(value), digits);
+    if (text == "-0") text = "0";
+    for (auto& c : text)
+        if (c == 'e') c = 'E';
+    out += text;
+}
+
+}  // namespace
+
+void appendNumber(std::string& out, float value) {
+    appendGeneral(out, value, 7);
+}
+void appendNumber(std::string& out, double value) {
+    appendGeneral(out, value, 15);
+}
+void appendNumber(std::string& out, std::int64_t value) {
+    out += fmt::format("{}", value);
+}
+
+void appendString(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out += fmt::format("\\u{:04x}", int(c));
+                else
+                    out += c;
+        }
+    }
+    out += '"';
+}
+
+std::string nodeText(const JsonTree& node) {
+    std::string out;
+    if (node.is_string()) return node.get<std::string>();
+    if (node.is_boolean()) return node.get<bool>() ? "True" : "False";
+    if (node.is_number_float())
+        appendNumber(out, node.get<double>());
+    else if (node.is_number_integer())
+        appendNumber(out, node.get<std::int64_t>());
+    return out;
+}
+
+}  // namespace json_text
+
+namespace json_detail {
+namespace {
+
+template <class T>
+bool parseWhole(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && begin != end;
+}
+
+}  // namespace
+
+bool parseNumber(const std::string& text, int& out) {
+    return parseWhole(text, out);
+}
+bool parseNumber(const std::string& text, std::int64_t& out) {
+    return parseWhole(text, out);
+}
+bool parseNumber(const std::string& text, double& out) {
+    return parseWhole(text, out);
+}
+bool parseNumber(const std::string& text, float& out) {
+    double wide = 0;
+    if (!parseWhole(text, wide)) return false;
+    out = float(wide);
+    return true;
+}
+
+}  // namespace json_detail
+
+std::string Json::ToJson(const JsonTree& tree) {
+    std::string out;
+    auto write = [&](auto& self, const JsonTree& node) -> void {
+        if (node.is_number() || node.is_boolean()) {
+            std::string text = json_text::nodeText(node);
+            if (node.is_boolean()) text = node.get<bool>() ? "true" : "false";
+            out += text;
+        } else if (node.is_string()) {
+            json_text::appendString(out, node.get<std::string>());
+        } else if (node.is_array()) {
+            out += '[';
+            bool first = true;
+            for (const auto& element : node) {
+                if (!first) out += ',';
+                first = false;
+                self(self, element);
+            }
+            out += ']';
+        } else if (node.is_object()) {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, member] : node.items()) {
+                if (!first) out += ',';
+                first = false;
+                json_text::appendString(out, key);
+                out += ':';
+                if (member.is_null())
+                    out += "null";
+                else
+                    self(self, member);
+            }
+            out += '}';
+        }
+    };
+    write(write, tree);
+    return out;
+}
+
+}  // namespace gf
