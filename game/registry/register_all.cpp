@@ -1,9 +1,11 @@
 #include "game/registry/register_all.h"
 
+#include "engine/audio/audio.h"
+
 namespace game {
 
 void RegisterAllComponents(eng::ComponentRegistry& registry) {
-    (void)registry;
+    eng::registerAudioComponents(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,70 @@
+// The player's audio: the mixer, the device (or none), the one listener and the live sources.
+// Made on first use by Audio::of(player); headless players and machines without an audio
+// device get the null device, which plays nothing but moves play positions with unscaled
+// time, so sources still loop and end on time.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+
+namespace eng {
+
+class Player;
+class AudioClip;
+class AudioDevice;
+class AudioSource;
+class AudioListener;
+
+struct AudioOptions {
+    // Null forces the null device even with a window.
+    bool null = false;
+};
+
+class Audio {
+public:
+    Audio(Player& player, AudioOptions options);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    static Audio& of(Player& player, AudioOptions options = {});
+    static Audio& current();
+
+    // True when sound reaches a real output.
+    bool hasDevice() const;
+    Mixer& mixer() { return mixer_; }
+
+    // The clip's samples (or, on the null device, its length only), decoded once per clip.
+    std::shared_ptr<const Pcm> load(const AudioClip& clip);
+
+    // Master volume over every source; pausing holds every voice (the application's pause).
+    void setVolume(float volume);
+    float volume() const { return volume_; }
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    AudioListener* listener() const { return listener_; }
+
+    // Called by the components.
+    void addSource(AudioSource& source);
+    void removeSource(AudioSource& source);
+    void setListener(AudioListener& listener);
+    void clearListener(AudioListener& listener);
+
+    // Once per frame, before the update: the null device's clock, ended voices, parameters.
+    void update(float unscaledDt);
+
+private:
+    void refreshAll();
+
+    Mixer mixer_;
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<AudioSource*> sources_;
+    AudioListener* listener_ = nullptr;
+    float volume_ = 1;
+    bool paused_ = false;
+};
+
+}  // namespace eng

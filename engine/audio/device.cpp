@@ -1,0 +1,64 @@
+#include "engine/audio/device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+#include "engine/assets/types.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 1024;
+}  // namespace
+
+AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    // No format changes allowed: SDL converts to float stereo, the mixer's only format.
+    if (Mix_OpenAudioDevice(rate_, AUDIO_F32SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+        error_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_HookMusic(&AudioDevice::feed, this);
+}
+
+AudioDevice::~AudioDevice() {
+    if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::feed(void* self, unsigned char* stream, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(float) * kChannels);
+    device->mixer_.mix(reinterpret_cast<float*>(stream), frames, device->rate_);
+}
+
+std::shared_ptr<Pcm> AudioDevice::decode(const AudioClip& clip) const {
+    if (!open_ || clip.bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        log::error("Audio clip '", clip.name, "' does not decode: ", Mix_GetError());
+        return nullptr;
+    }
+    auto pcm = std::make_shared<Pcm>();
+    pcm->channels = kChannels;
+    pcm->rate = rate_;
+    pcm->samples.resize(chunk->alen / sizeof(float));
+    std::memcpy(pcm->samples.data(), chunk->abuf, pcm->samples.size() * sizeof(float));
+    pcm->length = static_cast<double>(pcm->samples.size() / kChannels) / rate_;
+    Mix_FreeChunk(chunk);
+    return pcm;
+}
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+Mixer::VoiceId Mixer::start(std::shared_ptr<const Pcm> pcm, double position,
+                            const VoiceParams& params) {
+    std::lock_guard lock(mutex_);
+    const VoiceId id = ++nextId_;
+    voices_[id] = Voice{std::move(pcm), std::max(position, 0.0), params};
+    return id;
+}
+
+void Mixer::set(VoiceId id, const VoiceParams& params) {
+    std::lock_guard lock(mutex_);
+    auto it = voices_.find(id);
+    if (it != voices_.end()) it->second.params = params;
+}
+
+void Mixer::stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    voices_.erase(id);
+}
+
+void Mixer::stopAll() {
+    std::lock_guard lock(mutex_);
+    voices_.clear();
+}
+
+void Mixer::seek(VoiceId id, double seconds) {
+    std::lock_guard lock(mutex_);
+    auto it = voices_.find(id);
+    if (it != voices_.end()) it->second.position = std::clamp(seconds, 0.0, it->second.pcm->length);
+}
+
+bool Mixer::position(VoiceId id, double& seconds) const {
+    std::lock_guard lock(mutex_);
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return false;
+    seconds = it->second.position;
+    return true;
+}
+
+bool Mixer::playing(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    return voices_.count(id) > 0;
+}
+
+std::size_t Mixer::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+bool Mixer::step(Voice& v, double dt) {
+    if (v.params.paused) return true;
+    const double length = v.pcm->length;
+    v.position += dt * std::max(v.params.pitch, 0.f);
+    if (v.position < length) return true;
+    if (!v.params.loop || length <= 0) return false;
+    v.position = std::fmod(v.position, length);
+    return true;
+}
+
+void Mixer::advance(double dt) {
+    std::lock_guard lock(mutex_);
+    for (auto it = voices_.begin(); it != voices_.end();)
+        it = step(it->second, dt) ? std::next(it) : voices_.erase(it);
+}
+
+void Mixer::mix(float* out, int frames, int rate) {
+    std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.f);
+    std::lock_guard lock(mutex_);
+    const double frameTime = 1.0 / rate;
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        const Pcm& pcm = *v.pcm;
+        const auto clipFrames = static_cast<std::int64_t>(pcm.samples.size()) / pcm.channels;
+        // Balance pan: the far side fades out, the near side keeps its level.
+        const float pan = std::clamp(v.params.pan, -1.f, 1.f);
+        const float left = v.params.gain * std::min(1.f, 1.f - pan);
+        const float right = v.params.gain * std::min(1.f, 1.f + pan);
+        bool alive = true;
+        for (int f = 0; f < frames && alive && !v.params.paused; ++f) {
+            // Linear interpolation between the two source frames around the play position.
+            const double at = v.position * pcm.rate;
+            const auto i = static_cast<std::int64_t>(at);
+            if (i < clipFrames && clipFrames > 0) {
+                const float frac = static_cast<float>(at - static_cast<double>(i));
+                const std::int64_t j = std::min(i + 1, clipFrames - 1);
+                const float* a = &pcm.samples[static_cast<std::size_t>(i * pcm.channels)];
+                const float* b = &pcm.samples[static_cast<std::size_t>(j * pcm.channels)];
+                const float l = a[0] + (b[0] - a[0]) * frac;
+                const int rc = pcm.channels > 1 ? 1 : 0;
+                const float r = a[rc] + (b[rc] - a[rc]) * frac;
+                out[2 * f] += l * left;
+                out[2 * f + 1] += r * right;
+            }
+            alive = step(v, frameTime);
+        }
+        it = alive ? std::next(it) : voices_.erase(it);
+    }
+    for (int s = 0; s < frames * 2; ++s) out[s] = std::clamp(out[s], -1.f, 1.f);
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+// The software mixer: voices playing decoded clips, advanced either by the audio device's
+// callback (mix) or, with no device, by frame time (advance). Knows nothing of scenes.
+// Thread-safe: the device thread mixes while the main thread controls voices.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace eng {
+
+// Interleaved float samples at `rate`; `samples` may be empty when only the length is known
+// (the null device needs no samples).
+struct Pcm {
+    std::vector<float> samples;
+    int channels = 2;
+    int rate = 44100;
+    double length = 0;  // seconds
+};
+
+struct VoiceParams {
+    float gain = 1;   // volume with mute, spatial attenuation and the master volume applied
+    float pan = 0;    // -1 left .. 1 right
+    float pitch = 1;  // playback rate; 0 stands still
+    bool loop = false;
+    bool paused = false;
+};
+
+class Mixer {
+public:
+    using VoiceId = std::uint32_t;
+
+    VoiceId start(std::shared_ptr<const Pcm> pcm, double position, const VoiceParams& params);
+    void set(VoiceId id, const VoiceParams& params);
+    void stop(VoiceId id);
+    void stopAll();
+    void seek(VoiceId id, double seconds);
+
+    // Seconds into the clip; false once the voice has ended or was stopped.
+    bool position(VoiceId id, double& seconds) const;
+    bool playing(VoiceId id) const;
+    std::size_t voiceCount() const;
+
+    // No device: moves every unpaused voice by dt seconds of playback time.
+    void advance(double dt);
+    // Device callback: adds `frames` stereo frames at `rate` into out (zeroed first).
+    void mix(float* out, int frames, int rate);
+
+private:
+    struct Voice {
+        std::shared_ptr<const Pcm> pcm;
+        double position = 0;  // seconds
+        VoiceParams params;
+    };
+    // Moves one voice by dt; false when it ended.
+    static bool step(Voice& v, double dt);
+
+    mutable std::mutex mutex_;
+    std::map<VoiceId, Voice> voices_;
+    VoiceId nextId_ = 0;
+};
+
+}  // namespace eng
