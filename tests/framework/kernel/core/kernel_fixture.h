@@ -44,8 +44,10 @@ protected:
 
     std::vector<std::string> lines;
     static std::string FreshDir() {
-        std::string d = ::testing::TempDir() + "/kernel-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string d = (std::filesystem::path(::testing::TempDir()) / ("kernel-" + name))
+                            .lexically_normal()
+                            .string();
         std::filesystem::remove_all(d);
         return d;
     }
