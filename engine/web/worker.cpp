@@ -6,9 +6,9 @@
 namespace eng::web {
 
 namespace {
-// Enough parallel connections for bursts of small requests without flooding one server.
-constexpr long kMaxHostConnections = 8;
-constexpr long kMaxConnections = 32;
+// Transfers running at once; the rest wait their turn here. We queue them ourselves rather
+// than through curl's connection limits, whose queued transfers can stall for a second.
+constexpr std::size_t kMaxActive = 8;
 constexpr int kPollMs = 100;
 }  // namespace
 
@@ -16,8 +16,6 @@ Worker::Worker() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
-    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
-    curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
     thread_ = std::thread([this] { run(); });
 }
 
@@ -48,9 +46,14 @@ void Worker::adoptNew() {
     std::vector<std::unique_ptr<Transfer>> batch;
     {
         std::lock_guard lock(mutex_);
-        batch.swap(incoming_);
+        const std::size_t room = active_.size() < kMaxActive ? kMaxActive - active_.size() : 0;
+        const std::size_t n = std::min(room, incoming_.size());
+        batch.assign(std::make_move_iterator(incoming_.begin()),
+                     std::make_move_iterator(incoming_.begin() + n));
+        incoming_.erase(incoming_.begin(), incoming_.begin() + n);
     }
     for (auto& t : batch) {
+        if (t->abortRequested()) continue;
         if (!t->setupError().empty()) {
             t->finish(CURLE_FAILED_INIT);
             continue;
