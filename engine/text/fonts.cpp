@@ -90,7 +90,10 @@ const Glyph& FontFace::glyph(char32_t cp, bool raster) {
         float left = static_cast<float>(std::min(0, static_cast<int>(g.box.x)) + x0);
         float top = ascent_ - static_cast<float>(y0);
         g.box = {left, top - static_cast<float>(h), static_cast<float>(w), static_cast<float>(h)};
-        g.page = owner_->pack(w, h, alpha, g.uvMin, g.uvMax);
+        if (!owner_->pack(w, h, alpha, g.atlasX, g.atlasY)) {
+            g.atlasX = -1;
+            log::warning("Glyph atlas full: a character of ", font_->name, " is not drawn");
+        }
     } else {
         g.box = {};
     }
@@ -100,6 +103,13 @@ const Glyph& FontFace::glyph(char32_t cp, bool raster) {
 
 Fonts::Fonts() {
     static TtfUser ttf;  // process-wide library init, kept until exit
+    atlas_ = std::make_shared<Texture>();
+    atlas_->name = "GlyphAtlas";
+    atlas_->width = kWidth;
+    atlas_->height = 256;
+    // White texels: vertex colours tint glyphs; the atlas only carries coverage.
+    atlas_->pixels.assign(static_cast<std::size_t>(kWidth * atlas_->height * 4), 255);
+    for (std::size_t i = 3; i < atlas_->pixels.size(); i += 4) atlas_->pixels[i] = 0;
 }
 Fonts::~Fonts() = default;
 
@@ -136,38 +146,38 @@ FontFace& Fonts::face(const std::shared_ptr<Font>& font, int pixelSize, bool bol
     return *faces_.emplace(key, std::move(f)).first->second;
 }
 
-std::shared_ptr<Texture> Fonts::pack(int w, int h, const std::vector<std::uint8_t>& alpha,
-                                     Vec2& uvMin, Vec2& uvMax) {
+bool Fonts::pack(int w, int h, const std::vector<std::uint8_t>& alpha, int& outX, int& outY) {
     const int pad = 1;
-    if (w + pad > kPageSize || h + pad > kPageSize) return nullptr;
-    if (pages_.empty() || shelfX_ + w + pad > kPageSize) {
+    if (w + pad > kWidth - 1 || h + pad > kMaxHeight) return false;
+    if (shelfX_ + w + pad > kWidth - 1) {  // the last column stays empty
         shelfX_ = 0;
         shelfY_ += shelfH_;
         shelfH_ = 0;
     }
-    if (pages_.empty() || shelfY_ + h + pad > kPageSize) {
-        auto page = std::make_shared<Texture>();
-        page->name = "GlyphAtlas" + std::to_string(pages_.size());
-        page->width = page->height = kPageSize;
-        page->pixels.assign(static_cast<std::size_t>(kPageSize * kPageSize * 4), 0);
-        // White texels: vertex colours tint glyphs; the atlas only carries coverage.
-        for (std::size_t i = 0; i < page->pixels.size(); i += 4)
-            page->pixels[i] = page->pixels[i + 1] = page->pixels[i + 2] = 255;
-        pages_.push_back(page);
-        shelfX_ = shelfY_ = shelfH_ = 0;
+    while (shelfY_ + h + pad > atlas_->height) {
+        if (atlas_->height >= kMaxHeight) return false;
+        // Grow: rows keep their texels, uvs change with the height.
+        atlas_->height *= 2;
+        atlas_->pixels.resize(static_cast<std::size_t>(kWidth * atlas_->height * 4), 0);
+        for (std::size_t i = static_cast<std::size_t>(kWidth * atlas_->height * 2);
+             i < atlas_->pixels.size(); i += 4)
+            atlas_->pixels[i] = atlas_->pixels[i + 1] = atlas_->pixels[i + 2] = 255;
+        ++generation_;
     }
-    auto& page = pages_.back();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            page->pixels[static_cast<std::size_t>(((shelfY_ + y) * kPageSize + shelfX_ + x) * 4 +
-                                                  3)] = alpha[static_cast<std::size_t>(y * w + x)];
-    page->apply();
-    const float s = static_cast<float>(kPageSize);
-    uvMin = {static_cast<float>(shelfX_) / s, static_cast<float>(shelfY_) / s};
-    uvMax = {static_cast<float>(shelfX_ + w) / s, static_cast<float>(shelfY_ + h) / s};
+            atlas_
+                ->pixels[static_cast<std::size_t>(((shelfY_ + y) * kWidth + shelfX_ + x) * 4 + 3)] =
+                alpha[static_cast<std::size_t>(y * w + x)];
+    atlas_->apply();
+    outX = shelfX_, outY = shelfY_;
     shelfX_ += w + pad;
     shelfH_ = std::max(shelfH_, h + pad);
-    return page;
+    return true;
+}
+
+Vec2 Fonts::uv(float x, float y) const {
+    return {x / static_cast<float>(kWidth), y / static_cast<float>(atlas_->height)};
 }
 
 }  // namespace eng

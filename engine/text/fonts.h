@@ -25,9 +25,8 @@ struct Glyph {
     float advance = 0;
     bool present = false;  // the face has it (else the fallback face was asked)
     bool rasterised = false;
-    Rect box;  // bitmap rect relative to pen / baseline, y up
-    std::shared_ptr<Texture> page;
-    Vec2 uvMin, uvMax;  // uvMin: left/top
+    Rect box;                     // bitmap rect relative to pen / baseline, y up
+    int atlasX = -1, atlasY = 0;  // top-left texel in the atlas (-1: no ink)
 };
 
 class FontFace {
@@ -71,17 +70,24 @@ public:
     std::shared_ptr<Font> defaultFont();
     static std::shared_ptr<Font> loadFont(const std::filesystem::path& path);
 
-    // Places a bitmap (alpha only) in the atlas; returns the page and uvs.
-    std::shared_ptr<Texture> pack(int w, int h, const std::vector<std::uint8_t>& alpha, Vec2& uvMin,
-                                  Vec2& uvMax);
-    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
-    static constexpr int kPageSize = 1024;
+    // The glyph atlas: one texture, 1024 wide, growing in height as glyphs arrive. A growth
+    // changes every uv, so texts compare atlasGeneration() and rebuild when it moved.
+    const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    std::uint64_t atlasGeneration() const { return generation_; }
+    // Places an alpha bitmap; false when the atlas is at its largest and full.
+    bool pack(int w, int h, const std::vector<std::uint8_t>& alpha, int& x, int& y);
+    // uvs of a texel position (v down from the top row).
+    Vec2 uv(float x, float y) const;
+    // A texel that is always transparent (inline image quads point at it).
+    Vec2 emptyUv() const { return uv(kWidth - 0.5f, 0.5f); }
+    static constexpr int kWidth = 1024, kMaxHeight = 4096;
 
 private:
     std::map<std::tuple<const Font*, int, bool>, std::unique_ptr<FontFace>> faces_;
     std::vector<std::shared_ptr<Font>> held_;
     std::shared_ptr<Font> default_;
-    std::vector<std::shared_ptr<Texture>> pages_;
+    std::shared_ptr<Texture> atlas_;
+    std::uint64_t generation_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };
 

@@ -190,9 +190,11 @@ public:
                     q.corners[1] = {x + w, tl.baseline + qh};
                     q.corners[2] = {x + w, tl.baseline};
                     q.corners[3] = {x, tl.baseline};
-                    q.uvs[0] = {0, 0}, q.uvs[1] = {1, 0}, q.uvs[2] = {1, 1}, q.uvs[3] = {0, 1};
+                    q.uvs[0] = q.uvs[1] = q.uvs[2] = q.uvs[3] = fonts_.emptyUv();
                     q.color = a.style.color;
                     q.image = a.image;
+                    q.isImage = true;
+                    q.page = fonts_.atlas();
                     q.charIndex = a.charIndex;
                     out.quads.push_back(std::move(q));
                 } else if (!isSpace(a.cp)) {
@@ -206,12 +208,17 @@ public:
                     q.corners[1] = {r + (t - tl.baseline) * shear, t};
                     q.corners[2] = {r + (b - tl.baseline) * shear, b};
                     q.corners[3] = {l + (b - tl.baseline) * shear, b};
-                    q.uvs[0] = g.uvMin, q.uvs[1] = {g.uvMax.x, g.uvMin.y};
-                    q.uvs[2] = g.uvMax, q.uvs[3] = {g.uvMin.x, g.uvMax.y};
+                    Vec2 uvMin = fonts_.emptyUv(), uvMax = uvMin;
+                    if (g.atlasX >= 0) {
+                        auto ax = static_cast<float>(g.atlasX), ay = static_cast<float>(g.atlasY);
+                        uvMin = fonts_.uv(ax, ay);
+                        uvMax = fonts_.uv(ax + g.box.width, ay + g.box.height);
+                    }
+                    q.uvs[0] = uvMin, q.uvs[1] = {uvMax.x, uvMin.y};
+                    q.uvs[2] = uvMax, q.uvs[3] = {uvMin.x, uvMax.y};
                     q.color = a.style.color;
-                    if (!g.page)
-                        q.color.a = 0;  // no ink (or no glyph in any font): drawn invisible
-                    q.page = g.page;
+                    if (g.atlasX < 0) q.color.a = 0;  // no ink (or in no font): invisible
+                    q.page = fonts_.atlas();
                     q.charIndex = a.charIndex;
                     out.quads.push_back(std::move(q));
                 }

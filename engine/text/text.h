@@ -60,9 +60,10 @@ struct GlyphQuad {
     Vec2 corners[4];  // TL, TR, BR, BL in layout units
     Vec2 uvs[4];
     Color color;
-    std::shared_ptr<Texture> page;  // none for inline image quads
+    std::shared_ptr<Texture> page;  // the glyph atlas (inline image quads too: a clear texel)
     std::string image;              // a quad tag's img path
-    int charIndex = 0;              // code point index in the source string
+    bool isImage = false;
+    int charIndex = 0;  // code point index in the source string
 };
 
 struct TextLine {

@@ -51,8 +51,9 @@ TEST_F(TextFixture, RichTextQuadsAndColours) {
     const auto& q = l.quads[2];
     EXPECT_FLOAT_EQ(q.corners[1].x - q.corners[0].x, 30);
     EXPECT_FLOAT_EQ(q.corners[0].y - q.corners[3].y, 20);
-    EXPECT_TRUE(q.page == nullptr);
-    EXPECT_TRUE(l.quads[0].page != nullptr);  // CJK glyph rasterised
+    EXPECT_TRUE(q.isImage);
+    EXPECT_FALSE(l.quads[0].isImage);
+    EXPECT_GT(l.quads[0].color.a, 0);  // CJK glyph rasterised from the built-in font
 }
 
 TEST_F(TextFixture, AlignmentWrapTruncateAndBestFit) {
