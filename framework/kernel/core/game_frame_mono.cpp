@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/player.h"
+#include "engine/web/web.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/core/args.h"
@@ -129,11 +130,14 @@ void GameFrameMono::LoadDomainTable() {
 
 eng::Routine GameFrameMono::DomainTableLoader(std::string url) {
     CLog::FrameworkLog("加载域名表：ReadDomainConfig");
-    if (!DomainFetch) {
-        CLog::Warning("加载域名表：没有网络请求服务");
-        co_return;
+    std::optional<std::string> bytes;
+    if (DomainFetch) {
+        bytes = co_await DomainFetch(std::move(url));
+    } else {
+        eng::web::Request request{.url = std::move(url)};
+        eng::web::Response response = co_await eng::web::fetch(std::move(request));
+        if (response.ok()) bytes = std::move(response.body);
     }
-    std::optional<std::string> bytes = co_await DomainFetch(std::move(url));
     if (!bytes) co_return;  // transfer errors keep the previous table silently
     ApplyDomainTable(*bytes);
 }

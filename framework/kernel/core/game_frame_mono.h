@@ -51,8 +51,8 @@ public:
         "2569b32ec7273eadad8dc62be5bfd4196a91192a4c08e3ed5a8423f8743b0525"
         "fc097d8e883ac582c8f889cb2a7ebf77e27a000de218435b91cdd203be733ee1"
         "b724b6cb784020b4";
-    // How bytes are fetched from an address: nullopt on a transfer error. The layer that owns
-    // web requests sets it; without it the table is not downloaded.
+    // How bytes are fetched from an address: nullopt on a transfer error. Empty: the engine's
+    // web requests (TLS verified).
     using Fetch = std::function<eng::Task<std::optional<std::string>>(std::string url)>;
     static inline Fetch DomainFetch;
 
