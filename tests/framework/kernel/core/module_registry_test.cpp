@@ -1,4 +1,5 @@
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,8 +144,9 @@ TEST_F(ModuleRegistryTest, ShutdownRunsInReverseAndWarnsForUninitialised) {
              &GameFrameEntry::GetModule<TimeModule>()})
         GameFrameEntry::Initialize(*m);
     GameFrameEntry::Initialize(GameFrameEntry::GetModule<NeverInit>());
-    int disposed = 0;
-    GameFrameEntry::AddDisposableAction([&] { ++disposed; });
+    // Disposable actions are never cleared: this one outlives the test.
+    auto disposed = std::make_shared<int>(0);
+    GameFrameEntry::AddDisposableAction([disposed] { ++*disposed; });
     int hook = 0;
     GameFrameEntry::SetShutdownHook("test", [&] { ++hook; });
 
@@ -153,13 +155,13 @@ TEST_F(ModuleRegistryTest, ShutdownRunsInReverseAndWarnsForUninitialised) {
                                                 "VersionMondule:shutdown"}));
     EXPECT_TRUE(Logged("NeverInit模块没有初始化，不进行Shutdown操作"));
     EXPECT_TRUE(GameFrameEntry::GetAllModule().empty());
-    EXPECT_EQ(disposed, 1);
+    EXPECT_EQ(*disposed, 1);
 
     // Twice in a row: nothing to shut down, but hooks and disposable actions run again.
     gCalls.clear();
     GameFrameEntry::Shutdown();
     EXPECT_TRUE(gCalls.empty());
-    EXPECT_EQ(disposed, 2);
+    EXPECT_EQ(*disposed, 2);
     EXPECT_EQ(hook, 2);
     GameFrameEntry::SetShutdownHook("test", [] {});
     // After a shutdown the next request builds a fresh module.
