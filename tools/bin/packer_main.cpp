@@ -1,0 +1,81 @@
+// gf_packer: packs content/ into the read-only content folder (see tools/packer/packer.h).
+//
+//   gf_packer --content DIR --out DIR --cache DIR [--game NAME] [--platform NAME]
+//             [--plain] [--plain-list] [--seed TEXT] [--version N] [--version-data TEXT]
+//             [--rsvg PATH] [--emoji-font PATH] [--stamp FILE]
+#include <charconv>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "framework/kernel/cipher/file_bytes.h"
+#include "game/registry/register_all.h"
+#include "tools/packer/packer.h"
+
+int main(int argc, char** argv) {
+    packer::PackOptions o;
+    std::string stamp;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) {
+                std::cerr << "gf_packer: " << a << " needs a value\n";
+                std::exit(2);
+            }
+            return args[++i];
+        };
+        if (a == "--content")
+            o.contentDir = value();
+        else if (a == "--out")
+            o.outDir = value();
+        else if (a == "--cache")
+            o.cacheDir = value();
+        else if (a == "--game")
+            o.game = value();
+        else if (a == "--platform")
+            o.platform = value();
+        else if (a == "--plain")
+            o.encipher = false;
+        else if (a == "--plain-list")
+            o.releaseList = false;
+        else if (a == "--seed")
+            o.seed = value();
+        else if (a == "--version-data")
+            o.versionData = value();
+        else if (a == "--rsvg")
+            o.art.rsvgConvert = value();
+        else if (a == "--emoji-font")
+            o.art.emojiFont = value();
+        else if (a == "--stamp")
+            stamp = value();
+        else if (a == "--version") {
+            auto v = value();
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.resourceVersion);
+            if (ec != std::errc() || p != v.data() + v.size()) {
+                std::cerr << "gf_packer: bad --version " << v << '\n';
+                return 2;
+            }
+        } else {
+            std::cerr << "gf_packer: unknown argument " << a << '\n';
+            return 2;
+        }
+    }
+    if (o.contentDir.empty() || o.outDir.empty() || o.cacheDir.empty()) {
+        std::cerr << "usage: gf_packer --content DIR --out DIR --cache DIR [options]\n";
+        return 2;
+    }
+    eng::log::setConsole(false);
+    o.art.cacheDir = o.cacheDir;
+    o.progress = [](const std::string& line) { std::cout << "gf_packer: " << line << std::endl; };
+    eng::ComponentRegistry registry;
+    game::RegisterAllComponents(registry);
+    auto result = packer::pack(o, registry);
+    for (auto& e : result.errors) std::cerr << "gf_packer: error: " << e << '\n';
+    if (!result.ok) {
+        std::cerr << "gf_packer: " << result.errors.size()
+                  << " error(s); the content folder was not changed\n";
+        return 1;
+    }
+    if (!stamp.empty()) gf::fileio::writeText(stamp, "packed\n");
+    return 0;
+}

@@ -1,0 +1,19 @@
+// Builds one planned bundle into container bytes: renders and packs art, synthesises sounds,
+// copies fonts, tables and JSON data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/packer/art.h"
+#include "tools/packer/plan.h"
+
+namespace packer {
+
+std::optional<std::vector<std::uint8_t>> buildBundle(const Plan& plan, const PlannedBundle& bundle,
+                                                     const ArtTools& tools, std::string& error);
+// Every file whose bytes go into the asset (for rebuild decisions).
+std::vector<fs::path> inputsOf(const Plan& plan, const PlannedAsset& asset);
+
+}  // namespace packer

@@ -1,0 +1,50 @@
+// The content packer: reads content/, checks it, and writes the read-only content folder the
+// game opens:
+//
+//   <out>/builtin.unity3d                     the built-in resources (plain container)
+//   <out>/<root files>                        content/root/ as it is ("*.enc": enciphered with
+//                                             the downloaded-tables key, suffix dropped)
+//   <out>/<platform>/<game>/ABFiles.txt       the bundle list (enciphered when releaseList)
+//   <out>/<platform>/<game>/<bundle name>     every bundle, and the manifest bundle <game>
+//
+// With encipher set the list's header carries the seed; every bundle gets the 512-byte header
+// in front, except "data/" bundles, which are enciphered whole with the seed (an empty seed
+// selects the configuration key). Nothing is written when a check fails; unchanged bundles are
+// not rebuilt (stamps in the cache folder).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/registry.h"
+#include "tools/packer/art.h"
+
+namespace packer {
+
+struct PackOptions {
+    fs::path contentDir;
+    fs::path outDir;
+    fs::path cacheDir;
+    std::string game = "proj_tesk";
+    std::string platform = "Android";
+    bool encipher = true;
+    bool releaseList = true;
+    std::string seed;
+    int resourceVersion = 1;
+    std::string versionData = "1.0.0";
+    ArtTools art;
+    std::function<void(const std::string&)> progress;  // one line per step
+};
+
+struct PackResult {
+    bool ok = false;
+    std::vector<std::string> errors;
+    int built = 0;  // bundles written anew
+    int upToDate = 0;
+};
+
+PackResult pack(const PackOptions& options, const eng::ComponentRegistry& registry);
+
+}  // namespace packer
