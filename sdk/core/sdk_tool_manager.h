@@ -1,0 +1,87 @@
+// SDKToolManager: the gateway to the native platform tools (toasts, device and app queries,
+// sound effects, system pages, domains, redeem codes, notifications, asset packs). Every
+// operation of sdk_tool_ops.h follows the three-way rule (dispatch.h). This file adds the
+// general operations built on them and the multi-game info table with its asset packs.
+//
+//   auto* tools = sdk::SDKToolManager::Instance();
+//   tools->ShowToast("saved");
+//   co_await tools->AwaitLoadGameInfo();                      // in a routine
+//   if (tools->GetGameAssetState("milktea") == 0) tools->DownGameAsset("milktea");
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "framework/kernel/core/handler.h"
+#include "sdk/core/game_info.h"
+#include "sdk/core/op_table.h"
+#include "sdk/core/sdk_tool_ops.h"
+
+namespace sdk {
+
+class SDKToolManager : public eng::Component {
+    ENG_COMPONENT(SDKToolManager)
+public:
+    // Eight hours in milliseconds: the server's zone against zero.
+    static constexpr int ServerTimeDifference = 28800000;
+
+    static SDKToolManager* Instance() { return instance_.get(); }
+    // A version package, or a package the native side does not call a debug package.
+    static bool IsReleaseVersion();
+
+    SDK_TOOL_OPS(SDK_MANAGER_DECL)
+
+    // The package is a debug package (true whenever SDK use is switched off).
+    bool IsDebugVer = false;
+
+    std::int64_t GetServerTimeStaticZeroZone() { return GetServerTimeStatic(); }
+    // The server's time minus eight hours; 0 stays 0.
+    std::int64_t GetServerTimeByServerTimeZone();
+    bool IsGameHomeUnityEngine() { return GetGameHomePageEngineStatic() == 1; }
+    void U3DGameStart_Override() { U3DGameStart(); }
+    // Quits at once through the engine; no SDK call.
+    void AppQuit();
+    // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.
+    void CleanAllFileCache();
+
+    // Multi-game info table and asset packs.
+    eng::Routine LoadGameInfo();
+    // Finishes in the first frame in which the table's load is over.
+    eng::Routine AwaitLoadGameInfo();
+    static bool GameInfoReadOver() { return m_gameInfoReadOver; }
+    GPAssetPackType GetGameAssetType(const std::string& GameName) const;
+    // 0 not on the device and not downloading (also: no table), 1 ready, 2 downloading.
+    int GetGameAssetState(const std::string& GameName);
+    void DownGameAsset(const std::string& GameName);
+    using ResultListener = gf::Handler<void(const std::string& moduleName, int code)>;
+    using ProgressListener = gf::Handler<void(const std::string& moduleName,
+                                              std::int64_t downloadSize, std::int64_t totalSize)>;
+    void AddDownloadGoogleAssetResultCallBack(ResultListener listener);
+    void RemoveDownloadGoogleAssetResultCallBack(const ResultListener& listener);
+    void AddDownloadGoogleAssetProgressEvent(ProgressListener listener);
+    void RemoveDownloadGoogleAssetProgressEvent(const ProgressListener& listener);
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    void downloadGoogleAssetSuccessCallBack(const std::string& data);
+    void downloadGoogleAssetFailCallBack(const std::string& data);
+    void downloadGoogleAssetScheduleCallBack(const std::string& data);
+
+    static inline eng::Ref<SDKToolManager> instance_;
+    static inline bool m_gameInfoReadOver = false;
+    std::map<std::string, int, std::less<>> downingGameAssets;
+    std::optional<GameInfoTable> dicGameInfo;
+    std::vector<ResultListener> m_downloadGoogleAssetResultCallBack;
+    std::vector<ProgressListener> m_downloadGoogleAssetProgressCallBack;
+};
+
+}  // namespace sdk

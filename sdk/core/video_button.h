@@ -1,0 +1,15 @@
+// Rewarded-video buttons as the SDK switches see them: a button whose state follows the
+// video readiness.
+#pragma once
+
+namespace sdk {
+
+enum class BtnState { Hide = 0, ActiveNotClick = 1, Active = 2 };
+
+class IQEVVideoBtn {
+public:
+    virtual ~IQEVVideoBtn() = default;
+    virtual void SetButtonState(BtnState state) = 0;
+};
+
+}  // namespace sdk
