@@ -60,9 +60,9 @@ void keepAside(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec)
-        CLog::Error("UserData.txt 无法解析，也无法移走：", file.string(), " ", ec.message());
+        CLog::Error("UserData.txt 无法解析，也无法移走：" + file.string() + " " + ec.message());
     else
-        CLog::Error("UserData.txt 无法解析，已保留为：", aside.string());
+        CLog::Error("UserData.txt 无法解析，已保留为：" + aside.string());
 }
 
 void load() {
@@ -78,7 +78,7 @@ void load() {
     if (bytes && !bytes->empty())
         data = Json::ToObject<UserData>(std::string(bytes->begin(), bytes->end()), &why);
     if (!data) {
-        CLog::Error("UserDataPrefs: ", path.string(), ": ", why.empty() ? "empty file" : why);
+        CLog::Error("UserDataPrefs: " + path.string() + ": " + (why.empty() ? "empty file" : why));
         keepAside(path);
         s.reportError("数据解析失败");
         return;
@@ -139,7 +139,7 @@ bool UserDataPrefs::OnSave() {
     }
     std::string why;
     if (!fileio::writeText(FilePath(), text, &why)) {
-        CLog::Error("UserDataPrefs存储失败：", why);
+        CLog::Error("UserDataPrefs存储失败：" + why);
         return false;
     }
     // Only a write that landed counts: a failed one is tried again at the next save.

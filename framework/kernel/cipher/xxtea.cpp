@@ -1,6 +1,6 @@
 #include "framework/kernel/cipher/xxtea.h"
 
-#include <string>
+#include "framework/kernel/cipher/utf16.h"
 
 namespace gf::xxtea {
 namespace {
@@ -25,35 +25,11 @@ Bytes toBytes(const std::vector<std::uint32_t>& words, std::size_t count) {
     return out;
 }
 
-// UTF-8 to UTF-16LE; a malformed byte stands for itself so no key text is refused.
 Bytes utf16le(std::string_view text) {
     Bytes out;
-    auto put = [&](std::uint32_t unit) {
+    for (char16_t unit : toUtf16(text)) {
         out.push_back(std::uint8_t(unit & 0xFF));
         out.push_back(std::uint8_t(unit >> 8));
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = std::uint8_t(text[i]);
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = i + extra < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto cont = std::uint8_t(text[i + k]);
-            ok = (cont & 0xC0) == 0x80;
-            cp = (cp << 6) | (cont & 0x3F);
-        }
-        if (!ok) {
-            cp = c;
-            extra = 0;
-        }
-        i += extra + 1;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            put(0xD800 + (cp >> 10));
-            put(0xDC00 + (cp & 0x3FF));
-        } else {
-            put(cp);
-        }
     }
     return out;
 }
