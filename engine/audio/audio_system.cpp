@@ -19,7 +19,9 @@ Audio::Audio(Player& player, AudioOptions options) {
         }
     }
     player.addSystem(
-        Phase::Events, [this, &player] { update(player.time().unscaledDeltaTime); }, -100);
+        Phase::Events,
+        [this, &player] { update(player.time().unscaledDeltaTime, player.app().isPaused()); },
+        -100);
 }
 
 Audio::~Audio() {
@@ -92,8 +94,12 @@ void Audio::refreshAll() {
     for (AudioSource* s : sources_) s->pushParams();
 }
 
-void Audio::update(float unscaledDt) {
-    if (!device_ && !paused_) mixer_.advance(unscaledDt);
+void Audio::update(float unscaledDt, bool appPaused) {
+    if (appPaused != appPaused_) {
+        appPaused_ = appPaused;
+        refreshAll();
+    }
+    if (!device_ && !paused()) mixer_.advance(unscaledDt);
     // A copy: the end of a clip may disable or destroy sources.
     auto sources = sources_;
     for (AudioSource* s : sources)

@@ -39,11 +39,12 @@ public:
     // The clip's samples (or, on the null device, its length only), decoded once per clip.
     std::shared_ptr<const Pcm> load(const AudioClip& clip);
 
-    // Master volume over every source; pausing holds every voice (the application's pause).
+    // Master volume over every source; pausing holds every voice. Voices also hold while the
+    // application is paused (in the background).
     void setVolume(float volume);
     float volume() const { return volume_; }
     void setPaused(bool paused);
-    bool paused() const { return paused_; }
+    bool paused() const { return paused_ || appPaused_; }
 
     AudioListener* listener() const { return listener_; }
 
@@ -53,8 +54,9 @@ public:
     void setListener(AudioListener& listener);
     void clearListener(AudioListener& listener);
 
-    // Once per frame, before the update: the null device's clock, ended voices, parameters.
-    void update(float unscaledDt);
+    // Once per frame, before the update: the application's pause, the null device's clock,
+    // ended voices, parameters.
+    void update(float unscaledDt, bool appPaused);
 
 private:
     void refreshAll();
@@ -65,6 +67,7 @@ private:
     AudioListener* listener_ = nullptr;
     float volume_ = 1;
     bool paused_ = false;
+    bool appPaused_ = false;
 };
 
 }  // namespace eng

@@ -133,6 +133,13 @@ TEST_F(AudioTest, ApplicationPauseHoldsEverySource) {
     frames(1);
     EXPECT_NEAR(a.time(), 0.3f, 1e-4f);
     EXPECT_NEAR(b.time(), 0.3f, 1e-4f);
+    player_->app().setPause(true);  // in the background
+    frames(3);
+    EXPECT_NEAR(a.time(), 0.3f, 1e-4f);
+    EXPECT_TRUE(eng::Audio::current().paused());
+    player_->app().setPause(false);
+    frames(1);
+    EXPECT_NEAR(a.time(), 0.4f, 1e-4f);
 }
 
 TEST_F(AudioTest, PlayOnAwakeDisableAndDestroy) {
