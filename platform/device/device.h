@@ -1,0 +1,91 @@
+// The simulated phone: answers every native call the SDK layer makes, from a device profile.
+//
+//   auto& device = plat::Device::install(player, "my-profile.json");   // empty path: defaults
+//   ...
+//   device.journal();              // every call, in order, with its arguments as text
+//
+// The device registers the Java classes the game calls (com.common.game.GameActHelper and the
+// com.quorvel.* helpers) on the engine's native bridge. Synchronous calls answer at once from
+// the profile ("values" pins any method's answer by name; a few answers are live: screen size,
+// device ids kept in preferences, durations and clocks). Asynchronous requests (a rewarded
+// video, an interstitial, a login, an order, ...) answer later, by name to the scene object
+// "QEVSDKManager", through the engine's message queue, so they always arrive on the main
+// thread in a later frame: after "answerDelaySeconds", or "videoSeconds" for videos and
+// interstitials (unscaled time; virtual when headless).
+//
+// The default profile is content/device/default-profile.json; a profile file given with
+// --device-profile is laid over it (a JSON merge patch), so it names only what it changes.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/bridge/bridge.h"
+
+namespace eng {
+class Player;
+}
+
+namespace plat {
+
+struct NativeCall {
+    std::string javaClass, method;
+    std::vector<std::string> args;  // as text
+};
+
+class Device {
+public:
+    static constexpr const char* kAnswerObject = "QEVSDKManager";
+
+    Device(eng::Player& player, nlohmann::json profile);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // Makes the player's device (once) and registers it on the bridge. A profile file that
+    // cannot be read is logged with its path and the defaults are used.
+    static Device& install(eng::Player& player, const std::filesystem::path& profileFile = {});
+    static Device* of(eng::Player& player);
+
+    static nlohmann::json defaultProfile();
+    // The defaults with the file laid over them; empty with error set when it cannot be read.
+    static nlohmann::json loadProfile(const std::filesystem::path& file, std::string& error);
+
+    const nlohmann::json& profile() const { return profile_; }
+    // Changes the profile while running (tests script a failing video this way).
+    void patchProfile(const nlohmann::json& patch) { profile_.merge_patch(patch); }
+
+    const std::vector<NativeCall>& journal() const { return journal_; }
+    std::size_t pendingAnswers() const { return pending_.size(); }
+
+    // Sends method(json) to the answer object after the given unscaled seconds.
+    void answerLater(double seconds, std::string method, std::string json = {});
+
+private:
+    using Special = std::function<eng::bridge::Value(const eng::bridge::Args&)>;
+    void registerCalls();
+    void defineSpecials();
+    eng::bridge::Value answer(char kind, const std::string& method, const eng::bridge::Args& args);
+    void deliverDue();
+    double now() const;
+    double delay() const;
+    double videoSeconds() const;
+    std::string deviceId(const char* key);
+    void writeReport(const std::string& method, const eng::bridge::Args& args);
+
+    struct Pending {
+        double at;
+        std::string method, json;
+    };
+    eng::Player& player_;
+    nlohmann::json profile_;
+    std::vector<NativeCall> journal_;
+    std::vector<Pending> pending_;
+    std::map<std::string, Special> specials_;
+    int system_ = 0;
+};
+
+}  // namespace plat

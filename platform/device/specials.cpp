@@ -1,0 +1,244 @@
+// The calls whose answers are live or come later by name.
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/player.h"
+#include "engine/system/system.h"
+#include "platform/device/device.h"
+
+namespace plat {
+
+using eng::bridge::Args;
+using eng::bridge::Value;
+using nlohmann::json;
+
+namespace {
+
+std::string str(const Args& a, std::size_t i) {
+    if (i < a.size())
+        if (auto* s = std::get_if<std::string>(&a[i])) return *s;
+    return i < a.size() ? eng::bridge::text(a[i]) : std::string();
+}
+
+std::int64_t wallMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void Device::defineSpecials() {
+    auto& s = specials_;
+    auto none = [](auto fn) {
+        return [fn](const Args& a) {
+            fn(a);
+            return Value();
+        };
+    };
+
+    // Live device facts.
+    s["getScreenWidth"] = [this](const Args&) { return Value(player_.app().screen().width); };
+    s["getScreenHeight"] = [this](const Args&) { return Value(player_.app().screen().height); };
+    s["getDeviceId"] = [this](const Args&) { return Value(deviceId("Device.DeviceId")); };
+    s["getUUID"] = [this](const Args&) { return Value(deviceId("Device.UUID")); };
+    s["getAndroidId"] = [this](const Args&) { return Value(deviceId("Device.AndroidId")); };
+    s["getDurationTimeStatic"] = [this](const Args&) { return Value(static_cast<int>(now())); };
+    s["getServerTimeStatic"] = [](const Args&) { return Value(wallMs()); };
+    s["getServerTimeByServerTimeZoneStatic"] = [](const Args&) { return Value(wallMs()); };
+    s["getFirstInstallTime"] = [this](const Args&) {
+        deviceId("Device.DeviceId");  // the first launch is when the ids were made
+        auto& prefs = player_.prefs();
+        if (!prefs.has("Device.FirstLaunchMs")) {
+            prefs.setString("Device.FirstLaunchMs", std::to_string(wallMs()));
+            prefs.save();
+        }
+        return Value(
+            static_cast<std::int64_t>(std::stoll(prefs.getString("Device.FirstLaunchMs"))));
+    };
+    s["getDaysByFirstLaunch"] = [this](const Args& a) {
+        auto first = std::get<std::int64_t>(specials_["getFirstInstallTime"](a));
+        return Value(static_cast<int>((wallMs() - first) / 86400000));
+    };
+    s["getAppLastLaunchTimeStatic"] = s["getFirstInstallTime"];
+    s["getAllOnlineConfigParamsStatic"] = [this](const Args&) {
+        return Value(profile_["onlineParams"].dump());
+    };
+    auto onlineParam = [this](const Args& a) {
+        const auto& params = profile_["onlineParams"];
+        auto it = params.find(str(a, 0));
+        return Value(it != params.end() && it->is_string() ? it->get<std::string>()
+                                                           : std::string());
+    };
+    s["getOnlineConfigParams"] = onlineParam;
+    s["getOnlineConfigParamsByAppVer"] = onlineParam;
+    s["getClipboardMsg"] = [](const Args&) { return Value(eng::system::clipboard()); };
+    s["checkSensitiveWord"] = [](const Args& a) { return Value(str(a, 0)); };
+    s["CheckAssetExist"] = [](const Args& a) {
+        std::error_code ec;
+        return Value(std::filesystem::exists(str(a, 0), ec));
+    };
+
+    // Desktop stand-ins.
+    s["copyMsgToClipboard"] = none([](const Args& a) { eng::system::setClipboard(str(a, 0)); });
+    s["openUrl"] = none([](const Args& a) { eng::system::openUrl(str(a, 0)); });
+    s["showToast"] =
+        none([](const Args& a) { eng::log::info("Simulated device toast: ", str(a, 0)); });
+    s["vibrateStatic"] = none([](const Args& a) {
+        eng::log::info("Simulated device vibrates for ", str(a, 0), " ms (level ", str(a, 1), ")");
+    });
+    s["showExitDialog"] = none([this](const Args&) {
+        eng::log::info("Simulated device: exit dialog confirmed");
+        if (profile_["tools"].value("exitDialogQuits", true)) player_.app().quit();
+    });
+    for (const char* report : {"onEvent", "onEventDuration", "onEventOnlyOnce", "onNewEvent",
+                               "onNewEventOnlyOnce", "trackVideoStatic", "onEventHomeApp"})
+        s[report] = [this, report](const Args& a) {
+            writeReport(report, a);
+            return Value();
+        };
+
+    // Answers by name, later.
+    s["getOnlineOsCountryCode"] = none([this](const Args&) {
+        answerLater(delay(), "OnlineIsoCountryCodeCallback",
+                    json{{"result", profile_.value("onlineCountry", "")}}.dump());
+    });
+    s["checkTestModeStatic"] = none([this](const Args&) {
+        answerLater(delay(), "checkTestModeCallback",
+                    json{{"code", profile_["tools"]["testModeCode"]}}.dump());
+    });
+    s["showVideoStatic"] = none([this](const Args& a) {
+        const auto& ads = profile_["ads"];
+        eng::log::info("Simulated device: rewarded video ", str(a, 0), " shown for ",
+                       videoSeconds(), " s");
+        if (!ads.value("answerVideo", true)) return;
+        answerLater(
+            videoSeconds(), "afterVideo",
+            json{{"videoFlag", str(a, 0)}, {"result", ads.value("videoResult", "0")}}.dump());
+    });
+    s["showInterstitialResult"] = [this](const Args&) {
+        if (!profile_["ads"].value("interstitialShows", true)) return Value(false);
+        eng::log::info("Simulated device: interstitial shown for ", videoSeconds(), " s");
+        answerLater(delay(), "showInterstitialResult",
+                    json{{"result", profile_["ads"].value("interstitialResult", "1")}}.dump());
+        answerLater(videoSeconds(), "showInterstitialClose");
+        return Value(true);
+    };
+    s["requestGameOverBigAdsStatic"] = none([this](const Args&) {
+        answerLater(delay(), "requestGameOverBigAdsCallback",
+                    json{{"result", profile_["ads"]["bigAdsResult"]}}.dump());
+    });
+    s["loginComStatic"] = none([this](const Args&) {
+        const auto& acc = profile_["account"];
+        answerLater(
+            delay(), "loginCallback",
+            json{{"code", acc.value("loginCode", "0")}, {"userInfo", acc.value("userInfo", "")}}
+                .dump());
+    });
+    s["serverLoginAppStatic"] = none([this](const Args&) {
+        answerLater(delay(), "serverLoginResultCallBack",
+                    json{{"type", profile_["account"].value("serverLoginType", "1")}}.dump());
+    });
+    s["serverLoginExitStatic"] = none([this](const Args&) {
+        if (profile_["account"].value("answerLogout", false))
+            answerLater(delay(), "serverLoginStateExitCallBack");
+    });
+    s["newOrderInfoByGameStatic"] = none([this](const Args& a) {
+        const auto& p = profile_["purchase"];
+        std::string order = p.value("orderId", "T1");
+        answerLater(delay(), "startNewOrderCallback", json{{"orderId", order}}.dump());
+        if (p.value("succeeds", true)) {
+            json receipt{{"orderSign", "sim-" + order},
+                         {"pltOrderNum", "P" + order},
+                         {"productId", str(a, 0)},
+                         {"createTime", std::to_string(wallMs())},
+                         {"productPrice", p.value("productPrice", "0.99")}};
+            answerLater(2 * delay(), "platSucceedCallback",
+                        json{{"orderId", order}, {"json", receipt.dump()}}.dump());
+        } else {
+            answerLater(2 * delay(), "payFailedCallback",
+                        json{{"orderId", order}, {"errorMsg", p.value("errorMsg", "")}}.dump());
+        }
+    });
+    s["getFailedOrdersByPlatStatic"] =
+        none([this](const Args&) { answerLater(delay(), "getFailedOrdersByPlatCallback", "[]"); });
+    s["getFixOrdersByPlatStatic"] =
+        none([this](const Args&) { answerLater(delay(), "getFixOrdersByPlatCallback", "[]"); });
+    s["fileSelectorStatic"] = none([this](const Args&) {
+        answerLater(delay(), "serverFileSelectorCallBack",
+                    json{{"path", profile_["tools"].value("fileSelectorPath", "")}}.dump());
+    });
+    s["showPhotoCameraAuthorizationStatic"] = none([this](const Args& a) {
+        answerLater(
+            delay(), "showPhotoCameraAuthorizationCallback",
+            json{{"type", str(a, 0)}, {"result", profile_["tools"].value("cameraResult", "1")}}
+                .dump());
+    });
+    s["createQRcodeSyncStatic"] = [this](const Args&) {
+        return Value(profile_["tools"].value("qrCodePath", ""));
+    };
+    s["createQRcodeAsyncStatic"] = none([this](const Args&) {
+        answerLater(delay(), "createQRcodeCallback", profile_["tools"].value("qrCodePath", ""));
+    });
+    s["checkThirdSensitiveInfoStatic"] = none([this](const Args&) {
+        json verdict{{"code", "200"},
+                     {"msg", ""},
+                     {"data", {{"riskDescription", ""}, {"requestId", ""}, {"levelFlag", true}}}};
+        answerLater(delay(), "checkThirdSensitiveInfoCallback",
+                    json{{"result", verdict.dump()}}.dump());
+    });
+    s["downloadGoogleAsset"] = none([this](const Args& a) {
+        std::string module = str(a, 0);
+        if (profile_["tools"].value("assetDownloadSucceeds", false))
+            answerLater(delay(), "downloadGoogleAssetSuccessCallBack",
+                        json{{"moduleName", module}}.dump());
+        else
+            answerLater(delay(), "downloadGoogleAssetFailCallBack",
+                        json{{"moduleName", module}, {"errorCode", 2}}.dump());
+    });
+
+    // Redeem codes: the profile's "redeemCodes" are [{"id", "name", "code"}]; everything else
+    // fails.
+    s["redeemGetAllInfoStatic"] = none([this](const Args&) {
+        json list = json::array();
+        for (auto& c : profile_["tools"]["redeemCodes"])
+            list.push_back({{"id", c.value("id", 0)}, {"name", c.value("name", "")}});
+        answerLater(delay(), "redeemGetAllInfoCallback",
+                    json{{"code", 1}, {"msg", list.dump()}}.dump());
+    });
+    s["redeemGetCodeStatic"] = none([this](const Args& a) {
+        for (auto& c : profile_["tools"]["redeemCodes"])
+            if (std::to_string(c.value("id", 0)) == str(a, 0)) {
+                answerLater(delay(), "redeemGetCodeCallback",
+                            json{{"code", 1}, {"msg", c.value("code", "")}}.dump());
+                return;
+            }
+        answerLater(delay(), "redeemGetCodeCallback",
+                    json{{"code", 0}, {"msg", "no such code"}}.dump());
+    });
+    s["redeemVerifyCodeStatic"] = none([this](const Args& a) {
+        for (auto& c : profile_["tools"]["redeemCodes"])
+            if (c.value("code", "") == str(a, 0)) {
+                json info{{"id", c.value("id", 0)},
+                          {"rewardType", c.value("rewardType", 0)},
+                          {"status", 1},
+                          {"codeType", ""},
+                          {"createTime", ""},
+                          {"dateType", ""},
+                          {"deviceId", ""},
+                          {"endDate", ""},
+                          {"extraParam", c.value("extraParam", "")},
+                          {"name", c.value("name", "")},
+                          {"startDate", ""}};
+                answerLater(delay(), "redeemVerifyCodeCallback",
+                            json{{"code", 1}, {"msg", info.dump()}}.dump());
+                return;
+            }
+        answerLater(delay(), "redeemVerifyCodeCallback",
+                    json{{"code", 0}, {"msg", "invalid code"}}.dump());
+    });
+    s["redeemOffCodeStatic"] = none([this](const Args&) {
+        answerLater(delay(), "redeemOffCodeCallback", json{{"code", 1}, {"msg", ""}}.dump());
+    });
+}
+
+}  // namespace plat
