@@ -36,7 +36,9 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::play() {
+    // Registered even when played while disabled, so the audio system tracks its voice.
     if (!audio_) audio_ = &Audio::current();
+    audio_->addSource(*this);
     if (voice_) audio_->mixer().stop(voice_);
     voice_ = 0;
     paused_ = false;
