@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "engine/assets/assets.h"
 #include "engine/core/core.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) po.persistentDir = options->dataDir;
     if (!options->contentDir.empty()) po.contentDir = options->contentDir;
     eng::Player player(po);
+    eng::Assets::install(player);  // templates and scenes resolve from the packed bundles
     eng::log::info("Player started (", po.headless ? "headless" : "window", ")");
     player.run(options->frames);
     eng::log::info("Player stopped after ", player.time().frameCount, " frames");

@@ -80,10 +80,7 @@ std::optional<BundleList> BundleList::parse(std::string_view text, std::string& 
 
 std::string BundleList::format() const {
     std::string out = std::to_string(resourceVersion) + "|" + resourceVersionData;
-    if (enciphered)
-        out += "|" + headerNote + "|" + seed;
-    else if (!headerNote.empty())
-        out += "|" + headerNote;
+    if (enciphered) out += "|" + headerNote + "|" + seed;
     out += "\n";
     for (auto& e : entries_)
         out += e.name + "|" + e.fileName + "|" + e.md5 + "|" + std::to_string(e.size) + "|" +

@@ -40,7 +40,7 @@ public:
 
     // Reading fails on a header of fewer than two fields, a malformed number or a repeated name.
     static std::optional<BundleList> parse(std::string_view text, std::string& error);
-    // Header of four fields when enciphered, else two (three with a note); five-field lines.
+    // Header of four fields when enciphered, else two; five-field lines.
     std::string format() const;
 
     void add(BundleListEntry entry);

@@ -115,6 +115,15 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(const std::string& name, LoadSceneM
     return op;
 }
 
+std::shared_ptr<SceneLoad> Scenes::loadAsync(std::shared_ptr<SceneAsset> asset, LoadSceneMode mode) {
+    auto op = std::make_shared<SceneLoad>();
+    op->name = asset ? asset->name : std::string();
+    op->mode = mode;
+    op->asset = std::move(asset);
+    pending_.push_back(op);
+    return op;
+}
+
 void Scenes::tick() {
     auto pending = pending_;
     for (auto& op : pending) {

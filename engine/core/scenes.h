@@ -74,6 +74,8 @@ public:
     Scene* load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, std::string* error = nullptr);
     // Loads over the next frames.
     std::shared_ptr<SceneLoad> loadAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The same with the scene's data at hand (a scene read from a content bundle).
+    std::shared_ptr<SceneLoad> loadAsync(std::shared_ptr<SceneAsset> asset, LoadSceneMode mode = LoadSceneMode::Single);
     // Builds a scene from data at once.
     Scene* loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string* error = nullptr);
     void unload(Scene& scene);

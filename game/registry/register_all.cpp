@@ -2,12 +2,14 @@
 
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
+#include "engine/render/render.h"
 
 namespace game {
 
 void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerAnimComponents(registry);
     eng::registerAudioComponents(registry);
+    eng::registerRenderComponents(registry);
 }
 
 }  // namespace game

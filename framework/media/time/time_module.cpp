@@ -196,7 +196,7 @@ int TimeModule::SetDeadLineStr(std::string_view text, CompleteHandler onComplete
     double s = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
     if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) {
-        CLog::Error("SetDeadLineStr: \"", text, "\" is not a number of seconds");
+        CLog::Error(fmt::format("SetDeadLineStr: \"{}\" is not a number of seconds", text));
         return -1;
     }
     return addDeadline(s * 1000.0, std::move(onComplete), std::move(everySecond),
@@ -404,7 +404,7 @@ int TimeModule::addLoop(LoopTimer timer) {
     timer.id = nextId();
     int id = timer.id;
     addLoopTimers_.push_back(std::move(timer));
-    CLog::Log("当前循环计时器个数：", loopTimers_.size());
+    CLog::Log(fmt::format("当前循环计时器个数：{}", loopTimers_.size()));
     return id;
 }
 
