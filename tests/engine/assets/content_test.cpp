@@ -74,6 +74,41 @@ TEST_F(PackedContent, SceneLoadsByNameFromItsBundle) {
     EXPECT_TRUE(assets.find("scene/samplescene.unity.unity3d"));
 }
 
+// The scene and a card drawn headless, as a player would see them; the screenshot lands in
+// the build folder.
+TEST_F(PackedContent, SceneAndCardDrawFromTheirBundles) {
+    eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(r.ok()) << r.error();
+    std::string error;
+    ASSERT_TRUE(eng::scenes().load("SampleScene", eng::LoadSceneMode::Single, &error)) << error;
+    auto tpl = assets.resolve("UI/Sample/SampleCard", eng::TemplateAsset::kKind);
+    ASSERT_TRUE(tpl);
+    auto card = eng::instantiate(static_cast<eng::TemplateAsset&>(*tpl), nullptr, &error);
+    ASSERT_TRUE(card) << error;
+    card->transform().setPosition({0, -1, 0});
+    player.frame();
+    auto shot =
+        std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "engine_assets" / "sample_scene.png";
+    std::filesystem::create_directories(shot.parent_path());
+    ASSERT_TRUE(r.saveScreenshot(shot, &error)) << error;
+
+    auto* camera = eng::Camera::main();
+    ASSERT_TRUE(camera);
+    auto at = [&](eng::Vec3 world) {
+        eng::Vec3 p = camera->worldToScreenPoint(world);
+        return r.pixel(static_cast<int>(p.x), r.height() - 1 - static_cast<int>(p.y));
+    };
+    eng::Color berry = at({0.9f, 1.75f, 0});  // the strawberry emoji: red
+    EXPECT_GT(berry.r, 0.6f);
+    EXPECT_LT(berry.g, 0.4f);
+    eng::Color sky = at({-1.5f, 0.5f, 0});  // the sky gradient: warm and light
+    EXPECT_GT(sky.r, 0.9f);
+    EXPECT_GT(sky.b, 0.5f);
+    eng::Color button = at({0, -1.7f, 0});  // the green OK button
+    EXPECT_GT(button.g, button.r);
+    EXPECT_GT(button.g, button.b);
+}
+
 TEST_F(PackedContent, BundlesHaveTheNamesTheLoadersAskFor) {
     std::string error;
     auto manifestBundle = assets.open("proj_tesk", error);
