@@ -95,6 +95,18 @@ void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
     }
 }
 
+Convex intersectConvex(const Convex& a, const Convex& b) {
+    if (a.size() < 3 || b.size() < 3) return {};
+    auto normals = inwardNormals(b);
+    std::vector<Vertex> poly, scratch;
+    for (Vec2 p : a) poly.push_back({p, {}, {}});
+    for (std::size_t e = 0; e < b.size() && poly.size() >= 3; ++e)
+        clipPoly(poly, b[e], normals[e], scratch);
+    Convex out;
+    for (auto& v : poly) out.push_back(v.pos);
+    return out.size() >= 3 ? out : Convex{};
+}
+
 Convex circleShape(Vec2 center, float radius, int segments) {
     Convex c;
     for (int i = 0; i < segments; ++i) {
@@ -129,6 +141,12 @@ Convex roundedRectShape(Vec2 center, Vec2 half, float radius, int cornerSegments
 
 bool pointInConvex(Vec2 p, const Convex& shape) {
     if (shape.size() < 3) return false;
+    float area = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        Vec2 a = shape[i], b = shape[(i + 1) % shape.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (std::fabs(area) < 1e-6f) return false;  // a collapsed shape (scale 0) holds no point
     auto normals = inwardNormals(shape);
     for (std::size_t e = 0; e < shape.size(); ++e)
         if (Vec2::dot(p - shape[e], normals[e]) < 0) return false;

@@ -32,6 +32,8 @@ Convex circleShape(Vec2 center, float radius, int segments = 48);
 Convex roundedRectShape(Vec2 center, Vec2 halfSize, float radius, int cornerSegments = 8);
 
 bool pointInConvex(Vec2 p, const Convex& shape);
+// The overlap of two convex polygons (empty when they do not overlap).
+Convex intersectConvex(const Convex& a, const Convex& b);
 // Signed area of triangles' total, for tests and culling.
 float triangleArea(const std::vector<Vertex>& triangles);
 

@@ -56,7 +56,7 @@ bool number(std::string_view v, float& out) {
 
 }  // namespace
 
-bool parseColor(std::string_view t, Color& out) {
+bool parseTextColor(std::string_view t, Color& out) {
     t = trimQuotes(t);
     if (!t.empty() && t[0] == '#') {
         if (t.size() != 7 && t.size() != 9) return false;
@@ -105,7 +105,7 @@ std::vector<Atom> parseRichText(std::u32string_view text, bool rich, const Style
                     colors.pop_back();
                 else if (tag == "/size" && sizes.size() > 1)
                     sizes.pop_back();
-                else if (tag.rfind("color=", 0) == 0 && parseColor(tag.substr(6), col))
+                else if (tag.rfind("color=", 0) == 0 && parseTextColor(tag.substr(6), col))
                     colors.push_back(col);
                 else if (tag.rfind("size=", 0) == 0 && number(tag.substr(5), f) && f > 0)
                     sizes.push_back(f);

@@ -86,7 +86,7 @@ float preferredWidth(std::string_view text, const TextSettings& settings);
 float preferredHeight(std::string_view text, const TextSettings& settings, float wrapWidth);
 
 // Rich-text colours: "#RRGGBB", "#RRGGBBAA" or a name (red, yellow, white, ...).
-bool parseColor(std::string_view text, Color& out);
+bool parseTextColor(std::string_view text, Color& out);
 // The string without markup, as drawn.
 std::string stripTags(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/render/render.h"
+#include "engine/ui/ui.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerAnimComponents(registry);
     eng::registerAudioComponents(registry);
     eng::registerRenderComponents(registry);
+    eng::registerUiComponents(registry);
 }
 
 }  // namespace game

@@ -100,9 +100,9 @@ TEST(TextHelpers, Utf8ColoursAndFormatting) {
     EXPECT_EQ(eng::codePointCount("奶茶ab"), 4u);
     EXPECT_EQ(eng::encodeUtf8(eng::decodeUtf8("奶茶 ok")), "奶茶 ok");
     eng::Color c;
-    EXPECT_TRUE(eng::parseColor("#00FF0080", c));
+    EXPECT_TRUE(eng::parseTextColor("#00FF0080", c));
     EXPECT_NEAR(c.a, 0.5f, 0.01f);
-    EXPECT_FALSE(eng::parseColor("#12345", c));
+    EXPECT_FALSE(eng::parseTextColor("#12345", c));
     EXPECT_EQ(eng::stripTags("<b>x</b><color=red>y</color><u>"), "xy<u>");
     EXPECT_EQ(eng::formatText("{0}/{1} {x} {5} {{0}}", {"3", "9"}), "3/9 {x} {5} {0}");
 }

@@ -1,0 +1,134 @@
+// Canvases: roots of UI trees, drawn as one sorted item each (nested canvases with override
+// sorting as items of their own), scaled by a canvas scaler, faded by canvas groups.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+
+namespace eng {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Component {
+    ENG_COMPONENT(Canvas)
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
+    float planeDistance = 100;
+    bool overrideSorting = false;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    int additionalShaderChannels = 0;  // uv1..uv3 and friends travel always; kept for templates
+
+    void fields(Fields& f) override;
+
+    bool isRootCanvas() const;
+    const Canvas* rootCanvas() const;
+    Canvas* rootCanvas();
+    // Root canvases take it from their scaler; nested ones from the root.
+    float scaleFactor() const;
+    void setScaleFactor(float s) { scaleFactor_ = s; }
+    // Sorting as drawn: a nested canvas without override uses its parent canvas's.
+    const Canvas& sortingCanvas() const;
+    // The canvas rectangle in canvas units.
+    Vec2 size() const;
+
+protected:
+    void awake() override;
+
+private:
+    float scaleFactor_ = 1;
+};
+
+enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+class CanvasScaler : public Component {
+    ENG_COMPONENT(CanvasScaler)
+public:
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    float scaleFactor = 1;  // constant pixel size
+    Vec2 referenceResolution{800, 600};
+    float matchWidthOrHeight = 0;  // 0 width, 1 height, between: geometric blend
+    float referencePixelsPerUnit = 100;
+
+    void fields(Fields& f) override;
+    float computeScale(Vec2 screen) const;
+};
+
+class CanvasGroup : public Component {
+    ENG_COMPONENT(CanvasGroup)
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+    void fields(Fields& f) override;
+};
+
+enum class AspectMode {
+    None = 0,
+    WidthControlsHeight = 1,
+    HeightControlsWidth = 2,
+    FitInParent = 3,
+    EnvelopeParent = 4
+};
+
+class AspectRatioFitter : public Component {
+    ENG_COMPONENT(AspectRatioFitter)
+public:
+    AspectMode aspectMode = AspectMode::None;
+    float aspectRatio = 1;
+    void fields(Fields& f) override;
+    void applyLayout();
+};
+
+// Sizes its rect to the preferred size of its graphic (a text's preferred width/height).
+enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+class ContentSizeFitter : public Component {
+    ENG_COMPONENT(ContentSizeFitter)
+public:
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    void fields(Fields& f) override;
+    void applyLayout();
+};
+
+// Children placed in a row or a column, in sibling order; inactive children are skipped.
+class LayoutGroup : public Component {
+public:
+    Vec4 padding;  // left, right, top, bottom
+    float spacing = 0;
+    int childAlignment = 0;  // TextAnchor order: upper left .. lower right
+    bool controlChildWidth = false, controlChildHeight = false;
+    bool forceExpandWidth = false, forceExpandHeight = false;
+    void fields(Fields& f) override;
+    void applyLayout();
+
+protected:
+    virtual bool vertical() const = 0;
+};
+class VerticalLayoutGroup : public LayoutGroup {
+    ENG_COMPONENT(VerticalLayoutGroup)
+protected:
+    bool vertical() const override { return true; }
+};
+class HorizontalLayoutGroup : public LayoutGroup {
+    ENG_COMPONENT(HorizontalLayoutGroup)
+protected:
+    bool vertical() const override { return false; }
+};
+
+// A graphic that knows its preferred size (texts; images use their sprite's native size).
+class LayoutElementSource {
+public:
+    virtual ~LayoutElementSource() = default;
+    virtual float preferredWidth() = 0;
+    virtual float preferredHeight() = 0;
+};
+
+}  // namespace eng

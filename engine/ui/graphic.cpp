@@ -1,0 +1,173 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/object.h"
+#include "engine/core/player.h"
+#include "engine/ui/canvas.h"
+
+namespace eng {
+
+Color32 Color32::from(Color c) {
+    auto b = [](float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+void VertexHelper::addVert(Vec3 position, Color32 color, Vec4 uv0) {
+    UIVertex v;
+    v.position = position;
+    v.color = color;
+    v.uv0 = uv0;
+    verts_.push_back(v);
+}
+
+void VertexHelper::addTriangle(int a, int b, int c) {
+    indices_.insert(indices_.end(), {a, b, c});
+}
+
+void VertexHelper::addUIVertexQuad(const UIVertex (&q)[4]) {
+    int base = currentVertCount();
+    for (auto& v : q) verts_.push_back(v);
+    addTriangle(base, base + 1, base + 2);
+    addTriangle(base + 2, base + 3, base);
+}
+
+void VertexHelper::addUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
+    for (std::size_t i = 0; i + 2 < stream.size(); i += 3) {
+        int base = currentVertCount();
+        verts_.insert(verts_.end(), stream.begin() + static_cast<std::ptrdiff_t>(i),
+                      stream.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        addTriangle(base, base + 1, base + 2);
+    }
+}
+
+void VertexHelper::getUIVertexStream(std::vector<UIVertex>& stream) const {
+    stream.clear();
+    stream.reserve(indices_.size());
+    for (int i : indices_) stream.push_back(verts_.at(static_cast<std::size_t>(i)));
+}
+
+void Graphic::fields(Fields& f) {
+    f.field("color", color_);
+    f.field("material", material_);
+    f.field("raycastTarget", raycastTarget);
+    f.field("maskable", maskable);
+    if (f.reading()) dirty_ = true;
+}
+
+void Graphic::setColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    dirty_ = true;
+}
+
+void Graphic::setMaterial(std::shared_ptr<Material> m) {
+    material_ = AssetRef<Material>(std::move(m));
+    dirty_ = true;
+}
+
+std::shared_ptr<Material> Graphic::materialInstance() {
+    if (!material_.asset) return nullptr;
+    auto copy = material_->clone();
+    copy->name = material_->name + " (Instance)";
+    setMaterial(copy);
+    return copy;
+}
+
+RectTransform& Graphic::rectTransform() const {
+    return object().getOrAdd<RectTransform>();
+}
+Canvas* Graphic::canvas() const {
+    return object().getInParent<Canvas>();
+}
+
+void Graphic::populateMesh(VertexHelper& vh) {
+    Rect r = rectTransform().rect();
+    Color32 c = Color32::from(color_);
+    UIVertex q[4];
+    Vec2 pos[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
+    Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        q[i].position = Vec3(pos[i]);
+        q[i].color = c;
+        q[i].uv0 = {uv[i].x, uv[i].y, 0, 0};
+    }
+    vh.addUIVertexQuad(q);
+}
+
+const VertexHelper& Graphic::mesh() {
+    Rect r = rectTransform().rect();
+    if (dirty_ || !(r == builtRect_) || meshStale()) {
+        dirty_ = false;
+        builtRect_ = r;
+        mesh_.clear();
+        populateMesh(mesh_);
+        for (auto& c : object().components())
+            if (auto* m = dynamic_cast<MeshModifier*>(c.get()))
+                if (!c->destroyed() && c->enabled()) m->modifyMesh(mesh_);
+    }
+    return mesh_;
+}
+
+bool Graphic::raycastLocationValid(Vec2) const {
+    return true;
+}
+
+void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (!useAlpha) target.a = tint_.a;
+    if (duration <= 0 || !Player::hasCurrent()) {
+        tint_ = target;
+        fadeDuration_ = 0;
+        return;
+    }
+    fadeFrom_ = tint_, fadeTo_ = target;
+    fadeTime_ = 0, fadeDuration_ = duration, fadeUnscaled_ = ignoreTimeScale;
+}
+
+void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    Color t = tint_;
+    t.a = alpha;
+    crossFadeColor(t, duration, ignoreTimeScale, true);
+}
+
+void Graphic::update() {
+    if (fadeDuration_ <= 0) return;
+    fadeTime_ += fadeUnscaled_ ? time().unscaledDeltaTime : time().deltaTime;
+    float t = clamp01(fadeTime_ / fadeDuration_);
+    tint_ = Color::lerp(fadeFrom_, fadeTo_, t);
+    if (t >= 1) fadeDuration_ = 0;
+}
+
+void Shadow::fields(Fields& f) {
+    f.field("effectColor", effectColor);
+    f.field("effectDistance", effectDistance);
+    f.field("useGraphicAlpha", useGraphicAlpha);
+}
+
+void Shadow::copies(VertexHelper& vh, const std::vector<Vec2>& offsets) {
+    std::vector<UIVertex> original;
+    vh.getUIVertexStream(original);
+    std::vector<UIVertex> out;
+    out.reserve(original.size() * (offsets.size() + 1));
+    Color32 ec = Color32::from(effectColor);
+    for (Vec2 o : offsets)
+        for (UIVertex v : original) {
+            v.position = v.position + Vec3(o);
+            Color32 c = ec;
+            if (useGraphicAlpha) c.a = static_cast<std::uint8_t>(c.a * v.color.a / 255);
+            v.color = c;
+            out.push_back(v);
+        }
+    out.insert(out.end(), original.begin(), original.end());
+    vh.clear();
+    vh.addUIVertexTriangleStream(out);
+}
+
+void Shadow::modifyMesh(VertexHelper& vh) {
+    copies(vh, {effectDistance});
+}
+
+void Outline::modifyMesh(VertexHelper& vh) {
+    Vec2 d = effectDistance;
+    copies(vh, {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}});
+}
+
+}  // namespace eng

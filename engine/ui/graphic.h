@@ -1,0 +1,149 @@
+// Graphics: UI components that draw. A graphic fills a vertex stream (populateMesh), the mesh
+// modifiers on its object rewrite it in component order, and the canvas draws the result.
+//
+//   class Tilt : public eng::Component, public eng::MeshModifier {
+//       void modifyMesh(eng::VertexHelper& vh) override { ... vh.setUIVertex(v, i) ... }
+//   };
+//
+// uv0 is (u, v) with v running down from the top row of the texture; uv1..uv3, normal and
+// tangent travel with every vertex for effects that read them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/types.h"
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/ui/rect_transform.h"
+
+namespace eng {
+
+class Canvas;
+
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 from(Color c);
+    Color toColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+};
+
+struct UIVertex {
+    Vec3 position;
+    Color32 color;
+    Vec4 uv0, uv1, uv2, uv3;
+    Vec3 normal{0, 0, -1};
+    Vec4 tangent{1, 0, 0, -1};
+};
+
+class VertexHelper {
+public:
+    int currentVertCount() const { return static_cast<int>(verts_.size()); }
+    int currentIndexCount() const { return static_cast<int>(indices_.size()); }
+    void clear() { verts_.clear(), indices_.clear(); }
+    void addVert(const UIVertex& v) { verts_.push_back(v); }
+    void addVert(Vec3 position, Color32 color, Vec4 uv0);
+    void addTriangle(int a, int b, int c);
+    // Corners in order; triangles (0,1,2), (2,3,0).
+    void addUIVertexQuad(const UIVertex (&quad)[4]);
+    // Three vertices per triangle.
+    void addUIVertexTriangleStream(const std::vector<UIVertex>& stream);
+    // The mesh as a triangle list, three vertices per triangle.
+    void getUIVertexStream(std::vector<UIVertex>& stream) const;
+    void populateUIVertex(UIVertex& v, int i) const { v = verts_.at(static_cast<std::size_t>(i)); }
+    void setUIVertex(const UIVertex& v, int i) { verts_.at(static_cast<std::size_t>(i)) = v; }
+    const std::vector<UIVertex>& vertices() const { return verts_; }
+    const std::vector<int>& indices() const { return indices_; }
+
+private:
+    std::vector<UIVertex> verts_;
+    std::vector<int> indices_;
+};
+
+class MeshModifier {
+public:
+    virtual ~MeshModifier() = default;
+    virtual void modifyMesh(VertexHelper& vh) = 0;
+};
+
+// How a masked graphic meets the masks above it: drawn inside them (Equal) or only outside
+// them (NotEqual: the reverse mask).
+enum class MaskCompare { Equal, NotEqual };
+
+class Graphic : public Component {
+public:
+    void fields(Fields& f) override;
+
+    Color color() const { return color_; }
+    void setColor(Color c);
+    // none: the default effect. Shared materials change every user; instance() gives this
+    // graphic its own copy.
+    std::shared_ptr<Material> material() const { return material_.shared(); }
+    void setMaterial(std::shared_ptr<Material> m);
+    std::shared_ptr<Material> materialInstance();
+    bool raycastTarget = true;
+    bool maskable = true;
+
+    virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+    RectTransform& rectTransform() const;
+    Canvas* canvas() const;
+
+    void setVerticesDirty() { dirty_ = true; }
+    void setMaterialDirty() { dirty_ = true; }
+    void setAllDirty() { dirty_ = true; }
+
+    // The mesh after modifiers, in local space; rebuilt when dirty or the rect changed.
+    const VertexHelper& mesh();
+    // Extra test for hits inside the rect (alpha threshold, custom shapes).
+    virtual bool raycastLocationValid(Vec2 screen) const;
+    virtual MaskCompare maskComparison() const { return MaskCompare::Equal; }
+
+    // The tint applied on top of the mesh colours (transitions fade it).
+    Color tint() const { return tint_; }
+    void crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+    void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // Draw position last frame: -1 when not drawn.
+    int depth() const { return depth_; }
+
+protected:
+    virtual void populateMesh(VertexHelper& vh);
+    // Whether the cached mesh is stale for reasons of the subclass (text, atlas growth).
+    virtual bool meshStale() const { return false; }
+    void update() override;
+    void afterFields() override { dirty_ = true; }
+    Color color_ = Color::white();
+    AssetRef<Material> material_;
+
+private:
+    friend class UiSystem;
+    VertexHelper mesh_;
+    bool dirty_ = true;
+    Rect builtRect_;
+    Color tint_ = Color::white(), fadeFrom_, fadeTo_;
+    float fadeTime_ = 0, fadeDuration_ = 0;
+    bool fadeUnscaled_ = false;
+    int depth_ = -1;
+};
+
+// Copies of the mesh behind it, moved by effectDistance (outline: four copies).
+class Shadow : public Component, public MeshModifier {
+    ENG_COMPONENT(Shadow)
+public:
+    Color effectColor{0, 0, 0, 0.5f};
+    Vec2 effectDistance{1, -1};
+    bool useGraphicAlpha = true;
+    void fields(Fields& f) override;
+    void modifyMesh(VertexHelper& vh) override;
+
+protected:
+    void copies(VertexHelper& vh, const std::vector<Vec2>& offsets);
+};
+
+class Outline : public Shadow {
+    ENG_COMPONENT(Outline)
+public:
+    void modifyMesh(VertexHelper& vh) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+// Masks: children of a mask draw only inside its rectangle (nested masks intersect); a graphic
+// whose maskComparison() is NotEqual draws only outside them (the reverse mask). Masks do not
+// reach through a nested canvas that overrides sorting. Hits are clipped the same way.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+
+namespace eng {
+
+// Clips by its rect; its own graphic draws when showMaskGraphic is set.
+class Mask : public Component {
+    ENG_COMPONENT(Mask)
+public:
+    bool showMaskGraphic = true;
+    void fields(Fields& f) override { f.field("showMaskGraphic", showMaskGraphic); }
+    bool maskEnabled() const { return isActiveAndEnabled(); }
+};
+
+// A rectangular clip with no graphic of its own (scroll viewports).
+class RectMask2D : public Component {
+    ENG_COMPONENT(RectMask2D)
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/core/registry.h"
+#include "engine/ui/ui.h"
+
+namespace eng {
+
+void registerUiComponents(ComponentRegistry& r) {
+    r.add<RectTransform>();
+    r.add<Canvas>();
+    r.add<CanvasScaler>();
+    r.add<CanvasGroup>();
+    r.add<AspectRatioFitter>();
+    r.add<ContentSizeFitter>();
+    r.add<VerticalLayoutGroup>();
+    r.add<HorizontalLayoutGroup>();
+    r.add<Image>();
+    r.add<RawImage>();
+    r.add<Text>();
+    r.add<Shadow>();
+    r.add<Outline>();
+    r.add<Mask>();
+    r.add<RectMask2D>();
+    r.add<GraphicRaycaster>();
+    r.add<EventSystem>();
+    r.add<Button>();
+    r.add<Toggle>();
+    r.add<ToggleGroup>();
+    r.add<Slider>();
+    r.add<Scrollbar>();
+    r.add<ScrollRect>();
+    r.add<InputField>();
+    r.add<Dropdown>();
+}
+
+}  // namespace eng

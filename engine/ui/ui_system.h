@@ -1,0 +1,56 @@
+// The UI system: solves rect transforms every frame (Phase::Layout), draws canvases through
+// the renderer, and walks canvases front to back for raycasts. One per player (startUi).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/geometry.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+class EventSystem;
+class Player;
+
+// One graphic as the walk met it.
+struct GraphicHit {
+    Graphic* graphic = nullptr;
+    const Canvas* canvas = nullptr;  // the canvas it sorts with
+    SortKey key;                     // its canvas item's key
+    int order = 0;                   // walk order inside the item
+};
+
+class UiSystem {
+public:
+    explicit UiSystem(Player& player);
+    static UiSystem& of(Player& player);
+
+    // Layout of every root canvas (scaler, canvas rect, anchors, layout components).
+    void layout();
+    // Draw items of every canvas into the queue.
+    void draw(RenderQueue& queue);
+    // Raycast-target graphics under a screen point, front to back.
+    std::vector<GraphicHit> raycast(Vec2 screen);
+    // Every drawn graphic in draw order, for tests.
+    std::vector<GraphicHit> drawOrder();
+
+    Vec2 screenSize() const;
+    EventSystem* eventSystem() const;
+    void setEventSystem(EventSystem* es);
+
+private:
+    struct Walk;
+    void walk(Walk& w);
+    Player& player_;
+    Ref<Component> eventSystem_;
+};
+
+// Starts the UI system: layout in Phase::Layout, canvases as a renderer source, and the event
+// system's pointer processing in Phase::Input.
+UiSystem& startUi(Player& player);
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+std::vector<eng::UIVertex> stream(eng::Graphic& g) {
+    std::vector<eng::UIVertex> s;
+    g.mesh().getUIVertexStream(s);
+    return s;
+}
+
+TEST(UiGraphics, RichTextVertexCountsAndColours) {
+    uitest::UiFixture f(400, 400);
+    auto& obj = f.box("Label", nullptr, {0, 0, 400, 100});
+    auto& text = obj.add<eng::Text>();
+    text.setFontSize(24);
+    text.setColor({1, 1, 1, 0.5f});
+    struct Case {
+        const char* s;
+        std::size_t verts;
+        eng::Color32 first;
+    } cases[] = {
+        {"奶茶 Tea", 6 * 5, {255, 255, 255, 128}},
+        {"<color=#00FF00>绿</color>x", 6 * 2, {0, 255, 0, 128}},
+        {"<b><i>粗</i></b>", 6, {255, 255, 255, 128}},
+        {"<size=40>大</size> <color=red>1</color>", 12, {255, 255, 255, 128}},
+        {"图<quad width=24 height=24/>", 12, {255, 255, 255, 128}},
+        {" \n\t ", 0, {}},
+    };
+    for (auto& c : cases) {
+        text.setText(c.s);
+        auto v = stream(text);
+        EXPECT_EQ(v.size(), c.verts) << c.s;
+        if (!v.empty()) {
+            EXPECT_EQ(v.front().color, c.first) << c.s;
+        }
+    }
+    // The second character of "<color=#00FF00>绿</color>x" is white again.
+    text.setText("<color=#00FF00>绿</color>x");
+    EXPECT_EQ(stream(text)[6].color, (eng::Color32{255, 255, 255, 128}));
+    // A quad's corners run TL, TR, BR, BL: the stream is (TL TR BR)(BR BL TL).
+    text.setText("A");
+    auto v = stream(text);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_GT(v[0].position.y, v[2].position.y);
+    EXPECT_LT(v[0].position.x, v[1].position.x);
+    EXPECT_EQ(v[2].position, v[3].position);
+    EXPECT_EQ(v[0].position, v[5].position);
+    // Mesh modifiers rewrite in order: an outline adds four copies behind the glyphs.
+    auto& outline = obj.add<eng::Outline>();
+    text.setVerticesDirty();
+    EXPECT_EQ(stream(text).size(), 30u);
+    outline.setEnabled(false);
+    text.setVerticesDirty();
+    EXPECT_EQ(stream(text).size(), 6u);
+    // Preferred sizes for layout; a content size fitter uses them.
+    text.setText("Hello world");
+    float w = text.preferredWidth();
+    EXPECT_GT(w, 60);
+    auto& fitter = obj.add<eng::ContentSizeFitter>();
+    fitter.horizontalFit = eng::FitMode::PreferredSize;
+    f.player.frame();
+    EXPECT_NEAR(obj.get<eng::RectTransform>()->rect().width, w, 0.5f);
+}
+
+TEST(UiGraphics, SlicedImageVertexPositions) {
+    uitest::UiFixture f(400, 400);
+    auto tex = uitest::solidTexture(30, 30, {1, 1, 1, 1});
+    auto& img = f.image("Panel", nullptr, {0, 0, 200, 100}, {1, 1, 1, 1});
+    img.setSprite(uitest::sprite(tex, {10, 5, 10, 5}));
+    img.type = eng::ImageType::Sliced;
+    img.setVerticesDirty();
+    auto v = stream(img);
+    ASSERT_EQ(v.size(), 9u * 6u);
+    std::vector<float> xs, ys;
+    for (auto& p : v) xs.push_back(p.position.x), ys.push_back(p.position.y);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    EXPECT_EQ(xs, (std::vector<float>{0, 10, 190, 200}));
+    EXPECT_EQ(ys, (std::vector<float>{0, 5, 95, 100}));
+    img.fillCenter = false;
+    img.setVerticesDirty();
+    EXPECT_EQ(stream(img).size(), 8u * 6u);
+    // Borders wider than the rect shrink in proportion.
+    img.object().get<eng::RectTransform>()->setSizeDelta({10, 100});
+    xs.clear();
+    for (auto& p : stream(img)) xs.push_back(p.position.x);
+    EXPECT_EQ(*std::max_element(xs.begin(), xs.end()), 10);
+    for (float x : xs) EXPECT_TRUE(x == 0 || x == 5 || x == 10) << x;
+}
+
+TEST(UiGraphics, FilledImageVertexPositions) {
+    uitest::UiFixture f(400, 400);
+    auto& img = f.image("Bar", nullptr, {0, 0, 200, 100}, {1, 1, 1, 1});
+    img.setSprite(uitest::sprite(uitest::solidTexture(8, 8, {1, 1, 1, 1})));
+    img.type = eng::ImageType::Filled;
+    struct Case {
+        eng::FillMethod method;
+        int origin;
+        float amount;
+        float minX, maxX, minY, maxY, area;
+    } cases[] = {
+        {eng::FillMethod::Horizontal, 0, 0.25f, 0, 50, 0, 100, 5000},
+        {eng::FillMethod::Horizontal, 1, 0.25f, 150, 200, 0, 100, 5000},
+        {eng::FillMethod::Vertical, 0, 0.5f, 0, 200, 0, 50, 10000},
+        {eng::FillMethod::Vertical, 1, 0.5f, 0, 200, 50, 100, 10000},
+        {eng::FillMethod::Radial360, 0, 0.5f, 0, 100, 0, 100,
+         10000},  // clockwise from the bottom: the left half
+        {eng::FillMethod::Radial360, 0, 0.25f, 0, 100, 0, 50, 5000},  // the lower-left quarter
+        {eng::FillMethod::Radial360, 0, 1, 0, 200, 0, 100, 20000},
+        {eng::FillMethod::Radial90, 0, 0.5f, 0, 200, 0, 100, 10000},  // cut along the diagonal
+    };
+    for (auto& c : cases) {
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillClockwise = true;
+        img.setFillAmount(c.amount);
+        img.setVerticesDirty();
+        auto v = stream(img);
+        ASSERT_FALSE(v.empty());
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, area = 0;
+        for (auto& p : v) {
+            minX = std::min(minX, p.position.x), maxX = std::max(maxX, p.position.x);
+            minY = std::min(minY, p.position.y), maxY = std::max(maxY, p.position.y);
+        }
+        for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+            Vec2 a = v[i].position.xy(), b = v[i + 1].position.xy(), d = v[i + 2].position.xy();
+            area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+        }
+        std::string what = std::to_string(static_cast<int>(c.method)) + "/" +
+                           std::to_string(c.origin) + "/" + std::to_string(c.amount);
+        EXPECT_NEAR(minX, c.minX, 0.01f) << what;
+        EXPECT_NEAR(maxX, c.maxX, 0.01f) << what;
+        EXPECT_NEAR(minY, c.minY, 0.01f) << what;
+        EXPECT_NEAR(maxY, c.maxY, 0.01f) << what;
+        EXPECT_NEAR(area, c.area, 1) << what;
+    }
+}
+
+// A reverse-masked image: draws only outside the masks above it.
+class ReverseImage : public eng::Image {
+    ENG_COMPONENT(ReverseImage)
+public:
+    eng::MaskCompare maskComparison() const override { return eng::MaskCompare::NotEqual; }
+};
+
+TEST(UiGraphics, ReverseMaskLeavesItsHoleUndrawn) {
+    uitest::UiFixture f(200, 200);
+    auto& hole = f.image("Hole", nullptr, {60, 60, 80, 80}, {1, 1, 1, 1});
+    hole.object().add<eng::Mask>().showMaskGraphic = false;
+    auto& overlay = f.box("Overlay", &hole.object(), {});
+    overlay.get<eng::RectTransform>()->setAnchors({0, 0}, {0, 0});
+    overlay.get<eng::RectTransform>()->setSizeDelta({400, 400});
+    overlay.get<eng::RectTransform>()->setAnchoredPosition({-60, -60});
+    auto& dim = overlay.add<ReverseImage>();
+    dim.setColor({0, 0, 1, 1});
+    // A plain child of the same mask draws inside it only.
+    auto& inside = f.image("Inside", &hole.object(), {-60, -60, 400, 400}, {1, 0, 0, 1});
+    inside.object().setActive(false);
+    f.player.frame();
+    struct Probe {
+        float x, y;
+        eng::Color c;
+    } probes[] = {{10, 10, {0, 0, 1, 1}},         {100, 100, eng::Color::black()},
+                  {61, 100, eng::Color::black()}, {139, 139, eng::Color::black()},
+                  {58, 100, {0, 0, 1, 1}},        {190, 150, {0, 0, 1, 1}}};
+    for (auto& p : probes) EXPECT_EQ(f.at(p.x, p.y), p.c) << p.x << "," << p.y;
+    inside.object().setActive(true);
+    f.player.frame();
+    EXPECT_EQ(f.at(100, 100), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(f.at(10, 10), (eng::Color{0, 0, 1, 1}));
+}
+
+TEST(UiGraphics, GuideHoleMaterialCutsHoles) {
+    uitest::UiFixture f(200, 200);
+    auto& shade = f.image("Shade", nullptr, {0, 0, 200, 200}, {0, 0, 0.5f, 1});
+    auto m = eng::makeMaterial("holeMask");
+    m->enableKeyword("GuideRect");
+    m->enableKeyword("DoubleRect");
+    // Centres in canvas units from the canvas centre (the canvas is the 200 x 200 screen).
+    m->setVector("_Center", {-50, 0, 20, 20});
+    m->setVector("_Center1", {50, 50, 10, 30});
+    shade.setMaterial(m);
+    f.player.frame();
+    EXPECT_EQ(f.at(50, 100), eng::Color::black());   // inside the first hole
+    EXPECT_EQ(f.at(150, 170), eng::Color::black());  // inside the second
+    EXPECT_NEAR(f.at(100, 100).b, 0.5f, 0.01f);      // between them
+    EXPECT_NEAR(f.at(50, 125).b, 0.5f, 0.01f);       // just above the first
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace {
+
+using eng::Rect;
+using eng::Vec2;
+
+TEST(UiLayout, AnchorsPivotsAndOffsetsGiveRects) {
+    uitest::UiFixture f(400, 300);
+    auto& parentObj = f.box("Parent", nullptr, {0, 0, 200, 100});
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, pos, sizeDelta;
+        Rect rect;   // local rect
+        Vec2 local;  // local position in the parent (whose pivot is its bottom-left)
+    } cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 20}, {-25, -10, 50, 20}, {100, 50}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 200, 100}, {100, 50}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -10}, {-90, -45, 180, 90}, {105, 50}},
+        {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {30, 30}, {0, -30, 30, 30}, {10, 90}},
+        {{1, 0}, {1, 0}, {1, 0}, {-4, 4}, {40, 10}, {-40, 0, 40, 10}, {196, 4}},
+        {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {-40, 24}, {-80, 0, 160, 24}, {100, 50}},
+    };
+    for (auto& c : cases) {
+        auto& o = f.box("Child", &parentObj, {});
+        auto& rt = *o.get<eng::RectTransform>();
+        rt.setAnchors(c.anchorMin, c.anchorMax);
+        rt.setPivot(c.pivot);
+        rt.setSizeDelta(c.sizeDelta);
+        rt.setAnchoredPosition(c.pos);
+        f.player.frame();
+        EXPECT_EQ(rt.rect(), c.rect) << c.rect.x << "," << c.rect.y;
+        EXPECT_EQ(o.transform().localPosition().xy(), c.local) << c.local.x << "," << c.local.y;
+        eng::destroyNow(&o);
+    }
+    // Offsets and setSizeWithCurrentAnchors keep the anchors.
+    auto& o = f.box("Stretch", &parentObj, {});
+    auto& rt = *o.get<eng::RectTransform>();
+    rt.stretch();
+    rt.setOffsetMin({10, 5});
+    rt.setOffsetMax({-30, -15});
+    EXPECT_EQ(rt.rect().size(), (Vec2{160, 80}));
+    EXPECT_EQ(rt.offsetMin(), (Vec2{10, 5}));
+    EXPECT_EQ(rt.offsetMax(), (Vec2{-30, -15}));
+    rt.setSizeWithCurrentAnchors(eng::Axis::Horizontal, 50);
+    EXPECT_FLOAT_EQ(rt.rect().width, 50);
+    EXPECT_EQ(rt.anchorMax(), (Vec2{1, 1}));
+    // A parent resize moves stretched children on the next solve.
+    parentObj.get<eng::RectTransform>()->setSizeDelta({300, 100});
+    f.player.frame();
+    EXPECT_FLOAT_EQ(rt.rect().width, 150);
+    // A tween moving the transform shows in the anchored position.
+    o.transform().setLocalPosition(o.transform().localPosition() + eng::Vec3{7, 0, 0});
+    f.player.frame();
+    EXPECT_NEAR(rt.anchoredPosition().x, 10 + 7, 1e-4);  // the pivot is the bottom-left corner
+}
+
+TEST(UiLayout, ScalerMatchesWidthOrHeightAndScreenPointsMapToLocal) {
+    uitest::UiFixture f(1080, 1920);
+    auto& scaler = f.canvasObj->add<eng::CanvasScaler>();
+    scaler.uiScaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {720, 1280};
+    struct Case {
+        float match, scale;
+    } cases[] = {{0, 1.5f}, {1, 1.5f}};
+    for (auto& c : cases) {
+        scaler.matchWidthOrHeight = c.match;
+        f.player.frame();
+        EXPECT_NEAR(f.canvas->scaleFactor(), c.scale, 1e-4);
+        EXPECT_NEAR(f.canvas->size().x, 720, 1e-2);
+    }
+    scaler.referenceResolution = {720, 1600};  // screen is 1.5 wide, 1.2 tall of it
+    scaler.matchWidthOrHeight = 1;
+    f.player.frame();
+    EXPECT_NEAR(f.canvas->scaleFactor(), 1.2f, 1e-4);
+    scaler.matchWidthOrHeight = 0.5f;
+    f.player.frame();
+    EXPECT_NEAR(f.canvas->scaleFactor(), std::sqrt(1.5f * 1.2f), 1e-4);
+
+    auto& b = f.box("Box", nullptr, {100, 200, 50, 50});
+    f.player.frame();
+    float s = f.canvas->scaleFactor();
+    Vec2 corners[4];
+    b.get<eng::RectTransform>()->screenCorners(corners);
+    EXPECT_NEAR(corners[0].x, 100 * s, 1e-2);
+    EXPECT_NEAR(corners[0].y, 200 * s, 1e-2);
+    Vec2 local;
+    ASSERT_TRUE(b.get<eng::RectTransform>()->screenPointToLocal({125 * s, 210 * s}, local));
+    EXPECT_NEAR(local.x, 25, 1e-2);
+    EXPECT_NEAR(local.y, 10, 1e-2);
+}
+
+TEST(UiLayout, FittersAndLayoutGroups) {
+    uitest::UiFixture f(400, 400);
+    auto& panel = f.box("Panel", nullptr, {0, 0, 200, 300});
+    auto& fitObj = f.box("Fit", &panel, {});
+    auto& fit = fitObj.add<eng::AspectRatioFitter>();
+    fit.aspectMode = eng::AspectMode::FitInParent;
+    fit.aspectRatio = 2;
+    f.player.frame();
+    EXPECT_EQ(fitObj.get<eng::RectTransform>()->rect().size(), (Vec2{200, 100}));
+    fit.aspectMode = eng::AspectMode::EnvelopeParent;
+    f.player.frame();
+    EXPECT_EQ(fitObj.get<eng::RectTransform>()->rect().size(), (Vec2{600, 300}));
+    eng::destroyNow(&fitObj);
+
+    auto& group = panel.add<eng::VerticalLayoutGroup>();
+    group.spacing = 10;
+    group.padding = {5, 5, 20, 0};
+    auto& a = f.box("A", &panel, {0, 0, 50, 40});
+    auto& b = f.box("B", &panel, {0, 0, 60, 30});
+    f.player.frame();
+    // Top-down from the padding: A's top at 300 - 20, B below it after the spacing.
+    auto top = [](eng::Object& o) {
+        auto& rt = *o.get<eng::RectTransform>();
+        return o.transform().localPosition().y + rt.rect().yMax();
+    };
+    EXPECT_NEAR(top(a), 280, 1e-3);
+    EXPECT_NEAR(top(b), 280 - 40 - 10, 1e-3);
+    EXPECT_NEAR(a.transform().localPosition().x + a.get<eng::RectTransform>()->rect().x, 5, 1e-3);
+}
+
+}  // namespace
