@@ -19,8 +19,13 @@ std::mt19937& RandomHelper::Generator() {
     return generator;
 }
 
-void RandomHelper::Seed(std::uint32_t seed) {
-    Generator().seed(seed);
+void RandomHelper::Seed(std::uint64_t seed) {
+    if (seed <= 0xFFFFFFFFu) {
+        Generator().seed(std::uint32_t(seed));
+        return;
+    }
+    std::seed_seq words{std::uint32_t(seed), std::uint32_t(seed >> 32)};
+    Generator().seed(words);
 }
 
 int RandomHelper::Random(int min, int max) {

@@ -30,7 +30,8 @@ struct AdvertEntity : RandomObject {
 
 class RandomHelper {
 public:
-    static void Seed(std::uint32_t seed);
+    // The --seed option of the game calls this before anything draws, so a run repeats.
+    static void Seed(std::uint64_t seed);
     static std::mt19937& Generator();
 
     // [min, max], both ends included (min when max < min).
@@ -41,10 +42,23 @@ public:
     // nullptr for an empty list. A list of int is a range (above), as the two overloads
     // would otherwise collide.
     template <class T>
-    requires(!std::is_same_v<T, int>) static const T* Random(const std::vector<T>& list) {
+    requires(!std::is_same_v<T, int>) static const T* Random(std::span<const T> list) {
         if (list.empty()) return nullptr;
         return &list[std::size_t(Random(0, int(list.size()) - 1))];
     }
+    template <class T>
+    requires(!std::is_same_v<T, int>) static const T* Random(const std::vector<T>& list) {
+        return Random(std::span<const T>(list));
+    }
+    // One of the enum's declared values (C++ cannot list them: the caller passes them all).
+    template <class E>
+    requires std::is_enum_v<E>
+    static E RandomEnum(std::span<const E> declared) {
+        return declared.empty() ? E{} : declared[std::size_t(Random(0, int(declared.size()) - 1))];
+    }
+    template <class E, std::size_t N>
+    requires std::is_enum_v<E>
+    static E RandomEnum(const E (&declared)[N]) { return RandomEnum(std::span<const E>(declared)); }
     // count distinct integers of [min, max) in draw order; nullopt (and a log line) when the
     // range holds fewer than count.
     static std::optional<std::vector<int>> Randoms(int count, int min, int max);
