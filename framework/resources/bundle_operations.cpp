@@ -1,0 +1,231 @@
+#include "framework/resources/bundle_operations.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "framework/kernel/cipher/file_cipher.h"
+#include "framework/kernel/cipher/md5.h"
+#include "framework/resources/asset_bundle_manager.h"
+
+namespace gf {
+
+namespace {
+
+// Writes an operation's error once, when it is first seen done.
+bool reportError(const std::string& error, bool& logged) {
+    if (error.empty()) return false;
+    if (!logged) {
+        eng::log::error(error);
+        logged = true;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+}  // namespace
+
+std::string CheckBundleIntegrity(std::span<const std::uint8_t> bytes, std::string_view md5,
+                                 std::uint64_t size) {
+    if (size != 0 && bytes.size() != size)
+        return "size " + std::to_string(bytes.size()) + " differs from the bundle list's " +
+               std::to_string(size);
+    if (!md5.empty()) {
+        auto actual = digest::md5Hex(bytes);
+        std::string expected(md5);
+        for (auto& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (actual != expected)
+            return "MD5 " + actual + " differs from the bundle list's " + expected;
+    }
+    return {};
+}
+
+// --- operations ---
+
+AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string bundleName,
+                                                                     std::string assetName,
+                                                                     std::string kind)
+    : m_AssetBundleName(std::move(bundleName)),
+      m_AssetName(std::move(assetName)),
+      m_Type(std::move(kind)) {}
+
+bool AssetBundleLoadAssetOperationFull::Update() {
+    if (m_Request) return false;
+    bool dependencyMissing = false;
+    auto bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError,
+                                                           dependencyMissing);
+    if (!bundle) return m_DownloadingError.empty();  // a failed bundle leaves the list
+    m_Request = bundle->m_AssetBundle->loadAsync(m_AssetName, m_Type);
+    return false;
+}
+
+bool AssetBundleLoadAssetOperationFull::IsDone() const {
+    if (m_Request) return m_Request->isDone();
+    return reportError(m_DownloadingError, errorLogged_);
+}
+
+std::shared_ptr<eng::Asset> AssetBundleLoadAssetOperationFull::GetAssetRaw() const {
+    if (!m_Request || !m_Request->isDone()) return nullptr;
+    return m_Request->asset();
+}
+
+bool AssetBundleLoadManifestOperation::Update() {
+    AssetBundleLoadAssetOperationFull::Update();
+    if (m_Request && m_Request->isDone()) {
+        AssetBundleManager::SetAssetBundleManifestObject(GetAsset<eng::BundleManifest>());
+        return false;
+    }
+    return m_DownloadingError.empty();
+}
+
+AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName,
+                                                             std::string levelName, bool isAdditive)
+    : m_AssetBundleName(std::move(bundleName)),
+      m_LevelName(std::move(levelName)),
+      m_IsAdditive(isAdditive) {}
+
+bool AssetBundleLoadLevelOperation::Update() {
+    if (m_Request) return false;
+    bool dependencyMissing = false;
+    auto bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError,
+                                                           dependencyMissing);
+    if (!bundle) return m_DownloadingError.empty();
+    std::string error;
+    auto scene = bundle->m_AssetBundle->loadScene(m_LevelName, &error);
+    if (!scene) {
+        m_DownloadingError = m_AssetBundleName + ": " + error;
+        return false;
+    }
+    m_Request = eng::scenes().loadAsync(
+        std::move(scene), m_IsAdditive ? eng::LoadSceneMode::Additive : eng::LoadSceneMode::Single);
+    return false;
+}
+
+bool AssetBundleLoadLevelOperation::IsDone() const {
+    if (m_Request) return m_Request->isDone() && m_Request->allowSceneActivation;
+    return reportError(m_DownloadingError, errorLogged_);
+}
+
+AssetBundleLoadOperationFull::AssetBundleLoadOperationFull(std::string bundleName)
+    : m_AssetBundleName(std::move(bundleName)),
+      m_Loader(AssetBundleManager::GetInFlightLoader(m_AssetBundleName)) {}
+
+bool AssetBundleLoadOperationFull::Update() {
+    bool dependencyMissing = false;
+    bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError,
+                                                      dependencyMissing);
+    return !bundle && m_DownloadingError.empty();
+}
+
+bool AssetBundleLoadOperationFull::IsDone() const {
+    if (bundle) return true;
+    return reportError(m_DownloadingError, errorLogged_);
+}
+
+float AssetBundleLoadOperationFull::Progress() const {
+    if (bundle) return 1;
+    return m_Loader ? m_Loader->Progress() : 0.f;
+}
+
+// --- loaders ---
+
+FileAssetBundleLoader::FileAssetBundleLoader(std::string path, std::uint32_t, std::uint64_t offset,
+                                             std::string md5, std::uint64_t size)
+    : path_(std::move(path)), offset_(offset), md5_(std::move(md5)), size_(size) {}
+
+bool FileAssetBundleLoader::IsDone() {
+    if (done_) return true;
+    done_ = true;
+    if (!md5_.empty() || size_ != 0) {
+        auto bytes = readFile(path_, error);
+        if (!bytes) return true;
+        error = CheckBundleIntegrity(*bytes, md5_, size_);
+        if (!error.empty()) {
+            error = path_ + ": refused, " + error;
+            return true;
+        }
+    }
+    m_assetBundle = eng::Bundle::openFile(path_, offset_, error);
+    return true;
+}
+
+EncryptedConfigBundleLoader::EncryptedConfigBundleLoader(std::string url, std::string seed_,
+                                                         std::string md5, std::uint64_t size)
+    : seed(std::move(seed_)), md5_(std::move(md5)), size_(size) {
+    eng::web::Request request;
+    request.url = std::move(url);
+    request_ = eng::web::send(std::move(request));
+}
+
+bool EncryptedConfigBundleLoader::IsDone() {
+    if (done_) return true;
+    if (IsError()) {
+        error = request_->response().error;
+        return done_ = true;
+    }
+    if (!request_->isDone()) return false;
+    done_ = true;
+    const std::string& body = request_->response().body;
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                        body.size());
+    error = CheckBundleIntegrity(bytes, md5_, size_);
+    if (!error.empty()) {
+        error = request_->request().url + ": refused, " + error;
+        return true;
+    }
+    auto plain = FileCipher::DecryptConfigBytes(bytes, seed);
+    if (!plain) {
+        error = request_->request().url + ": does not decipher";
+        return true;
+    }
+    m_assetBundle = eng::Bundle::openBytes(std::move(*plain), error);
+    return true;
+}
+
+bool EncryptedConfigBundleLoader::IsError() const {
+    const auto& r = request_->response();
+    return r.isNetworkError() || r.isHttpError() || r.status == eng::web::Status::Aborted;
+}
+
+float EncryptedConfigBundleLoader::Progress() const {
+    return request_->progress();
+}
+
+WebAssetBundleLoader::WebAssetBundleLoader(std::string url) {
+    eng::web::Request request;
+    request.url = std::move(url);
+    request_ = eng::web::send(std::move(request));
+}
+
+bool WebAssetBundleLoader::IsDone() {
+    if (done_) return true;
+    if (IsError()) {
+        error = request_->response().error;
+        return done_ = true;
+    }
+    if (!request_->isDone()) return false;
+    done_ = true;
+    const std::string& body = request_->response().body;
+    m_assetBundle =
+        eng::Bundle::openBytes(std::vector<std::uint8_t>(body.begin(), body.end()), error);
+    return true;
+}
+
+bool WebAssetBundleLoader::IsError() const {
+    const auto& r = request_->response();
+    return r.isNetworkError() || r.isHttpError() || r.status == eng::web::Status::Aborted;
+}
+
+float WebAssetBundleLoader::Progress() const {
+    return request_->progress();
+}
+
+}  // namespace gf

@@ -1,0 +1,180 @@
+// Loads, references and unloading of bundles through the resources module and the bundle
+// manager, over a small content folder written by each test.
+#include "engine/core/template.h"
+#include "fixture.h"
+
+namespace gf::test {
+namespace {
+
+nlohmann::json Panel(const std::string& name) {
+    return {{"name", name}};
+}
+
+class Bundles : public ResourcesTest {
+protected:
+    void SetUp() override {
+        WriteContent(
+            {{"ui/a.prefab.unity3d", {{"A", Panel("A")}}, {"shared/b.unity3d", "shared/c.unity3d"}},
+             {"shared/b.unity3d", {{"B", Panel("B")}}, {"shared/c.unity3d"}},
+             {"shared/c.unity3d", {{"C", Panel("C")}}, {}},
+             {"ui/d.prefab.unity3d", {{"D", Panel("D")}}, {}}});
+        StartModules();
+    }
+    std::shared_ptr<ResourcesInfo> Load(const std::string& path) {
+        std::shared_ptr<ResourcesInfo> got;
+        bool done = false;
+        Res().LoadPrefab(path, [&](std::shared_ptr<ResourcesInfo> i) {
+            got = i;
+            done = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return done; })) << Joined();
+        return got;
+    }
+    static int Count(const std::string& name) {
+        auto b = AssetBundleManager::GetLoadedAssetBundle(name);
+        return b ? b->m_ReferencedCount : 0;
+    }
+};
+
+TEST_F(Bundles, DependenciesLoadFirstAndAreReleasedWithTheirParent) {
+    auto a = Load("UI/A");
+    ASSERT_TRUE(a);
+    // Transitive dependencies are loaded and referenced too.
+    EXPECT_EQ(Count("ui/a.prefab.unity3d"), 1);
+    EXPECT_EQ(Count("shared/b.unity3d"), 1);
+    EXPECT_EQ(Count("shared/c.unity3d"), 1);
+    auto copy = a->Instantiate(true);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "A");
+
+    Res().UnloadUnusedBundle(a);
+    RunSeconds(59);
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/a.prefab.unity3d"));
+    RunSeconds(2);
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/a.prefab.unity3d"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/b.unity3d"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/c.unity3d"));
+    EXPECT_EQ(AssetBundleManager::Instance()->LoadedCount(), 1u);  // the manifest only
+    // A released record cannot be released twice.
+    Res().UnloadUnusedBundle(a);
+    EXPECT_TRUE(Logged("卸载资源失败,资源已经被释放了"));
+}
+
+TEST_F(Bundles, TwoRequestsInOneFrameShareOneLoaderAndAnswerInALaterFrame) {
+    std::vector<std::shared_ptr<ResourcesInfo>> got;
+    auto l1 = Res().LoadPrefab(
+        "UI/D", [&](auto i) { got.push_back(i); }, Args({std::string("first")}));
+    auto l2 = Res().LoadPrefab(
+        "UI/D", [&](auto i) { got.push_back(i); }, Args({std::string("second")}));
+    EXPECT_EQ(l1, l2);
+    EXPECT_TRUE(got.empty());  // nothing starts before the module's next update
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
+    EXPECT_EQ(got[0], got[1]);
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0]->GetArg<std::string>(0), "second");  // one record, the later arguments
+    EXPECT_EQ(got[0]->GetArg<std::string>(1), std::nullopt);
+    EXPECT_EQ(Count("ui/d.prefab.unity3d"), 1);
+}
+
+TEST_F(Bundles, NewReferenceDuringTheDelayCancelsTheUnloadAndTimeScaleZeroNeverUnloads) {
+    auto d = Load("UI/D");
+    ASSERT_TRUE(d);
+    Res().UnloadUnusedBundle(d);
+    EXPECT_TRUE(AssetBundleManager::Instance()->IsQueuedForUnload("ui/d.prefab.unity3d"));
+    RunSeconds(30);
+    auto again = Load("UI/D");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(AssetBundleManager::Instance()->IsQueuedForUnload("ui/d.prefab.unity3d"));
+    RunSeconds(61);
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.unity3d"));
+
+    Res().UnloadUnusedBundle(again);
+    player->time().timeScale = 0;
+    RunSeconds(120);
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.unity3d"));
+    player->time().timeScale = 1;
+    RunSeconds(61);
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.unity3d"));
+}
+
+TEST_F(Bundles, LoadOfABundleNotInTheListFailsAtOnceWithACallback) {
+    bool called = false;
+    std::shared_ptr<ResourcesInfo> got = std::make_shared<ResourcesInfo>(nullptr, "x");
+    Res().LoadPrefab("UI/Missing", [&](auto i) {
+        called = true;
+        got = i;
+    });
+    ASSERT_TRUE(RunUntil([&] { return called; }, 10));
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(Logged("Cant load AB : ui/missing.prefab.unity3d"));
+    EXPECT_EQ(Res().FreeSlots(), ResourcesModule::kSlots);
+    EXPECT_EQ(AssetBundleManager::Instance()->OperationCount(), 0u);
+}
+
+TEST_F(Bundles, DebugReportListsBundlesWithTheirDependenciesAndRoundTrips) {
+    ASSERT_TRUE(Load("UI/A"));
+    auto report = AssetBundleManager::GetDebugReport();
+    auto bytes = DebugReport::Serialize(report);
+    auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+    ASSERT_TRUE(json.contains("ProviderInfos"));
+    auto& infos = json["ProviderInfos"];
+    auto a = std::find_if(infos.begin(), infos.end(),
+                          [](auto& p) { return p["BundleName"] == "ui/a.prefab.unity3d"; });
+    ASSERT_NE(a, infos.end());
+    EXPECT_EQ((*a)["RefCount"], 1);
+    EXPECT_EQ((*a)["DependCount"], 2);
+    auto back = DebugReport::Deserialize(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ProviderInfos.size(), report.ProviderInfos.size());
+    EXPECT_EQ(back->BundleCount, report.BundleCount);
+}
+
+class Slots : public ResourcesTest {};
+
+TEST_F(Slots, TheHundredAndFirstLoadWaitsForASlot) {
+    std::vector<TestBundle> bundles;
+    for (int i = 0; i < 101; ++i)
+        bundles.push_back({"p/" + std::to_string(i) + ".prefab.unity3d", {{"P", Panel("P")}}, {}});
+    WriteContent(bundles);
+    StartModules();
+    int answered = 0;
+    for (int i = 0; i < 101; ++i)
+        Res().LoadPrefab("P/" + std::to_string(i), [&](auto i) { answered += i ? 1 : 0; });
+    // Local files load within the frame: the first hundred answer, the last one still waits.
+    player->runFrames(1);
+    EXPECT_EQ(answered, 100);
+    EXPECT_EQ(Res().PendingCount(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return answered == 101; })) << answered;
+    EXPECT_EQ(Res().FreeSlots(), ResourcesModule::kSlots);
+}
+
+class Integrity : public ResourcesTest {};
+
+TEST_F(Integrity, AMismatchedOrTruncatedBundleIsRefusedWithACallback) {
+    WriteContent({{"ui/md5.prefab.unity3d", {{"M", Panel("M")}}, {}},
+                  {"ui/cut.prefab.unity3d", {{"C", Panel("C")}}, {}}});
+    // Same size, other bytes: only the MD5 tells.
+    {
+        auto path = bundleRoot() / "ui/md5.prefab.unity3d";
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f.put('\x7f');
+    }
+    std::filesystem::resize_file(bundleRoot() / "ui/cut.prefab.unity3d", 20);
+    StartModules();
+    int calls = 0;
+    std::vector<std::shared_ptr<ResourcesInfo>> got;
+    for (auto* p : {"UI/md5", "UI/cut"})
+        Res().LoadPrefab(p, [&](auto i) {
+            ++calls;
+            got.push_back(i);
+        });
+    ASSERT_TRUE(RunUntil([&] { return calls == 2; })) << Joined();
+    EXPECT_FALSE(got[0]);
+    EXPECT_FALSE(got[1]);
+    EXPECT_TRUE(Logged("MD5")) << Joined();
+    EXPECT_TRUE(Logged("size")) << Joined();
+}
+
+}  // namespace
+}  // namespace gf::test
