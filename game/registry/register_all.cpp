@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/global/release_ver_switch.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerAudioComponents(registry);
     eng::registerRenderComponents(registry);
     eng::registerUiComponents(registry);
+    gf::RegisterGlobalComponents(registry);
 }
 
 }  // namespace game
