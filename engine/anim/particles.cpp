@@ -128,7 +128,7 @@ void ParticleEmitter::animate(float dt, float unscaledDt) {
 }
 
 Color ParticleEmitter::colorOf(const Particle& p) const {
-    return Color::lerp(startColor, endColor, clamp01(p.life()));
+    return startColor * Color::lerp(Color::white(), endColor, clamp01(p.life()));
 }
 
 float ParticleEmitter::sizeOf(const Particle& p) const {

@@ -50,6 +50,8 @@ public:
     Vec2 startSize{0.2f, 0.2f};
     float endSizeScale = 1;  // size at the end of life over the start size
     Color startColor = Color::white();
+    // Colour over life: the start colour is tinted from white at birth to this at the end,
+    // so the default leaves a particle its start colour.
     Color endColor = Color::white();
     Vec2 gravity{0, 0};      // world units per second squared
     float spreadAngle = 25;  // degrees each side of up

@@ -170,6 +170,7 @@ public:
 
     // Names of the object's members this pass read; the rest are unknown fields.
     std::vector<std::string> seen;
+    bool readWhole_ = false;
 
     void field(std::string_view n, bool& v) override {
         if (auto* j = get(n)) j->is_boolean() ? void(v = j->get<bool>()) : bad(n, "a boolean");
@@ -318,7 +319,8 @@ public:
     }
 
     void checkUnknown() {
-        if (!node_.is_object()) return;
+        // A list element read whole (an asset or component reference) has no fields of its own.
+        if (!node_.is_object() || readWhole_) return;
         for (auto& [k, val] : node_.items())
             if (std::find(seen.begin(), seen.end(), k) == seen.end()) error(k, "unknown field");
     }
@@ -337,6 +339,7 @@ private:
     }
     const json* get(std::string_view n) {
         if (!n.empty()) seen.emplace_back(n);
+        else readWhole_ = true;
         return peek(n);
     }
     bool numbers(std::string_view n, float* out, std::size_t minCount, std::size_t maxCount) {
