@@ -4,6 +4,9 @@
 #include "engine/audio/audio.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
+#include "framework/media/lang/local_lang_library.h"
+#include "framework/ui/widgets/register.h"
+#include "framework/ui/window/register.h"
 #include "framework/kernel/global/release_ver_switch.h"
 
 namespace game {
@@ -13,6 +16,9 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerAudioComponents(registry);
     eng::registerRenderComponents(registry);
     eng::registerUiComponents(registry);
+    gf::RegisterLangComponents(registry);
+    gf::RegisterUIWindowComponents(registry);
+    gf::RegisterUIWidgetComponents(registry);
     gf::RegisterGlobalComponents(registry);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace gf {
+
+// GFUILangText.
+void RegisterUIWidgetComponents(eng::ComponentRegistry& registry);
+
+}  // namespace gf
