@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "engine/assets/assets.h"
 #include "engine/core/core.h"
+#include "framework/kernel/global/random_helper.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     eng::PlayerOptions po;
     po.headless = options->headless;
     po.seed = options->seed;
+    // A given seed makes a headless run repeat; without one game logic draws from a random seed.
+    if (options->seed != 0) gf::RandomHelper::Seed(options->seed);
     po.width = options->width;
     po.height = options->height;
     po.notchPixels = options->notch;
