@@ -31,7 +31,9 @@ find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
 find_library(IMGUI_LIBRARY NAMES imgui REQUIRED)
 add_library(imgui INTERFACE)
 target_include_directories(imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR})
-target_link_libraries(imgui INTERFACE ${IMGUI_LIBRARY})
+target_link_libraries(imgui INTERFACE ${IMGUI_LIBRARY} PkgConfig::STB)
+find_file(IMGUI_SDLRENDERER_SOURCE imgui_impl_sdlrenderer.cpp
+          PATHS /usr/share/doc/libimgui-dev/examples/backends NO_DEFAULT_PATH REQUIRED)
 
 # Boost.Stacktrace needs the dynamic loader for symbol names.
 add_library(stacktrace INTERFACE)

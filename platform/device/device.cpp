@@ -14,6 +14,7 @@ using eng::bridge::Value;
 Device::Device(eng::Player& player, nlohmann::json profile)
     : player_(player), profile_(std::move(profile)) {
     defineSpecials();
+    defineSdkCoreAnswers();
     registerCalls();
     system_ = player_.addSystem(
         eng::Phase::Events, [this] { deliverDue(); }, -50);

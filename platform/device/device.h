@@ -68,6 +68,8 @@ private:
     using Special = std::function<eng::bridge::Value(const eng::bridge::Args&)>;
     void registerCalls();
     void defineSpecials();
+    // The answers of the SDK root and its platform tools beyond the table (sdk_core_answers.cpp).
+    void defineSdkCoreAnswers();
     eng::bridge::Value answer(char kind, const std::string& method, const eng::bridge::Args& args);
     void deliverDue();
     double now() const;

@@ -186,15 +186,6 @@ void Device::defineSpecials() {
         answerLater(delay(), "checkThirdSensitiveInfoCallback",
                     json{{"result", verdict.dump()}}.dump());
     });
-    s["downloadGoogleAsset"] = none([this](const Args& a) {
-        std::string module = str(a, 0);
-        if (profile_["tools"].value("assetDownloadSucceeds", false))
-            answerLater(delay(), "downloadGoogleAssetSuccessCallBack",
-                        json{{"moduleName", module}}.dump());
-        else
-            answerLater(delay(), "downloadGoogleAssetFailCallBack",
-                        json{{"moduleName", module}, {"errorCode", 2}}.dump());
-    });
 
     // Redeem codes: the profile's "redeemCodes" are [{"id", "name", "code"}]; everything else
     // fails.

@@ -4,7 +4,9 @@
 #include "framework/kernel/core/app_setting.h"
 #include "sdk/core/app_info_android.h"
 #include "sdk/core/dispatch.h"
+#include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
+#include "sdk/core/service_links.h"
 #include "sdk/core/util.h"
 
 namespace sdk {
@@ -100,6 +102,12 @@ void AppInfoManager::OnlineIsoCountryCodeCallback(const std::string& data) {
         code = GetOsCountryCode().value_or("");
     }
     if (OsCountryCodeCallBack) OsCountryCodeCallBack(code);
+}
+
+std::string AppInfoManager::Dev_ID() const {
+    if (!QEVSDKManager::HasInstance()) return {};
+    auto* cache = QEVSDKManager::Instance().FindLink<SdkCacheLink>();
+    return cache ? cache->CachedDeviceId().value_or("") : std::string();
 }
 
 }  // namespace sdk

@@ -44,6 +44,8 @@ public:
     void GetOnlineOsCountryCode_Override(std::function<void(const std::string&)> callback);
     // Native answer {"result": code}; an empty code falls back to the local one.
     void OnlineIsoCountryCodeCallback(const std::string& data);
+    // The device id kept by the SDK's cache on the device; empty until the cache is loaded.
+    std::string Dev_ID() const;
 
 protected:
     void awake() override;

@@ -5,12 +5,15 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
+#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/msg_dispatcher.h"
+#include "framework/kernel/global/global_data.h"
 #include "sdk/core/app_user_manager.h"
+#include "sdk/core/platform_services.h"
 #include "sdk/core/register.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "sdk/core/service_links.h"
@@ -59,8 +62,46 @@ void QEVSDKManager::InitSDK() {
         if (auto* user = AppUserManager::Instance()) user->driveEvaluate.reset();
         return;
     }
+    root.StartPlatformServices();
     root.InitQEVSDK();
     root.IsInstance = true;
+}
+
+void QEVSDKManager::StartPlatformServices() {
+    auto* services = eng::player().get<PlatformServices>();
+    if (services && services->startCrashAgent) services->startCrashAgent();
+
+    // The framework's questions to the SDK, answered by whichever root is live.
+    gf::GlobalData::SetHooks({
+        .reportUserIdChange =
+            [](const std::string& previous, const std::string& next) {
+                if (!HasInstance()) return;
+                if (auto* reports = Instance().FindLink<ReportRootLink>())
+                    reports->ReportLoginUserIDChange(previous, next);
+            },
+        .isDebugVer =
+            [] {
+                auto* tools = SDKToolManager::Instance();
+                return !tools || tools->IsDebugVer;
+            },
+        .daysByFirstLaunch =
+            [] {
+                auto* tools = SDKToolManager::Instance();
+                return tools ? tools->GetDaysByFirstLaunch() : 0;
+            },
+        .adsVideoOpen = [] { return HasInstance() && IsOpen(SDKOpenFunction::AdsVideo); },
+    });
+
+    // Once, right after the first scene has been loaded: a build under UI-automation tests
+    // gets its test server.
+    auto hook = std::make_shared<int>(0);
+    *hook = eng::scenes().onLoaded([hook](eng::Scene&, eng::LoadSceneMode) {
+        eng::scenes().removeHandler(*hook);
+        auto* tools = SDKToolManager::Instance();
+        if (!tools || !tools->IsAutoTestStatic()) return;
+        auto* services = eng::player().get<PlatformServices>();
+        if (services && services->startAutomationServer) services->startAutomationServer();
+    });
 }
 
 void QEVSDKManager::InitQEVSDK() {

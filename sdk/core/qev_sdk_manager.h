@@ -122,15 +122,19 @@ protected:
     void awake() override;
     void update() override;
 
-private:
-    eng::Routine InitSDKOpenFunction();
-    void CheckTestMode();
+public:
     // A link to a services manager on the root object (service_links.h), or nullptr.
     template <class Link>
     Link* FindLink() const {
         eng::Object* object = m_SdkGameObject.get();
         return object ? object->get<Link>() : nullptr;
     }
+
+private:
+    eng::Routine InitSDKOpenFunction();
+    void CheckTestMode();
+    // What only the first InitSDK does besides adding the managers.
+    void StartPlatformServices();
 
     static inline eng::Ref<QEVSDKManager> m_Instance;
     eng::Ref<eng::Object> m_SdkGameObject;

@@ -7,9 +7,14 @@
 #include "engine/web/web.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
+#include "framework/kernel/core/game_frame_mono.h"
+#include "framework/kernel/global/global_data.h"
+#include "sdk/core/app_info_manager.h"
 #include "sdk/core/dispatch.h"
 #include "sdk/core/qev_sdk_manager.h"
+#include "sdk/core/sdk_define.h"
 #include "sdk/core/sdk_tool_android.h"
+#include "sdk/core/service_links.h"
 #include "sdk/core/util.h"
 
 namespace sdk {
@@ -28,10 +33,6 @@ void RemoveLast(std::vector<L>& list, const L& listener) {
 
 }  // namespace
 
-bool SDKToolManager::IsReleaseVersion() {
-    return gf::AppSetting::IsVersionPackage || (Instance() && !Instance()->IsDebugVer);
-}
-
 void SDKToolManager::awake() {
     instance_ = this;
     // One table load per manager: callers of a new root wait for its own table.
@@ -49,7 +50,24 @@ void SDKToolManager::awake() {
 void SDKToolManager::start() {
     if (!gf::AppSetting::IsVersionPackage && IsDebugVer)
         ShowToast("请注意，这个包是测试包！！！！");
+    InitConfig();
     startRoutine(LoadGameInfo());
+}
+
+void SDKToolManager::InitConfig() {
+    auto* info = AppInfoManager::Instance();
+    OptString mode =
+        info ? info->GetOnlineConfigParams(std::string(SdkDefine::DParam)) : OptString();
+    if (mode && !mode->empty() && *mode != "1") IsActiveD_ = true;
+    if (!IsDebugVer && IsActiveD_) {
+        ShowToast("错误!，非法的域名获取模式");
+        if (auto* reports = QEVSDKManager::Instance().FindLink<ReportRootLink>())
+            reports->ReportGetDType();
+    }
+    if (IsActiveD_) {
+        gf::CLog::Log(gf::LogTAG::SDK, "准备加载域名配置");
+        gf::GameFrameMono::Instance().LoadDomainTable();
+    }
 }
 
 std::int64_t SDKToolManager::GetServerTimeByServerTimeZone() {
@@ -75,7 +93,8 @@ eng::Routine SDKToolManager::LoadGameInfo() {
     if (response.ok()) {
         dicGameInfo = ParseGameInfoTable(response.body, path);
         if (dicGameInfo) {
-            if (!IsReleaseVersion()) ShowToast("警告：，请确认是否开启谷歌资源分包");
+            if (!gf::GlobalData::IsReleaseVersion())
+                ShowToast("警告：，请确认是否开启谷歌资源分包");
             gf::CLog::Log(gf::LogTAG::GFDefault, "加载多玩法信息配置表成功" + response.body);
         }
     }

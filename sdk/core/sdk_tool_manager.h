@@ -32,13 +32,13 @@ public:
     static constexpr int ServerTimeDifference = 28800000;
 
     static SDKToolManager* Instance() { return instance_.get(); }
-    // A version package, or a package the native side does not call a debug package.
-    static bool IsReleaseVersion();
 
     SDK_TOOL_OPS(SDK_MANAGER_DECL)
 
     // The package is a debug package (true whenever SDK use is switched off).
     bool IsDebugVer = false;
+    // Test domains are active ("NetDType" set and not "1" at start); never cleared in a run.
+    bool IsActiveD() const { return IsActiveD_; }
 
     std::int64_t GetServerTimeStaticZeroZone() { return GetServerTimeStatic(); }
     // The server's time minus eight hours; 0 stays 0.
@@ -72,12 +72,15 @@ protected:
     void start() override;
 
 private:
+    // Reads the domain mode once; in test-domain mode starts loading the domain table.
+    void InitConfig();
     void downloadGoogleAssetSuccessCallBack(const std::string& data);
     void downloadGoogleAssetFailCallBack(const std::string& data);
     void downloadGoogleAssetScheduleCallBack(const std::string& data);
 
     static inline eng::Ref<SDKToolManager> instance_;
     static inline bool m_gameInfoReadOver = false;
+    bool IsActiveD_ = false;
     std::map<std::string, int, std::less<>> downingGameAssets;
     std::optional<GameInfoTable> dicGameInfo;
     std::vector<ResultListener> m_downloadGoogleAssetResultCallBack;

@@ -1,7 +1,10 @@
-// What the SDK root asks of the managers that live in the SDK services. Their components
-// (AdsManager, ReportManager) derive from these links as well; the root finds them on its
-// object by type and does nothing (or answers false/0) while one is missing.
+// What the SDK core asks of the managers that live in the SDK services. Their components
+// (AdsManager, ReportManager) derive from these links as well; the core finds them on the root
+// object by type and does nothing (or answers false/0/nothing) while one is missing.
 #pragma once
+
+#include <optional>
+#include <string>
 
 namespace sdk {
 
@@ -22,6 +25,24 @@ class ReportRootLink {
 public:
     virtual ~ReportRootLink() = default;
     virtual void InitReportManager() = 0;
+    // A release package asked for test domains.
+    virtual void ReportGetDType() {}
+    virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) {
+        (void)preUserId;
+        (void)userId;
+    }
+};
+
+// The SDK's own cache on the device (once-only report keys, the device id), kept by the
+// report services.
+class SdkCacheLink {
+public:
+    virtual ~SdkCacheLink() = default;
+    virtual bool CacheLoaded() const = 0;
+    virtual std::optional<std::string> CachedDeviceId() const = 0;
+    virtual bool HasOnceReportKey(const std::string& key) const = 0;
+    // Appends the key and saves the cache file.
+    virtual void AddOnceReportKey(const std::string& key) = 0;
 };
 
 }  // namespace sdk

@@ -169,7 +169,8 @@ TEST_F(DeviceTest, InterstitialOrderAndLoginAnswerInSequence) {
     runSeconds(3.5);
     std::vector<std::string> order;
     for (auto& g : root_->got)
-        if (g.method != "setVideoButtonStatus") order.push_back(g.method);
+        if (g.method != "setVideoButtonStatus" && g.method != "showUnityGame")
+            order.push_back(g.method);
     EXPECT_EQ(order, (std::vector<std::string>{"showInterstitialResult", "startNewOrderCallback",
                                                "loginCallback", "platSucceedCallback",
                                                "showInterstitialClose"}));

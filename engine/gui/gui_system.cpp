@@ -1,0 +1,391 @@
+#include <SDL.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/types.h"
+#include "engine/core/log.h"
+#include "engine/core/player.h"
+#include "engine/gui/state.h"
+#include "engine/render/renderer.h"
+
+namespace eng::gui {
+
+namespace {
+
+const char* const kFontFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+
+Gui* gDrawing = nullptr;  // the GUI whose passes run, like ImGui's own current context
+
+void loadFont(ImGuiIO& io, const GuiOptions& o, ImVector<ImWchar>& ranges) {
+    std::string file = o.fontFile;
+    if (file.empty())
+        for (const char* f : kFontFiles)
+            if (std::filesystem::exists(f)) {
+                file = f;
+                break;
+            }
+    if (file.empty() || !std::filesystem::exists(file)) {
+        log::warning("GUI: no font file ", file, "; Latin glyphs only");
+        io.Fonts->AddFontDefault();
+        return;
+    }
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    builder.AddText("×←→↑↓●○■□▶");
+    if (!o.extraGlyphs.empty()) builder.AddText(o.extraGlyphs.c_str());
+    // The atlas keeps a pointer to the ranges: they live as long as the GUI.
+    builder.BuildRanges(&ranges);
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.PixelSnapH = true;
+    if (!io.Fonts->AddFontFromFileTTF(file.c_str(), o.fontSize, &config, ranges.Data)) {
+        log::warning("GUI: cannot read font ", file, "; Latin glyphs only");
+        io.Fonts->AddFontDefault();
+    }
+    io.Fonts->Build();
+}
+
+}  // namespace
+
+Gui::State& active() {
+    return activeGui().state();
+}
+
+Gui& activeGui() {
+    if (!gDrawing) throw std::logic_error("eng::gui controls are used outside a GUI pass");
+    return *gDrawing;
+}
+
+Pass& Pass::operator=(Pass&& o) noexcept {
+    if (this != &o) {
+        reset();
+        gui_ = o.gui_;
+        id_ = o.id_;
+        o.gui_ = nullptr;
+    }
+    return *this;
+}
+
+void Pass::reset() {
+    if (gui_) gui_->removePass(id_);
+    gui_ = nullptr;
+}
+
+Gui::Gui(Renderer* renderer, GuiOptions options)
+    : renderer_(renderer), options_(std::move(options)), state_(std::make_unique<State>()) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    state_->context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(state_->context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // window places are the callers' to keep
+    io.LogFilename = nullptr;
+    io.KeyMap[ImGuiKey_Tab] = SDL_SCANCODE_TAB;
+    io.KeyMap[ImGuiKey_LeftArrow] = SDL_SCANCODE_LEFT;
+    io.KeyMap[ImGuiKey_RightArrow] = SDL_SCANCODE_RIGHT;
+    io.KeyMap[ImGuiKey_UpArrow] = SDL_SCANCODE_UP;
+    io.KeyMap[ImGuiKey_DownArrow] = SDL_SCANCODE_DOWN;
+    io.KeyMap[ImGuiKey_Home] = SDL_SCANCODE_HOME;
+    io.KeyMap[ImGuiKey_End] = SDL_SCANCODE_END;
+    io.KeyMap[ImGuiKey_Delete] = SDL_SCANCODE_DELETE;
+    io.KeyMap[ImGuiKey_Backspace] = SDL_SCANCODE_BACKSPACE;
+    io.KeyMap[ImGuiKey_Enter] = SDL_SCANCODE_RETURN;
+    io.KeyMap[ImGuiKey_Escape] = SDL_SCANCODE_ESCAPE;
+    io.KeyMap[ImGuiKey_A] = SDL_SCANCODE_A;
+    io.KeyMap[ImGuiKey_C] = SDL_SCANCODE_C;
+    io.KeyMap[ImGuiKey_V] = SDL_SCANCODE_V;
+    io.KeyMap[ImGuiKey_X] = SDL_SCANCODE_X;
+    io.SetClipboardTextFn = [](void*, const char* text) { SDL_SetClipboardText(text); };
+    io.GetClipboardTextFn = [](void*) -> const char* {
+        static std::string held;  // ImGui reads it before the next call
+        char* t = SDL_GetClipboardText();
+        held = t ? t : "";
+        SDL_free(t);
+        return held.c_str();
+    };
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().WindowRounding = 4;
+    loadFont(io, options_, state_->glyphRanges);
+    state_->baseFontSize = options_.fontSize;
+    if (renderer_ && renderer_->sdlRenderer()) {
+        state_->sdl = renderer_->sdlRenderer();
+        ImGui_ImplSDLRenderer_Init(state_->sdl);
+    } else {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // laid out, never drawn
+    }
+    ImGui::SetCurrentContext(previous ? previous : state_->context);
+}
+
+Gui::~Gui() {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(state_->context);
+    for (auto& [key, u] : state_->uploads) SDL_DestroyTexture(u.sdl);
+    if (state_->sdl) ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext(state_->context);
+    if (previous != state_->context) ImGui::SetCurrentContext(previous);
+}
+
+Pass Gui::addPass(std::function<void()> pass, int order) {
+    passes_.push_back({++ids_, order, std::move(pass)});
+    std::stable_sort(passes_.begin(), passes_.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    return Pass(this, ids_);
+}
+
+void Gui::removePass(int id) {
+    std::erase_if(passes_, [&](const Entry& e) { return e.id == id; });
+}
+
+namespace {
+
+// A GUI window under a point, from the last frame's layout (between frames Active
+// tells what was drawn).
+bool overWindow(ImGuiContext& g, ImVec2 p) {
+    for (ImGuiWindow* w : g.Windows)
+        if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_NoMouseInputs) &&
+            w->OuterRectClipped.Contains(p))
+            return true;
+    return false;
+}
+
+// Scripted key events carry only the key code; the keys ImGui acts on by scancode.
+SDL_Scancode scancodeOf(const SDL_Keysym& k) {
+    if (k.scancode != SDL_SCANCODE_UNKNOWN) return k.scancode;
+    switch (k.sym) {
+        case SDLK_BACKSPACE:
+            return SDL_SCANCODE_BACKSPACE;
+        case SDLK_RETURN:
+            return SDL_SCANCODE_RETURN;
+        case SDLK_ESCAPE:
+            return SDL_SCANCODE_ESCAPE;
+        case SDLK_TAB:
+            return SDL_SCANCODE_TAB;
+        case SDLK_DELETE:
+            return SDL_SCANCODE_DELETE;
+        case SDLK_LEFT:
+            return SDL_SCANCODE_LEFT;
+        case SDLK_RIGHT:
+            return SDL_SCANCODE_RIGHT;
+        case SDLK_UP:
+            return SDL_SCANCODE_UP;
+        case SDLK_DOWN:
+            return SDL_SCANCODE_DOWN;
+        case SDLK_HOME:
+            return SDL_SCANCODE_HOME;
+        case SDLK_END:
+            return SDL_SCANCODE_END;
+        default:
+            return SDL_SCANCODE_UNKNOWN;
+    }
+}
+
+void release(Gui::State& s) {
+    for (bool& b : s.context->IO.MouseDown) b = false;
+    s.releasePending = false;
+    s.pointerCaptured = false;
+}
+
+}  // namespace
+
+bool Gui::wantsPointer() const {
+    ImGuiContext& g = *state_->context;
+    return state_->pointerCaptured || overWindow(g, g.IO.MousePos);
+}
+
+bool Gui::wantsKeyboard() const {
+    return state_->context->IO.WantTextInput;
+}
+
+bool Gui::handleEvent(const void* raw) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    State& s = *state_;
+    ImGuiContext& g = *s.context;
+    ImGuiIO& io = g.IO;
+    Vec2 px = renderer_ ? renderer_->pointsToPixels() : Vec2{1, 1};
+    auto at = [&](int x, int y) {
+        return ImVec2(static_cast<float>(x) * px.x, static_cast<float>(y) * px.y);
+    };
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            io.MousePos = at(e.motion.x, e.motion.y);
+            return s.pointerCaptured;
+        case SDL_MOUSEBUTTONDOWN: {
+            io.MousePos = at(e.button.x, e.button.y);
+            if (!overWindow(g, io.MousePos)) return false;
+            int b = e.button.button == SDL_BUTTON_RIGHT    ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : 0;
+            io.MouseDown[b] = true;
+            s.pointerCaptured = true;
+            s.pressSeen = false;
+            return true;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            io.MousePos = at(e.button.x, e.button.y);
+            if (!s.pointerCaptured) return false;
+            if (s.pressSeen)
+                release(s);
+            else
+                s.releasePending = true;  // ImGui has to see the press for a frame first
+            return true;
+        }
+        case SDL_MOUSEWHEEL:
+            if (!overWindow(g, io.MousePos)) return false;
+            io.MouseWheel +=
+                e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            io.MouseWheelH += static_cast<float>(e.wheel.x);
+            return true;
+        case SDL_TEXTINPUT:
+            if (!io.WantTextInput) return false;
+            io.AddInputCharactersUTF8(e.text.text);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            s.keys.emplace_back(e.key.keysym.sym, down);
+            SDL_Scancode sc = scancodeOf(e.key.keysym);
+            if (sc > 0 && sc < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[sc] = down;
+            io.KeyCtrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            io.KeyShift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            io.KeyAlt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            return io.WantTextInput;
+        }
+        default:
+            return false;
+    }
+}
+
+void Gui::frame(float deltaSeconds) {
+    State& s = *state_;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(s.context);
+    ImGuiIO& io = ImGui::GetIO();
+    if (renderer_)
+        io.DisplaySize =
+            ImVec2(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()));
+    else if (Player::hasCurrent())
+        io.DisplaySize = ImVec2(static_cast<float>(player().app().screen().width),
+                                static_cast<float>(player().app().screen().height));
+    io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
+    if (s.sdl) ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+
+    // Textures nobody holds any more.
+    for (auto it = s.uploads.begin(); it != s.uploads.end();) {
+        if (it->second.texture.expired()) {
+            SDL_DestroyTexture(it->second.sdl);
+            it = s.uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    records_.clear();
+    s.records = &records_;
+    s.skin = &skin_;
+    s.scale = 1;
+    Gui* outer = gDrawing;
+    gDrawing = this;
+    auto passes = passes_;  // a pass may add or remove passes
+    for (auto& p : passes) {
+        p.fn();
+        s.groups.clear();  // a pass that forgot an end call does not spoil the next
+    }
+    gDrawing = outer;
+    s.keys.clear();
+
+    ImGui::Render();
+    if (s.sdl) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+
+    // A release that arrived with its press takes effect in the next frame.
+    s.pressSeen = true;
+    if (s.releasePending) release(s);
+    io.MouseWheel = io.MouseWheelH = 0;
+    ImGui::SetCurrentContext(previous && previous != s.context ? previous : s.context);
+}
+
+ImTextureID textureId(const std::shared_ptr<Texture>& texture) {
+    Gui::State& s = active();
+    if (!texture || !s.sdl) return nullptr;
+    auto& u = s.uploads[texture.get()];
+    if (u.texture.lock() != texture) {  // new, or an address reused by another texture
+        if (u.sdl) SDL_DestroyTexture(u.sdl);
+        u = {texture, texture->version + 1, nullptr};
+    }
+    if (!u.sdl) {
+        u.sdl = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  texture->width, texture->height);
+        if (!u.sdl) return nullptr;
+        SDL_SetTextureBlendMode(u.sdl, SDL_BLENDMODE_BLEND);
+    }
+    if (u.version != texture->version &&
+        texture->pixels.size() >= static_cast<std::size_t>(texture->width * texture->height * 4)) {
+        SDL_UpdateTexture(u.sdl, nullptr, texture->pixels.data(), texture->width * 4);
+        u.version = texture->version;
+    }
+    return u.sdl;
+}
+
+Gui& startGui(Player& player, GuiOptions options) {
+    if (Gui* g = player.get<Gui>()) return *g;
+    Renderer* r = player.get<Renderer>();
+    auto& gui = player.set(std::make_shared<Gui>(r, std::move(options)));
+    Gui* gp = &gui;
+    // Before every other hook: the GUI lies over everything, so it is asked first.
+    if (r) r->addEventHook([gp](const SDL_Event& e) { return gp->handleEvent(&e); }, -1000);
+    player.addSystem(
+        Phase::Gui, [gp, &player] { gp->frame(player.time().unscaledDeltaTime); }, 0);
+    return gui;
+}
+
+Gui* current() {
+    return Player::hasCurrent() ? player().get<Gui>() : nullptr;
+}
+
+Pass addPass(std::function<void()> pass, int order) {
+    Gui* g = current();
+    if (!g) {
+        log::warning("GUI: a pass was added before startGui; it will not draw");
+        return {};
+    }
+    return g->addPass(std::move(pass), order);
+}
+
+bool wantsPointer() {
+    Gui* g = current();
+    return g && g->wantsPointer();
+}
+
+bool wantsKeyboard() {
+    Gui* g = current();
+    return g && g->wantsKeyboard();
+}
+
+ScaleScope::ScaleScope(float scale) : previous_(active().scale) {
+    active().scale = scale;
+}
+ScaleScope::~ScaleScope() {
+    active().scale = previous_;
+}
+float scale() {
+    return active().scale;
+}
+
+bool keyPressed(int code) {
+    for (auto& [c, down] : active().keys)
+        if (c == code && down) return true;
+    return false;
+}
+
+bool keyReleased(int code) {
+    for (auto& [c, down] : active().keys)
+        if (c == code && !down) return true;
+    return false;
+}
+
+}  // namespace eng::gui

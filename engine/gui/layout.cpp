@@ -1,0 +1,198 @@
+// Windows, groups, scroll views and areas: the containers controls are laid out in.
+#include <imgui_internal.h>
+
+#include "engine/gui/state.h"
+
+namespace eng::gui {
+
+namespace {
+
+ImVec2 toPx(Vec2 v) {
+    float s = active().scale;
+    return ImVec2(v.x * s, v.y * s);
+}
+
+void pushColor(ImGuiCol c, const std::optional<Color>& v, int& count) {
+    if (!v) return;
+    ImGui::PushStyleColor(c, ImVec4(v->r, v->g, v->b, v->a));
+    ++count;
+}
+
+Gui::State::Group& open(Gui::State::Group::Kind kind, bool horizontal, const Style* style,
+                        Size size) {
+    auto& s = active();
+    Gui::State::Group g;
+    g.kind = kind;
+    g.horizontal = horizontal;
+    g.style = style;
+    g.start = ImGui::GetCursorScreenPos();
+    g.width = size.width * s.scale;
+    g.height = size.height * s.scale;
+    g.savedAutoId = s.autoId;
+    s.groups.push_back(std::move(g));
+    return s.groups.back();
+}
+
+Gui::State::Group close(Gui::State::Group::Kind kind) {
+    auto& s = active();
+    if (s.groups.empty() || s.groups.back().kind != kind)
+        throw std::logic_error("eng::gui: an end call without its begin");
+    auto g = std::move(s.groups.back());
+    s.groups.pop_back();
+    return g;
+}
+
+void beginGroup(bool horizontal, const Style* style, Size size) {
+    auto& s = active();
+    beforeItem();
+    ImGuiID id = ImGui::GetCurrentWindow()->GetID(s.autoId++);
+    ImGui::BeginGroup();
+    auto& g = open(Gui::State::Group::Layout, horizontal, style, size);
+    g.id = id;
+    if (style && (style->background || style->border > 0)) {
+        g.splitter = std::make_shared<ImDrawListSplitter>();
+        g.splitter->Split(ImGui::GetWindowDrawList(), 2);
+        g.splitter->SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
+    }
+}
+
+void endGroup(std::string_view kind) {
+    auto& s = active();
+    auto g = close(Gui::State::Group::Layout);
+    if (g.width > 0 || g.height > 0) {  // a fixed size holds even when the content is smaller
+        ImVec2 keep = ImGui::GetCursorScreenPos();
+        ImGui::SetCursorScreenPos(g.start);
+        ImGui::Dummy(ImVec2(std::max(g.width, 1.f), std::max(g.height, 1.f)));
+        ImGui::SetCursorScreenPos(keep);
+    }
+    ImGui::EndGroup();
+    ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    if (g.flexibleEnd >= 0) s.flexibleTail[g.id] = std::max(0.f, max.x - g.flexibleEnd);
+    if (g.splitter) {
+        ImDrawList* list = ImGui::GetWindowDrawList();
+        g.splitter->SetCurrentChannel(list, 0);
+        if (g.style->background) list->AddRectFilled(min, max, toU32(*g.style->background), 3);
+        if (g.style->border > 0)
+            list->AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), 3, 0,
+                          g.style->border * s.scale);
+        g.splitter->Merge(list);
+    }
+    record(kind, {}, g.style);
+}
+
+}  // namespace
+
+Rect window(int id, const Rect& rect, std::string_view title, const std::function<void()>& content,
+            const Style* style) {
+    auto& s = active();
+    auto last = s.windowRects.find(id);
+    if (last == s.windowRects.end() || !(last->second == rect)) {
+        ImGui::SetNextWindowPos(toPx({rect.x, rect.y}));
+        ImGui::SetNextWindowSize(toPx({rect.width, rect.height}));
+    }
+    const Style& st = style ? *style : s.skin->window;
+    int colors = 0;
+    pushColor(ImGuiCol_WindowBg, st.background, colors);
+    std::string name = stripTags(title) + "###gui-window-" + std::to_string(id);
+    bool visible = ImGui::Begin(name.c_str(), nullptr,
+                                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PopStyleColor(colors);
+    ImGui::SetWindowFontScale(s.scale);
+    ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    Rect result{pos.x / s.scale, pos.y / s.scale, size.x / s.scale, size.y / s.scale};
+    if (s.records) s.records->push_back({"window", std::string(title), st.name, result});
+    open(Gui::State::Group::Window, false, style, {});
+    s.autoId = 0;
+    if (visible && content) content();
+    s.autoId = close(Gui::State::Group::Window).savedAutoId;
+    ImGui::End();
+    s.windowRects[id] = result;
+    return result;
+}
+
+void beginHorizontal(const Style* style, Size size) {
+    beginGroup(true, style, size);
+}
+void endHorizontal() {
+    endGroup("horizontal");
+}
+void beginVertical(const Style* style, Size size) {
+    beginGroup(false, style, size);
+}
+void endVertical() {
+    endGroup("vertical");
+}
+
+Vec2 beginScrollView(Vec2 position, Size size, Scrollbars bars) {
+    auto& s = active();
+    beforeItem();
+    ImGuiID id = ImGui::GetCurrentWindow()->GetID(s.autoId++);
+    ImGuiWindowFlags flags = 0;
+    if (bars != Scrollbars::VerticalOnly) flags |= ImGuiWindowFlags_HorizontalScrollbar;
+    if (bars == Scrollbars::HorizontalOnly) flags |= ImGuiWindowFlags_NoScrollWithMouse;
+    ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, s.skin->scrollbarWidth * s.scale);
+    ImGui::BeginChild(id, ImVec2(size.width * s.scale, size.height * s.scale), false, flags);
+    ImGui::PopStyleVar();
+    Vec2 now{ImGui::GetScrollX() / s.scale, ImGui::GetScrollY() / s.scale};
+    auto last = s.scrollPositions.find(id);
+    if (last != s.scrollPositions.end() && !(last->second == position)) {
+        ImGui::SetScrollX(position.x * s.scale);
+        ImGui::SetScrollY(position.y * s.scale);
+        now = position;
+    }
+    s.scrollPositions[id] = now;
+    open(Gui::State::Group::Child, false, nullptr, size).id = id;
+    s.autoId = 0;
+    return now;
+}
+
+void endScrollView() {
+    auto& s = active();
+    s.autoId = close(Gui::State::Group::Child).savedAutoId;
+    ImGui::EndChild();
+    record("scrollView", {}, nullptr);
+}
+
+void beginArea(const Rect& rect, const Style* style) {
+    auto& s = active();
+    int colors = 0;
+    bool framed = style && style->background;
+    pushColor(ImGuiCol_ChildBg, framed ? style->background : std::nullopt, colors);
+    if (!s.groups.empty()) {  // inside a window: a child at the rect
+        ImGui::SetCursorPos(toPx({rect.x, rect.y}));
+        ImGui::BeginChild(ImGui::GetCurrentWindow()->GetID(s.autoId++),
+                          toPx({rect.width, rect.height}), style && style->border > 0,
+                          ImGuiWindowFlags_NoScrollbar);
+    } else {  // on the screen: a window without decoration
+        ImGui::SetNextWindowPos(toPx({rect.x, rect.y}));
+        ImGui::SetNextWindowSize(toPx({rect.width, rect.height}));
+        ImGui::PushStyleColor(ImGuiCol_WindowBg,
+                              framed ? ImVec4(style->background->r, style->background->g,
+                                              style->background->b, style->background->a)
+                                     : ImVec4(0, 0, 0, 0));
+        ++colors;
+        std::string name = "##gui-area-" + std::to_string(s.autoId++);
+        ImGui::Begin(name.c_str(), nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+        ImGui::SetWindowFontScale(s.scale);
+    }
+    ImGui::PopStyleColor(colors);
+    bool child = !s.groups.empty();
+    open(child ? Gui::State::Group::Child : Gui::State::Group::Area, false, style, {});
+    s.autoId = 0;
+}
+
+void endArea() {
+    auto& s = active();
+    if (s.groups.empty()) throw std::logic_error("eng::gui: endArea without beginArea");
+    auto kind = s.groups.back().kind;
+    s.autoId = close(kind).savedAutoId;
+    if (kind == Gui::State::Group::Area)
+        ImGui::End();
+    else
+        ImGui::EndChild();
+    record("area", {}, nullptr);
+}
+
+}  // namespace eng::gui

@@ -1,0 +1,94 @@
+// The GUI's drawing state, shared by the files that implement the controls.
+#pragma once
+
+#include <imgui.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/gui/gui.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng::gui {
+
+struct Gui::State {
+    ImGuiContext* context = nullptr;
+    SDL_Renderer* sdl = nullptr;  // none: laid out and recorded, not drawn
+    float scale = 1;
+    float baseFontSize = 20;
+    ImVector<ImWchar> glyphRanges;
+    int autoId = 0;  // ids of controls without a text of their own, per window
+
+    // Layout groups: a horizontal one puts its items on one line.
+    struct Group {
+        enum Kind { Layout, Window, Child, Area } kind = Layout;
+        bool horizontal = false;
+        int items = 0;
+        ImGuiID id = 0;
+        ImVec2 start;
+        float width = 0, height = 0;  // fixed size in pixels, 0: as laid out
+        float flexibleEnd = -1;       // screen x where the items after a flexible space begin
+        const Style* style = nullptr;
+        std::shared_ptr<ImDrawListSplitter> splitter;  // a framed group draws its frame behind
+        int savedAutoId = 0;
+    };
+    std::vector<Group> groups;
+
+    // What the last frame returned, so a caller handing it back changes nothing.
+    std::map<int, Rect> windowRects;
+    std::map<ImGuiID, Vec2> scrollPositions;
+    // Width of what followed a flexible space, per group, measured last frame.
+    std::map<ImGuiID, float> flexibleTail;
+
+    // Pointer ownership between frames.
+    bool pointerCaptured = false;
+    bool pressSeen = false;                  // a GUI frame ran since the press
+    bool releasePending = false;             // a release that came in the frame of its press
+    std::vector<std::pair<int, bool>> keys;  // this frame's key events (code, down)
+
+    struct Upload {
+        std::weak_ptr<Texture> texture;
+        std::uint64_t version = 0;
+        SDL_Texture* sdl = nullptr;
+    };
+    std::map<const Texture*, Upload> uploads;
+
+    std::vector<Record>* records = nullptr;
+    const Skin* skin = nullptr;
+};
+
+// The state of the GUI whose passes are running.
+Gui::State& active();
+Gui& activeGui();
+
+// Before a control: keeps a horizontal group's items on one line.
+void beforeItem();
+void record(std::string_view kind, std::string_view text, const Style* style);
+// Pushes a style's colours, padding and font scale; pops them when it goes.
+class StyleScope {
+public:
+    StyleScope(const Style* style, const Style& fallback);
+    ~StyleScope();
+    const Style& style() const { return *style_; }
+
+private:
+    const Style* style_;
+    int colors_ = 0, vars_ = 0;
+    float fontScale_ = 1;
+};
+ImVec2 scaled(Size size, const Style& style);
+ImTextureID textureId(const std::shared_ptr<Texture>& texture);
+
+// Colour-tag text: drawn at the cursor inside (width) or as wide as it runs when width <= 0.
+ImVec2 measureRich(std::string_view text, float fontPx, float wrapWidth, bool bold);
+void drawRich(ImDrawList* list, ImVec2 at, std::string_view text, ImU32 baseColor, float fontPx,
+              float wrapWidth, bool bold);
+
+inline ImU32 toU32(Color c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+}  // namespace eng::gui
