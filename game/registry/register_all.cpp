@@ -8,6 +8,7 @@
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
 #include "framework/kernel/global/release_ver_switch.h"
+#include "framework/resources/register.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
     gf::RegisterGlobalComponents(registry);
+    gf::RegisterResourcesComponents(registry);
 }
 
 }  // namespace game

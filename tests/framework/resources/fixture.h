@@ -41,6 +41,11 @@ struct TestBundle {
     std::string name;                                               // e.g. "ui/a.prefab.unity3d"
     std::vector<std::pair<std::string, nlohmann::json>> templates;  // asset name, template JSON
     std::vector<std::string> dependencies;
+    struct Raw {
+        std::string name, kind;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Raw> raw;  // other assets, after the templates
 };
 
 class ResourcesTest : public ::testing::Test {
@@ -96,6 +101,7 @@ protected:
         for (const auto& b : bundles) {
             eng::BundleWriter w(b.name);
             for (const auto& [asset, json] : b.templates) w.add(asset, "template", json.dump());
+            for (const auto& r : b.raw) w.add(r.name, r.kind, r.bytes);
             std::string error;
             auto bytes = w.finish(error);
             ASSERT_TRUE(bytes) << error;
