@@ -59,6 +59,17 @@ void appendString(std::string& out, std::string_view text);
 std::string nodeText(const JsonTree& node);
 }  // namespace json_text
 
+// The kinds of value the format knows.
+namespace DataType {
+inline constexpr std::string_view NUMBER = "number";
+inline constexpr std::string_view STRING = "string";
+inline constexpr std::string_view BOOL = "bool";
+inline constexpr std::string_view ARRAY = "array";
+inline constexpr std::string_view DICTIONARY = "dictionary";
+inline constexpr std::string_view OBJECT = "object";
+inline constexpr std::string_view OTHER = "other";
+}  // namespace DataType
+
 namespace json_detail {
 
 template <class T>
@@ -79,6 +90,41 @@ template <class T>
 concept Record = requires {
     T::JsonFields();
 };
+template <class T>
+constexpr bool hasFields() {
+    return std::tuple_size_v<decltype(T::JsonFields())> > 0;
+}
+
+}  // namespace json_detail
+
+struct JsonTools {
+    // The kind a C++ type is written and read as. Only int, float, double and int64 are
+    // numbers; optionals take their value's kind; vectors are arrays, maps dictionaries, types
+    // that declare JsonFields() objects.
+    template <class T>
+    static constexpr std::string_view GetDataType() {
+        using namespace json_detail;
+        if constexpr (IsOptional<T>::value)
+            return GetDataType<typename T::value_type>();
+        else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                           std::is_same_v<T, double> || std::is_same_v<T, std::int64_t>)
+            return DataType::NUMBER;
+        else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+            return DataType::STRING;
+        else if constexpr (std::is_same_v<T, bool>)
+            return DataType::BOOL;
+        else if constexpr (IsMap<T>::value)
+            return DataType::DICTIONARY;
+        else if constexpr (IsVector<T>::value)
+            return DataType::ARRAY;
+        else if constexpr (Record<T>)
+            return DataType::OBJECT;
+        else
+            return DataType::OTHER;
+    }
+};
+
+namespace json_detail {
 
 template <class T>
 void write(std::string& out, const T& value) {
@@ -106,6 +152,8 @@ void write(std::string& out, const T& value) {
         out += '{';
         bool first = true;
         for (const auto& [k, v] : value) {
+            if constexpr (IsOptional<std::remove_cvref_t<decltype(v)>>::value)
+                if (!v) continue;  // entries without a value are left out
             if (!first) out += ',';
             first = false;
             write(out, k);
@@ -114,6 +162,8 @@ void write(std::string& out, const T& value) {
         }
         out += '}';
     } else {
+        // Other kinds would be written as an empty text, which no reader takes back: refused
+        // at compile time instead.
         static_assert(Record<T>, "no JSON form for this type: declare JsonFields()");
         out += '{';
         bool first = true;
@@ -137,6 +187,24 @@ bool parseNumber(const std::string& text, double& out);
 struct MapError {
     std::string what;
 };
+
+template <class T>
+bool read(const JsonTree& node, T& out);
+
+// A member absent or null keeps the field's constructed value. A nested record is set even
+// when the member maps to nothing (an optional one to nullopt, a plain one to its default);
+// other fields are left as they are then.
+template <class Field>
+void readMember(const JsonTree& node, const char* name, Field& field) {
+    auto it = node.find(name);
+    if (it == node.end() || it->is_null()) return;
+    if (read(*it, field)) return;
+    if constexpr (IsOptional<Field>::value) {
+        if constexpr (Record<typename Field::value_type>) field.reset();
+    } else if constexpr (Record<Field>) {
+        field = Field{};
+    }
+}
 
 // Maps a node onto a value; false when it maps to nothing. A number that does not read as
 // its field's type throws MapError: the whole mapping fails with it.
@@ -162,12 +230,13 @@ bool read(const JsonTree& node, T& out) {
         out = std::move(inner);
         return true;
     } else if constexpr (IsVector<T>::value) {
-        if (!node.is_array()) return false;
-        T list;
-        for (const auto& element : node) {
-            typename T::value_type item{};
-            if (read(element, item)) list.push_back(std::move(item));
-        }
+        if (node.is_null()) return false;
+        T list;  // a member that is no array gives an empty list
+        if (node.is_array())
+            for (const auto& element : node) {
+                typename T::value_type item{};
+                if (read(element, item)) list.push_back(std::move(item));
+            }
         out = std::move(list);
         return true;
     } else if constexpr (IsMap<T>::value) {
@@ -189,16 +258,11 @@ bool read(const JsonTree& node, T& out) {
         return true;
     } else {
         static_assert(Record<T>, "no JSON form for this type: declare JsonFields()");
-        if (!node.is_object()) return false;
+        if (!hasFields<T>() || !node.is_object()) return false;
         T record{};
         std::apply(
             [&](const auto&... field) {
-                (
-                    [&] {
-                        auto it = node.find(field.name);
-                        if (it != node.end()) read(*it, record.*(field.member));
-                    }(),
-                    ...);
+                (readMember(node, field.name, record.*(field.member)), ...);
             },
             T::JsonFields());
         out = std::move(record);
@@ -208,6 +272,43 @@ bool read(const JsonTree& node, T& out) {
 
 }  // namespace json_detail
 
+// A node of a read tree as the format's users walk it: its kind, element count, scalar text
+// and members by key in order of first insertion. Holds its own copy of the tree.
+class JsonData {
+public:
+    JsonData() = default;  // a new node: no kind yet
+    JsonData(JsonTree node) : node_(std::move(node)) {}
+
+    // DataType text; empty for a new node or a null value.
+    std::string_view type() const;
+    int count() const { return node_.is_array() ? int(node_.size()) : 0; }
+    const JsonTree& tree() const { return node_; }
+
+    // Puts the child (nullopt: a null member) under the key, replacing an earlier one; a node
+    // that is not an object becomes one.
+    void SetValue(const std::string& key, std::optional<JsonData> child);
+    // Makes the node an array of these elements.
+    void SetValue(std::vector<JsonData> list);
+    // The child under the key, or the element at the index; nullopt when none (or null).
+    std::optional<JsonData> Get(std::string_view key) const;
+    std::optional<JsonData> Get(int index) const;
+    // The members' keys when the node is an object.
+    std::optional<std::vector<std::string>> GetKeys() const;
+    // The elements that are present, when the node is an array.
+    std::optional<std::vector<JsonData>> GetList() const;
+    // The scalar's text form (number text, the text, "True"/"False"); empty otherwise.
+    std::string ToString() const { return json_text::nodeText(node_); }
+
+private:
+    JsonTree node_;
+};
+
+// The character reader itself (line breaks inside the text are skipped where they stand).
+class JsonHelper {
+public:
+    static std::optional<JsonData> GetJsonData(std::string_view text, std::string* error = nullptr);
+};
+
 class Json {
 public:
     template <class T>
@@ -216,10 +317,12 @@ public:
         json_detail::write(out, value);
         return out;
     }
-    // The tree in the same text rules.
+    // The tree in the same text rules (null array elements are left out).
     static std::string ToJson(const JsonTree& tree);
+    static std::string ToJson(const JsonData& data) { return ToJson(data.tree()); }
 
-    // The lenient reader; nullopt for text that is not an object or array, or that breaks off.
+    // Line breaks removed, then the lenient reader; nullopt for text that is not an object or
+    // array, or that breaks off (error says where).
     static std::optional<JsonTree> ToObject(std::string_view text, std::string* error = nullptr);
 
     // Read, then map. nullopt when the reading gives nothing or a number does not read as its
@@ -228,10 +331,17 @@ public:
     static std::optional<T> ToObject(std::string_view text, std::string* error = nullptr) {
         auto tree = ToObject(text, error);
         if (!tree) return std::nullopt;
+        return GetT<T>(*tree, error);
+    }
+
+    // Maps a node onto a T by T's kind; nullopt when it maps to nothing or fails.
+    template <class T>
+    static std::optional<T> GetT(const JsonTree& node, std::string* error = nullptr) {
         try {
             T value{};
-            if (!json_detail::read(*tree, value)) {
-                if (error) *error = "the text does not hold the record";
+            if (!json_detail::read(node, value)) {
+                if (error)
+                    *error = "the text does not hold a " + std::string(JsonTools::GetDataType<T>());
                 return std::nullopt;
             }
             return value;
@@ -239,6 +349,12 @@ public:
             if (error) *error = e.what;
             return std::nullopt;
         }
+    }
+    // A record from an object node; nullopt for a record type without fields.
+    template <class T>
+    requires json_detail::Record<T>
+    static std::optional<T> GetObjT(const JsonTree& node, std::string* error = nullptr) {
+        return GetT<T>(node, error);
     }
 };
 

@@ -202,17 +202,27 @@ std::string withoutLineBreaks(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-std::optional<JsonTree> Json::ToObject(std::string_view text, std::string* error) {
+std::optional<JsonTree> read(std::string text, std::string* error) {
     try {
-        auto tree = Reader(withoutLineBreaks(text)).document();
+        auto tree = Reader(std::move(text)).document();
         if (!tree && error) *error = "the text starts with neither { nor [";
         return tree;
     } catch (const ReadError& e) {
         if (error) *error = e.what;
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<JsonTree> Json::ToObject(std::string_view text, std::string* error) {
+    return read(withoutLineBreaks(text), error);
+}
+
+std::optional<JsonData> JsonHelper::GetJsonData(std::string_view text, std::string* error) {
+    auto tree = read(std::string(text), error);
+    if (!tree) return std::nullopt;
+    return JsonData(std::move(*tree));
 }
 
 }  // namespace gf

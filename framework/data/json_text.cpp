@@ -134,6 +134,7 @@ std::string Json::ToJson(const JsonTree& tree) {
             out += '[';
             bool first = true;
             for (const auto& element : node) {
+                if (element.is_null()) continue;  // absent elements are left out
                 if (!first) out += ',';
                 first = false;
                 self(self, element);
@@ -157,6 +158,54 @@ std::string Json::ToJson(const JsonTree& tree) {
     };
     write(write, tree);
     return out;
+}
+
+std::string_view JsonData::type() const {
+    if (node_.is_number()) return DataType::NUMBER;
+    if (node_.is_string()) return DataType::STRING;
+    if (node_.is_boolean()) return DataType::BOOL;
+    if (node_.is_array()) return DataType::ARRAY;
+    if (node_.is_object()) return DataType::OBJECT;
+    return {};
+}
+
+void JsonData::SetValue(const std::string& key, std::optional<JsonData> child) {
+    if (!node_.is_object()) node_ = JsonTree::object();
+    node_[key] = child ? std::move(child->node_) : JsonTree(nullptr);
+}
+
+void JsonData::SetValue(std::vector<JsonData> list) {
+    node_ = JsonTree::array();
+    for (auto& element : list) node_.push_back(std::move(element.node_));
+}
+
+std::optional<JsonData> JsonData::Get(std::string_view key) const {
+    if (!node_.is_object()) return std::nullopt;
+    auto it = node_.find(key);
+    if (it == node_.end() || it->is_null()) return std::nullopt;
+    return JsonData(*it);
+}
+
+std::optional<JsonData> JsonData::Get(int index) const {
+    if (!node_.is_array() || index < 0 || std::size_t(index) >= node_.size() ||
+        node_[std::size_t(index)].is_null())
+        return std::nullopt;
+    return JsonData(node_[std::size_t(index)]);
+}
+
+std::optional<std::vector<std::string>> JsonData::GetKeys() const {
+    if (!node_.is_object()) return std::nullopt;
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : node_.items()) keys.push_back(key);
+    return keys;
+}
+
+std::optional<std::vector<JsonData>> JsonData::GetList() const {
+    if (!node_.is_array()) return std::nullopt;
+    std::vector<JsonData> list;
+    for (const auto& element : node_)
+        if (!element.is_null()) list.emplace_back(element);
+    return list;
 }
 
 }  // namespace gf

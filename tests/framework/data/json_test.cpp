@@ -126,3 +126,95 @@ TEST(JsonMapper, FieldsAndFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Inner {
+    int A = 7;
+    static constexpr auto JsonFields() { return std::tuple{gf::jsonField("A", &Inner::A)}; }
+};
+struct NoFields {
+    static constexpr auto JsonFields() { return std::tuple{}; }
+};
+struct Outer {
+    Inner Plain;
+    std::optional<Inner> Maybe;
+    std::vector<int> List{1};
+    std::map<std::string, std::optional<int>> Dict;
+    static constexpr auto JsonFields() {
+        return std::tuple{gf::jsonField("Plain", &Outer::Plain),
+                          gf::jsonField("Maybe", &Outer::Maybe),
+                          gf::jsonField("List", &Outer::List), gf::jsonField("Dict", &Outer::Dict)};
+    }
+};
+
+TEST(JsonMapper, KindsNestedRecordsAndListsFromOtherValues) {
+    using gf::JsonTools;
+    static_assert(JsonTools::GetDataType<int>() == gf::DataType::NUMBER);
+    static_assert(JsonTools::GetDataType<std::int64_t>() == gf::DataType::NUMBER);
+    static_assert(JsonTools::GetDataType<short>() == gf::DataType::OTHER);
+    static_assert(JsonTools::GetDataType<std::string>() == gf::DataType::STRING);
+    static_assert(JsonTools::GetDataType<bool>() == gf::DataType::BOOL);
+    static_assert(JsonTools::GetDataType<std::vector<Inner>>() == gf::DataType::ARRAY);
+    static_assert(JsonTools::GetDataType<std::map<int, int>>() == gf::DataType::DICTIONARY);
+    static_assert(JsonTools::GetDataType<std::optional<Inner>>() == gf::DataType::OBJECT);
+
+    Outer o;
+    o.Maybe = Inner{2};
+    o.Dict = {{"a", 1}, {"skip", std::nullopt}};
+    EXPECT_EQ(Json::ToJson(o), R"({"Plain":{"A":7},"Maybe":{"A":2},"List":[1],"Dict":{"a":1}})")
+        << "dictionary entries without a value are left out";
+    EXPECT_EQ(Json::ToJson(NoFields{}), "{}");
+    EXPECT_FALSE(Json::ToObject<NoFields>("{}")) << "a record without fields maps to nothing";
+
+    // Members that map to nothing: nested records are set (to none / their defaults), a list
+    // from a value that is no array is empty, a null member keeps the constructed value.
+    auto back = Json::ToObject<Outer>(R"({"Plain":3,"Maybe":"x","List":5,"Dict":null})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Plain.A, 7);
+    EXPECT_FALSE(back->Maybe);
+    EXPECT_TRUE(back->List.empty());
+    auto kept = Json::ToObject<Outer>(R"({"Plain":{"A":4},"List":null})");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Plain.A, 4);
+    EXPECT_EQ(kept->List, std::vector<int>{1});
+
+    std::string why;
+    auto tree = Json::ToObject(R"({"A":9})");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(Json::GetObjT<Inner>(*tree)->A, 9);
+    EXPECT_FALSE(Json::GetT<Inner>(gf::JsonTree::array(), &why));
+    EXPECT_NE(why.find("object"), std::string::npos) << why;
+}
+
+TEST(JsonData, TreeNodes) {
+    auto data =
+        gf::JsonHelper::GetJsonData("{\"k\":\"v\",\"n\":1.0,\"b\":TRUE,\"l\":[1,,\r\n2],\"o\":{}}");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->type(), gf::DataType::OBJECT);
+    EXPECT_EQ(data->GetKeys(), (std::vector<std::string>{"k", "n", "b", "l", "o"}));
+    EXPECT_EQ(data->Get("k")->ToString(), "v");
+    EXPECT_EQ(data->Get("n")->ToString(), "1");
+    EXPECT_EQ(data->Get("n")->type(), gf::DataType::NUMBER);
+    EXPECT_EQ(data->Get("b")->ToString(), "True");
+    EXPECT_EQ(data->Get("l")->count(), 2);
+    EXPECT_EQ(data->Get("l")->GetList()->size(), 2u);
+    EXPECT_FALSE(data->Get("k")->GetList()) << "not an array";
+    EXPECT_FALSE(data->Get("l")->GetKeys()) << "not an object";
+    EXPECT_FALSE(data->Get("missing"));
+    EXPECT_EQ(data->Get("o")->ToString(), "");
+
+    gf::JsonData built;
+    EXPECT_EQ(built.type(), "");
+    gf::JsonData list;
+    list.SetValue({gf::JsonData(gf::JsonTree(1.5)), gf::JsonData(gf::JsonTree("x"))});
+    built.SetValue("list", list);
+    built.SetValue("none", std::nullopt);
+    built.SetValue("list", list);  // replaces, keeps its place
+    EXPECT_EQ(built.GetKeys(), (std::vector<std::string>{"list", "none"}));
+    EXPECT_EQ(Json::ToJson(built), R"({"list":[1.5,"x"],"none":null})");
+    gf::JsonTree withHoles = gf::JsonTree::array({1, nullptr, 2});
+    EXPECT_EQ(Json::ToJson(withHoles), "[1,2]") << "absent elements are not written";
+}
+
+}  // namespace
