@@ -24,6 +24,15 @@ public:
                                                                 std::string_view pattern);
     static std::optional<std::vector<std::string>> Split(std::string_view text,
                                                          std::string_view pattern);
+    // The list forms: the same results (a vector serves as both array and list).
+    static std::optional<std::vector<std::string>> GetAllMatchs2(std::string_view text,
+                                                                 std::string_view pattern) {
+        return GetAllMatchs(text, pattern);
+    }
+    static std::optional<std::vector<std::string>> Split2(std::string_view text,
+                                                          std::string_view pattern) {
+        return Split(text, pattern);
+    }
     static std::optional<std::vector<std::string>> SplitStr(std::string_view text, char separator);
     // nullopt replacement: nothing.
     static std::optional<std::string> Replace(std::string_view text, std::string_view pattern,

@@ -64,6 +64,8 @@ TEST(StringToolsTest, Operations) {
               (std::vector<std::string>{"1", "22", "333"}));
     EXPECT_EQ(StringTools::GetAllMatchs("abc", "[0-9]"), std::nullopt);
     EXPECT_EQ(StringTools::Split("a, b,c", ", ?"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(StringTools::Split2("a, b,c", ", ?"), StringTools::Split("a, b,c", ", ?"));
+    EXPECT_EQ(StringTools::GetAllMatchs2("a1b2", "[0-9]"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(StringTools::SplitStr("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_EQ(StringTools::SplitStr("", ','), std::nullopt);
     EXPECT_EQ(StringTools::Replace("a1b2", "[0-9]", "#"), "a#b#");
@@ -181,6 +183,58 @@ TEST_F(FileManagerTest, EncipheredFilesAndDigests) {
     EXPECT_EQ(sealed, gf::XXTEAHelper::Encrypt(five, "TaveRoGu"));
     EXPECT_EQ(gf::XXTEAHelper::Decrypt(sealed, "TaveRoGulm"), five);
     EXPECT_TRUE(gf::XXTEAHelper::Encrypt(gf::Bytes{}, "k").empty());
+}
+
+// Each kind of enciphered file is exactly the cipher's output under its own key, in UTF-8.
+TEST_F(FileManagerTest, EncipheredFilesUseTheirKeys) {
+    const std::string text = "设置 {\"a\":1}";
+    auto plain = [](const std::optional<gf::Bytes>& b) {
+        return b ? std::string(b->begin(), b->end()) : std::string("<fails>");
+    };
+    struct Case {
+        const char* file;
+        std::function<bool()> save;
+        std::function<std::string()> read;
+        const char* key;
+        const char* otherKey;
+    };
+    const Case cases[] = {
+        {"k/tables.txt", [&] { return files.SaveFileByEncrypt("k/tables.txt", text); },
+         [&] { return files.ReadFilByEncrypt("k/tables.txt"); }, "Tolvaren", "fenWub"},
+        {"k/game.txt", [&] { return files.SaveGameData("k/game.txt", text); },
+         [&] { return files.ReadGameData("k/game.txt"); }, "fenWub", "Tolvaren"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.save()) << c.file;
+        auto bytes = *files.ReadFileBytes(c.file);
+        EXPECT_EQ(bytes.size(), 4 * ((text.size() + 3) / 4 + 1)) << c.file;
+        EXPECT_EQ(plain(gf::XXTEAHelper::Decrypt(bytes, c.key)), text) << c.file;
+        EXPECT_NE(plain(gf::XXTEAHelper::Decrypt(bytes, c.otherKey)), text) << c.file;
+        EXPECT_EQ(c.read(), text) << c.file;
+    }
+    ASSERT_TRUE(files.SaveFile("k/loose.txt", text));
+    ASSERT_TRUE(files.EncryptFile("k/loose.txt"));
+    EXPECT_EQ(files.ReadFilByEncrypt("k/loose.txt"), text);
+    EXPECT_EQ(files.ReadGameData("k/tables.txt"), "") << "the wrong key reads as nothing";
+}
+
+TEST(MD5UtilsTest, KnownDigests) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (auto [text, digest] : cases) {
+        EXPECT_EQ(gf::MD5Utils::MD5(text), digest) << text;
+        std::string_view t(text);
+        EXPECT_EQ(gf::MD5Utils::MD5ByteFile(
+                      std::span(reinterpret_cast<const std::uint8_t*>(t.data()), t.size())),
+                  digest);
+    }
+    EXPECT_EQ(gf::MD5Utils::MD5("中").size(), 32u);
+    EXPECT_EQ(gf::MD5Utils::MD5("中"), gf::MD5Utils::MD5("\xE4\xB8\xAD")) << "UTF-8 bytes";
 }
 
 }  // namespace
