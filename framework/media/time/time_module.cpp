@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
@@ -35,6 +37,14 @@ int remainIn(double deadlineDistance, double unitMs) {
     // The distance is held as an int32 of milliseconds first; beyond that it saturates.
     double clamped = std::clamp(deadlineDistance, -2147483648.0, 2147483647.0);
     return int(std::int32_t(clamped) / std::int64_t(unitMs));
+}
+
+// Seconds handed to int callbacks: truncated; a value with no int32 form (infinite, NaN, out
+// of range) reads as the smallest int32, as the platform's conversion gives it.
+int truncated(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= -2147483649.f || seconds >= 2147483648.f)
+        return std::numeric_limits<int>::min();
+    return int(seconds);
 }
 
 template <class List>
@@ -394,7 +404,7 @@ void TimeModule::LoopTimer::GamePause() {
     if (IsFloat) {
         if (FloatCallBack) FloatCallBack(CurTime);
     } else if (CallBack) {
-        CallBack(int(CurTime));
+        CallBack(truncated(CurTime));
     }
     CurTime = 0;
 }
@@ -444,7 +454,7 @@ void TimeModule::RemoveLoopTimer(int id, std::function<void(int)> onRemove) {
     }
     removeLoopTimerIds_.push_back(id);
     auto it = loopTimers_.find(id);
-    if (it != loopTimers_.end() && onRemove) onRemove(int(it->second.CurTime));
+    if (it != loopTimers_.end() && onRemove) onRemove(truncated(it->second.CurTime));
 }
 
 TimeModule::LoopTimer* TimeModule::registeredLoop(int id, std::string_view warning) {
@@ -458,7 +468,7 @@ void TimeModule::PauseLoopTimer(int id, std::function<void(int)> onPause) {
     auto* t = registeredLoop(id, "PauseLoopTimer，未找到对应ID[{0}]的数据类");
     if (!t) return;
     t->IsPause = true;
-    if (onPause) onPause(int(t->CurTime));
+    if (onPause) onPause(truncated(t->CurTime));
 }
 
 void TimeModule::PlayLoopTimer(int id) {
@@ -475,7 +485,7 @@ void TimeModule::ResetLoopTimer(int id, bool resetTotal) {
 
 int TimeModule::GetLoopTimerValue(int id) {
     auto* t = registeredLoop(id, "GetLoopTimerValue，未找到对应ID[{0}]的数据类");
-    return t ? int(t->TotalTime) : 0;
+    return t ? truncated(t->TotalTime) : 0;
 }
 
 void TimeModule::loopTimerPass(float deltaTime, float unscaledDeltaTime) {

@@ -254,6 +254,13 @@ TEST_F(TimeModuleTest, LoopTimerStepsAndHandsOverOnGamePause) {
     frame(0.5);
     frame(0.5);
     EXPECT_EQ(floats, std::vector<float>{0.75f});
+
+    // A scaled timer handed an endless frame: its total has no int form.
+    int huge = module.AddLoopTimer(
+        1000000, [](int) {}, true, true);
+    frame(0.5);
+    module.OnUpdate(std::numeric_limits<float>::infinity(), 0.1f);
+    EXPECT_EQ(module.GetLoopTimerValue(huge), std::numeric_limits<int>::min());
 }
 
 TEST_F(TimeModuleTest, PendingTimersAndRemovals) {
