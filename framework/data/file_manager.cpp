@@ -312,6 +312,21 @@ bool FileManager::EncryptAssetBundle(std::string_view bundleName, const std::str
     return FileCipher::EncryptBundleFile(bundleName, path, key);
 }
 
+void FileManager::SetMiniGameStore(MiniGameStore store) {
+    miniGameStore_ = std::move(store);
+}
+
+void FileManager::SaveWebGLFile(const std::string& key, const std::string& value) {
+    CLog::Log("调用小游戏存储数据：key[" + key + "] value[" + value + "]");
+    if (miniGameStore_.save) miniGameStore_.save(key, value);
+}
+
+std::string FileManager::ReadWebGLFile(const std::string& key) {
+    std::string value = miniGameStore_.read ? miniGameStore_.read(key, "") : std::string();
+    CLog::Log("调用小游戏读取数据：key[" + key + "] value[" + value + "]");
+    return value;
+}
+
 std::string MD5Utils::MD5(std::string_view text) {
     return digest::md5Hex(text);
 }
@@ -347,6 +362,24 @@ std::optional<Bytes> XXTEAHelper::Decrypt(std::span<const std::uint8_t> data,
 std::optional<Bytes> XXTEAHelper::Decrypt(std::span<const std::uint8_t> data,
                                           std::span<const std::uint8_t> key) {
     return xxtea::decrypt(data, xxtea::keyFromBytes(key));
+}
+
+namespace {
+
+xxtea::Key keyWords(std::span<const std::uint32_t> key) {
+    xxtea::Key words{};
+    for (std::size_t i = 0; i < words.size() && i < key.size(); ++i) words[i] = key[i];
+    return words;
+}
+
+}  // namespace
+
+void XXTEAHelper::Encrypt(std::span<std::uint32_t> data, std::span<const std::uint32_t> key) {
+    xxtea::encryptBlock(data, keyWords(key));
+}
+
+void XXTEAHelper::Decrypt(std::span<std::uint32_t> data, std::span<const std::uint32_t> key) {
+    xxtea::decryptBlock(data, keyWords(key));
 }
 
 }  // namespace gf

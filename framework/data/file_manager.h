@@ -84,12 +84,24 @@ public:
     bool EncryptAssetBundle(std::string_view bundleName, const std::string& path,
                             std::string_view key);
 
+    // Mini-game mode keeps its data in the host platform's key/value store, reached through
+    // the alternative SDK, which installs it here. Without a store nothing is kept.
+    struct MiniGameStore {
+        std::function<void(const std::string& key, const std::string& value)> save;
+        std::function<std::string(const std::string& key, const std::string& fallback)> read;
+    };
+    void SetMiniGameStore(MiniGameStore store);
+    void SaveWebGLFile(const std::string& key, const std::string& value);
+    // "" when the key holds nothing.
+    std::string ReadWebGLFile(const std::string& key);
+
 private:
     FileManager();
     void saveFailed(const std::filesystem::path& path, const std::string& why);
 
     double nextSaveErrorToastTime_ = 0;
     std::function<void()> toast_;
+    MiniGameStore miniGameStore_;
 };
 
 // MD5 digests as 32 lowercase hexadecimal digits.
@@ -110,6 +122,10 @@ public:
     static std::optional<Bytes> Decrypt(std::span<const std::uint8_t> data, std::string_view key);
     static std::optional<Bytes> Decrypt(std::span<const std::uint8_t> data,
                                         std::span<const std::uint8_t> key);
+    // The block cipher on words, in place (fewer than two words stay as they are); key words
+    // beyond the fourth are unused, missing ones are zero.
+    static void Encrypt(std::span<std::uint32_t> data, std::span<const std::uint32_t> key);
+    static void Decrypt(std::span<std::uint32_t> data, std::span<const std::uint32_t> key);
 };
 
 }  // namespace gf

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <map>
+
 #include "engine/core/player.h"
 #include "framework/data/file_manager.h"
 #include "framework/data/file_path_helper.h"
@@ -216,6 +218,29 @@ TEST_F(FileManagerTest, EncipheredFilesUseTheirKeys) {
     ASSERT_TRUE(files.EncryptFile("k/loose.txt"));
     EXPECT_EQ(files.ReadFilByEncrypt("k/loose.txt"), text);
     EXPECT_EQ(files.ReadGameData("k/tables.txt"), "") << "the wrong key reads as nothing";
+}
+
+TEST_F(FileManagerTest, MiniGameStoreAndWordCipher) {
+    std::map<std::string, std::string> host;
+    EXPECT_EQ(files.ReadWebGLFile("k"), "") << "no store: nothing kept";
+    files.SetMiniGameStore(
+        {[&](const std::string& k, const std::string& v) { host[k] = v; },
+         [&](const std::string& k, const std::string& d) { return host.count(k) ? host[k] : d; }});
+    files.SaveWebGLFile("level", "12");
+    EXPECT_EQ(files.ReadWebGLFile("level"), "12");
+    EXPECT_TRUE(log.has("调用小游戏存储数据：key[level] value[12]"));
+    EXPECT_TRUE(log.has("调用小游戏读取数据：key[level] value[12]"));
+    files.SetMiniGameStore({});
+
+    // The published XXTEA vector: two zero words under the zero key.
+    std::uint32_t words[2] = {0, 0};
+    const std::uint32_t zeroKey[4] = {0, 0, 0, 0};
+    gf::XXTEAHelper::Encrypt(words, zeroKey);
+    EXPECT_EQ(words[0], 0x053704abu);
+    EXPECT_EQ(words[1], 0x575d8c80u);
+    gf::XXTEAHelper::Decrypt(words, std::span<const std::uint32_t>(zeroKey, 2));
+    EXPECT_EQ(words[0], 0u) << "missing key words are zero";
+    EXPECT_EQ(words[1], 0u);
 }
 
 TEST(MD5UtilsTest, KnownDigests) {
