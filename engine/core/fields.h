@@ -98,10 +98,15 @@ public:
         v = static_cast<E>(i);
     }
     template <class T>
+    static bool isA(const Component& x) {
+        const Component* p = &x;
+        return dynamic_cast<const T*>(p) != nullptr;
+    }
+    template <class T>
         requires std::is_base_of_v<Component, T>
     void field(std::string_view name, Ref<T>& v) {
         Ref<Component> c = v;
-        componentRef(name, c, [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
+        componentRef(name, c, [](const Component& x) { return isA<T>(x); });
         v = c.template as<T>();
     }
     template <class T>
