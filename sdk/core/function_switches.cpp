@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/ui/controls.h"
+#include "framework/media/lang/game_frame_lang.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/iap_manager.h"
@@ -139,8 +141,9 @@ void QEVSDKManager::BindFunctionBtn(SDKOpenFunction function,
     for (eng::Component* button : buttons) {
         if (!button) continue;
         auto action = dicFunctionAction.find(function);
-        if (action != dicFunctionAction.end() && clickBinder_)
-            clickBinder_(*button, action->second);
+        if (action != dicFunctionAction.end())
+            if (auto* clickable = dynamic_cast<eng::Button*>(button))
+                clickable->onClick.addListener(action->second);
         list.emplace_back(button);
         button->object().setActive(GetSDKOpenFunctionState(function));
     }
@@ -179,8 +182,8 @@ void QEVSDKManager::CheckVideoIsReady() {
 
 void QEVSDKManager::AdsVideoFunction() {
     if (CloseAdsTips || IsOpen(SDKOpenFunction::VideoIsReady)) return;
-    std::string text = textLookup_ ? textLookup_("Sdk_NoAdsTips") : "Sdk_NoAdsTips";
-    if (auto* tools = SDKToolManager::Instance()) tools->ShowToast(text);
+    if (auto* tools = SDKToolManager::Instance())
+        tools->ShowToast(gf::GameFrameLang::Get(std::string("Sdk_NoAdsTips")));
 }
 
 void QEVSDKManager::ShowLoginFunction() {

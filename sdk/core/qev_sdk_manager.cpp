@@ -12,6 +12,7 @@
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
+#include "framework/resources/version_module.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/platform_services.h"
 #include "sdk/core/register.h"
@@ -62,12 +63,12 @@ void QEVSDKManager::InitSDK() {
         if (auto* user = AppUserManager::Instance()) user->driveEvaluate.reset();
         return;
     }
-    root.StartPlatformServices();
+    root.StartServices();
     root.InitQEVSDK();
     root.IsInstance = true;
 }
 
-void QEVSDKManager::StartPlatformServices() {
+void QEVSDKManager::StartServices() {
     auto* services = eng::player().get<PlatformServices>();
     if (services && services->startCrashAgent) services->startCrashAgent();
 
@@ -90,6 +91,30 @@ void QEVSDKManager::StartPlatformServices() {
                 return tools ? tools->GetDaysByFirstLaunch() : 0;
             },
         .adsVideoOpen = [] { return HasInstance() && IsOpen(SDKOpenFunction::AdsVideo); },
+    });
+
+    // The version module waits for the multi-game table and asks for the game's asset pack.
+    gf::VersionMondule::SetHooks({
+        .awaitLoadGameInfo =
+            [] {
+                auto* tools = SDKToolManager::Instance();
+                return tools ? tools->AwaitLoadGameInfo() : SDKToolManager::AwaitNothing();
+            },
+        .gameAssetType =
+            [](const std::string& game) {
+                auto* tools = SDKToolManager::Instance();
+                return static_cast<int>(tools ? tools->GetGameAssetType(game)
+                                              : GPAssetPackType::Disable);
+            },
+        .assetPackPath =
+            [](const std::string& game) {
+                auto* tools = SDKToolManager::Instance();
+                return tools ? tools->GetGoogleAssetPath(game).value_or("") : std::string();
+            },
+        .showToast =
+            [](const std::string& text) {
+                if (auto* tools = SDKToolManager::Instance()) tools->ShowToast(text);
+            },
     });
 
     // Once, right after the first scene has been loaded: a build under UI-automation tests

@@ -96,15 +96,6 @@ public:
     void CheckVideoIsReady();
     bool HasFunctionAction(SDKOpenFunction function) const;
 
-    // How a bound button gets its click action: set by the UI layer. Without it buttons are
-    // only shown and hidden.
-    using ClickBinder = std::function<void(eng::Component& button, std::function<void()> action)>;
-    void SetButtonClickBinder(ClickBinder binder) { clickBinder_ = std::move(binder); }
-    // The language text of a key (the framework's language table); the key itself without.
-    void SetTextLookup(std::function<std::string(const std::string&)> lookup) {
-        textLookup_ = std::move(lookup);
-    }
-
     // Button actions.
     void AdsVideoFunction();
     void ShowShareFunction() {}
@@ -133,8 +124,9 @@ public:
 private:
     eng::Routine InitSDKOpenFunction();
     void CheckTestMode();
-    // What only the first InitSDK does besides adding the managers.
-    void StartPlatformServices();
+    // What only the first InitSDK does besides adding the managers: the phone's other
+    // services and the framework's questions to the SDK.
+    void StartServices();
 
     static inline eng::Ref<QEVSDKManager> m_Instance;
     eng::Ref<eng::Object> m_SdkGameObject;
@@ -145,8 +137,6 @@ private:
     std::map<SDKOpenFunction, std::vector<eng::Ref<eng::Component>>> dicFunctionBtns;
     std::map<SDKOpenFunction, std::function<void()>> dicFunctionAction;
     TestModeGesture gesture_;
-    ClickBinder clickBinder_;
-    std::function<std::string(const std::string&)> textLookup_;
 };
 
 }  // namespace sdk

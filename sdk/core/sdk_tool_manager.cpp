@@ -106,6 +106,10 @@ eng::Routine SDKToolManager::AwaitLoadGameInfo() {
     co_await eng::wait::until([] { return m_gameInfoReadOver; });
 }
 
+eng::Routine SDKToolManager::AwaitNothing() {
+    co_return;
+}
+
 GPAssetPackType SDKToolManager::GetGameAssetType(const std::string& GameName) const {
     if (!dicGameInfo) return GPAssetPackType::Disable;
     auto it = dicGameInfo->find(GameName);

@@ -54,6 +54,8 @@ public:
     eng::Routine LoadGameInfo();
     // Finishes in the first frame in which the table's load is over.
     eng::Routine AwaitLoadGameInfo();
+    // Finishes at once: for callers without a manager.
+    static eng::Routine AwaitNothing();
     static bool GameInfoReadOver() { return m_gameInfoReadOver; }
     GPAssetPackType GetGameAssetType(const std::string& GameName) const;
     // 0 not on the device and not downloading (also: no table), 1 ready, 2 downloading.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/service_links.h"
 #include "sdk/core/video_button.h"
@@ -52,20 +53,26 @@ TEST_F(SwitchesTest, StateIsCachedUntilRefresh) {
 TEST_F(SwitchesTest, ButtonsBoundBeforeTheActionsGetNoClickAction) {
     QEVSDKManager::InitSDK();
     auto& root = QEVSDKManager::Instance();
-    int binds = 0;
-    root.SetButtonClickBinder([&](eng::Component&, std::function<void()>) { ++binds; });
     auto early = eng::Object::create("early");
-    root.BindFunctionBtn(SDKOpenFunction::AdsVideo, {&early->add<VideoButton>()});
+    auto& earlyButton = early->add<eng::Button>();
+    root.BindFunctionBtn(SDKOpenFunction::AdsVideo, {&earlyButton});
     EXPECT_FALSE(root.HasFunctionAction(SDKOpenFunction::AdsVideo));
     Frames(1);  // the actions are registered at the end of the first frame
     EXPECT_TRUE(root.HasFunctionAction(SDKOpenFunction::ShowPolicy));
     EXPECT_FALSE(root.HasFunctionAction(SDKOpenFunction::InstallVersion));
     auto late = eng::Object::create("late");
-    root.BindFunctionBtn(SDKOpenFunction::AdsVideo, {&late->add<VideoButton>()});
-    EXPECT_EQ(binds, 1);
+    auto& lateButton = late->add<eng::Button>();
+    root.BindFunctionBtn(SDKOpenFunction::AdsVideo, {&lateButton});
+    EXPECT_EQ(earlyButton.onClick.listenerCount(), 0);
+    EXPECT_EQ(lateButton.onClick.listenerCount(), 1);
     EXPECT_TRUE(late->activeSelf());
+    // Bound twice: the action runs twice per click.
+    BindFunctionBtn(SDKOpenFunction::AdsVideo, &lateButton);
+    log_.Clear();
+    lateButton.onClick.invoke();
+    EXPECT_EQ(log_.Count("调用安卓showToast: msg[Sdk_NoAdsTips]"), 2);
     auto hidden = eng::Object::create("hidden");
-    root.BindFunctionBtn(SDKOpenFunction::ShowShare, {&hidden->add<VideoButton>()});
+    root.BindFunctionBtn(SDKOpenFunction::ShowShare, {&hidden->add<eng::Button>()});
     EXPECT_FALSE(hidden->activeSelf());  // no device: the share switch is off
 }
 
@@ -92,13 +99,18 @@ TEST_F(SwitchesTest, VideoButtonStatesAndDestroyedButtonsArePruned) {
 
 TEST_F(SwitchesTest, NoAdsToastOnlyWithoutAReadyVideo) {
     auto& root = StartSdk();
-    root.SetTextLookup([](const std::string& k) { return "text:" + k; });
     root.AdsVideoFunction();
-    EXPECT_TRUE(log_.Has("调用安卓showToast: msg[text:Sdk_NoAdsTips]"));
+    // The language text of the key: the key itself while no language table is loaded.
+    EXPECT_TRUE(log_.Has("调用安卓showToast: msg[Sdk_NoAdsTips]"));
     log_.Clear();
     root.SetSDKFunctionState(SDKOpenFunction::VideoIsReady, true);
     root.AdsVideoFunction();
     EXPECT_FALSE(log_.Has("showToast"));
+    root.SetSDKFunctionState(SDKOpenFunction::VideoIsReady, false);
+    QEVSDKManager::CloseAdsTips = true;
+    root.AdsVideoFunction();
+    EXPECT_FALSE(log_.Has("showToast"));
+    QEVSDKManager::CloseAdsTips = false;
 }
 
 TEST_F(SwitchesTest, GameIdRange) {
