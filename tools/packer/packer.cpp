@@ -11,6 +11,7 @@
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/build.h"
 #include "tools/packer/check.h"
+#include "tools/packer/table_check.h"
 
 namespace packer {
 
@@ -176,6 +177,9 @@ struct Packer {
         say("checking " + std::to_string(plan.bundles.size()) + " bundles and " +
             std::to_string(plan.builtin.assets.size()) + " built-in resources");
         result.errors = check(plan, o.contentDir, registry, o.cacheDir / "player");
+        TableReport tables = checkGameTables(plan, o.contentDir);
+        for (auto& w : tables.warnings) say("warning: " + w);
+        result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;
 
         // Build everything that changed in memory first: a failure leaves the folder as it was.

@@ -1,0 +1,157 @@
+// The game's tables as authored pass; each broken reference is refused with its file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "framework/data/json.h"
+#include "tools/packer/plan.h"
+#include "tools/packer/table_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tree = gf::JsonTree;
+
+const fs::path kTables = fs::path(GF_TEST_DATA_DIR).parent_path().parent_path() / "content" /
+                         "bundles" / "tables" / "data" / "config";
+
+class TableCheckTest : public ::testing::Test {
+protected:
+    TableCheckTest() {
+        fs::remove_all(root);
+        fs::create_directories(root / "bundles/tables/data/config");
+        for (auto& e : fs::directory_iterator(kTables))
+            fs::copy_file(e.path(), root / "bundles/tables/data/config" / e.path().filename());
+    }
+    ~TableCheckTest() override { fs::remove_all(root); }
+
+    Tree Read(const std::string& table) {
+        std::ifstream in(root / "bundles/tables/data/config" / (table + ".json"));
+        return Tree::parse(in);
+    }
+    void Write(const std::string& table, const Tree& doc) {
+        std::ofstream(root / "bundles/tables/data/config" / (table + ".json")) << doc.dump(1);
+    }
+    // Changes one table, then checks them all.
+    packer::TableReport CheckWith(const std::string& table,
+                                  const std::function<void(Tree&)>& edit) {
+        if (!table.empty()) {
+            Tree doc = Read(table);
+            edit(doc);
+            Write(table, doc);
+        }
+        std::vector<std::string> errors;
+        auto plan = packer::makePlan(root, errors);
+        EXPECT_TRUE(errors.empty());
+        return packer::checkGameTables(plan, root);
+    }
+    static Tree& Row(Tree& doc, int id) {
+        for (auto& r : doc["Datas"])
+            if (r["id"] == id) return r;
+        throw std::runtime_error("no row " + std::to_string(id));
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& part) {
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path root =
+        fs::path(::testing::TempDir()) /
+        ("tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(TableCheckTest, AuthoredTablesPass) {
+    auto report = CheckWith("", {});
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+}
+
+TEST_F(TableCheckTest, BrokenReferencesAreRefused) {
+    struct Case {
+        const char* label;
+        std::string table;
+        std::function<void(Tree&)> edit;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"dangling formulation id", "MilkTeaConfig",
+         [](Tree& d) {
+             Row(d, 1002)["formulationIDs"] = {2, 99};
+         },
+         "MilkTeaConfig.json: milk tea 1002: formulation 99 does not exist"},
+        {"order star without milk teas", "OrdersConfig",
+         [](Tree& d) {
+             Row(d, 8)["starWeight"] = {"2_40", "4_60"};
+         },
+         "OrdersConfig.json: order 8: star 4 has no milk tea"},
+        {"guide milk tea missing", "SettingConfig", [](Tree& d) { d["guideMilkID"] = 4242; },
+         "guideMilkID: milk tea 4242 does not exist"},
+        {"guide cards in a locked box", "SettingConfig",
+         [](Tree& d) { d["guideCardData"][0] = "8_1_5"; }, "box 8 is not open"},
+        {"guide cards of an unknown kind", "SettingConfig",
+         [](Tree& d) { d["guideCardData"][1] = "1_77_5"; }, "formulation 77 does not exist"},
+        {"fallback milk tea missing", "MilkTeaConfig", [](Tree& d) { Row(d, 1001)["id"] = 1099; },
+         "milk tea 1001 (the fallback order) is missing"},
+        {"duplicate id", "BrandsConfig", [](Tree& d) { Row(d, 2)["id"] = 1; },
+         "id 1 is used twice"},
+        {"unknown field", "TitleConfigConfig", [](Tree& d) { Row(d, 1)["sequense"] = 1; },
+         "unknown field \"sequense\""},
+        {"wrong field type", "OrdersConfig", [](Tree& d) { Row(d, 1)["oneFoodReward"] = "thirty"; },
+         "is not a number"},
+        {"order ids with a gap", "OrdersConfig", [](Tree& d) { Row(d, 3)["id"] = 9; },
+         "3 is missing"},
+        {"guide target box locked", "GuideConfig",
+         [](Tree& d) { Row(d, 1001)["guideTarParam"] = 9; },
+         "target 9 is neither an open box nor 101..104"},
+        {"no cn area", "RankCountryConfig", [](Tree& d) { Row(d, 1)["countryCode"] = "xx"; },
+         "the area \"cn\" is needed"},
+        {"time bands end early", "RefreshTimeRuleConfig",
+         [](Tree& d) {
+             Row(d, 6)["refreshTimeRange"] = {22, 0};
+         },
+         "the last band ends at [23, 59]"},
+        {"title sequence twice", "TitleConfigConfig", [](Tree& d) { Row(d, 3)["sequence"] = 2; },
+         "sequence 2 is used twice"},
+        {"decimal text", "SettingConfig", [](Tree& d) { d["cardUpT"] = "fast"; },
+         "cardUpT: \"fast\" is not a number"},
+        {"array form", "BrandsConfig", [](Tree& d) { d = d["Datas"]; },
+         "a table is {\"Datas\": [rows]}"},
+    };
+    for (const auto& c : cases) {
+        // Each case starts from the authored tables.
+        fs::copy_file(kTables / (c.table + ".json"),
+                      root / "bundles/tables/data/config" / (c.table + ".json"),
+                      fs::copy_options::overwrite_existing);
+        auto report = CheckWith(c.table, c.edit);
+        EXPECT_TRUE(Has(report.errors, c.expected))
+            << c.label << ": " << (report.errors.empty() ? "no error" : report.errors.front());
+        fs::copy_file(kTables / (c.table + ".json"),
+                      root / "bundles/tables/data/config" / (c.table + ".json"),
+                      fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(TableCheckTest, MissingTableIsReportedAndShortStarsWarn) {
+    fs::remove(root / "bundles/tables/data/config/GuideConfig.json");
+    auto report = CheckWith("MilkTeaConfig", [](Tree& d) {
+        // Leave star 3 with one milk tea for the five orders that ask for it.
+        Tree kept = Tree::array();
+        for (auto& r : d["Datas"])
+            if (r["startRank"] != 3 || r["id"] == 3001) kept.push_back(r);
+        d["Datas"] = kept;
+    });
+    EXPECT_TRUE(Has(report.errors, "GuideConfig.json: the table is missing"));
+    EXPECT_TRUE(Has(report.warnings, "star 3 has 1 milk teas for 5 orders"));
+}
+
+TEST_F(TableCheckTest, OtherContentIsNotChecked) {
+    fs::remove(root / "bundles/tables/data/config/MilkTeaConfig.json");
+    fs::remove(root / "bundles/tables/data/config/OrdersConfig.json");
+    auto report = CheckWith("", {});
+    EXPECT_TRUE(report.errors.empty());
+}
+
+}  // namespace
