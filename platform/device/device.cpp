@@ -1,6 +1,5 @@
 #include "platform/device/device.h"
 
-#include <fstream>
 #include <random>
 
 #include "engine/core/player.h"
@@ -14,6 +13,8 @@ using eng::bridge::Value;
 Device::Device(eng::Player& player, nlohmann::json profile)
     : player_(player), profile_(std::move(profile)) {
     defineSpecials();
+    defineAdAnswers();
+    defineReportAnswers();
     defineSdkCoreAnswers();
     registerCalls();
     system_ = player_.addSystem(
@@ -127,15 +128,6 @@ std::string Device::deviceId(const char* key) {
         prefs.save();
     }
     return prefs.getString(key);
-}
-
-void Device::writeReport(const std::string& method, const Args& args) {
-    nlohmann::json line{{"event", method}, {"args", nlohmann::json::array()}};
-    for (auto& a : args) line["args"].push_back(eng::bridge::text(a));
-    auto path = player_.app().persistentDataPath() / "device-reports.jsonl";
-    std::ofstream out(path, std::ios::app);
-    if (!out) eng::log::warning("Simulated device: cannot write ", path.string());
-    out << line.dump() << '\n';
 }
 
 }  // namespace plat

@@ -59,6 +59,8 @@ public:
     void patchProfile(const nlohmann::json& patch) { profile_.merge_patch(patch); }
 
     const std::vector<NativeCall>& journal() const { return journal_; }
+    // The report calls (onEvent, onNewEvent and the like), in order; each is also logged.
+    const std::vector<NativeCall>& reports() const { return reports_; }
     std::size_t pendingAnswers() const { return pending_.size(); }
 
     // Sends method(json) to the answer object after the given unscaled seconds.
@@ -68,6 +70,8 @@ private:
     using Special = std::function<eng::bridge::Value(const eng::bridge::Args&)>;
     void registerCalls();
     void defineSpecials();
+    void defineAdAnswers();      // ad_answers.cpp
+    void defineReportAnswers();  // report_answers.cpp
     // The answers of the SDK root and its platform tools beyond the table (sdk_core_answers.cpp).
     void defineSdkCoreAnswers();
     eng::bridge::Value answer(char kind, const std::string& method, const eng::bridge::Args& args);
@@ -76,7 +80,6 @@ private:
     double delay() const;
     double videoSeconds() const;
     std::string deviceId(const char* key);
-    void writeReport(const std::string& method, const eng::bridge::Args& args);
 
     struct Pending {
         double at;
@@ -85,6 +88,8 @@ private:
     eng::Player& player_;
     nlohmann::json profile_;
     std::vector<NativeCall> journal_;
+    std::vector<NativeCall> reports_;
+    int nextAdWidget_ = 0;
     std::vector<Pending> pending_;
     std::map<std::string, Special> specials_;
     int system_ = 0;

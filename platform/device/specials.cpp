@@ -90,12 +90,6 @@ void Device::defineSpecials() {
         eng::log::info("Simulated device: exit dialog confirmed");
         if (profile_["tools"].value("exitDialogQuits", true)) player_.app().quit();
     });
-    for (const char* report : {"onEvent", "onEventDuration", "onEventOnlyOnce", "onNewEvent",
-                               "onNewEventOnlyOnce", "trackVideoStatic", "onEventHomeApp"})
-        s[report] = [this, report](const Args& a) {
-            writeReport(report, a);
-            return Value();
-        };
 
     // Answers by name, later.
     s["getOnlineOsCountryCode"] = none([this](const Args&) {
@@ -105,27 +99,6 @@ void Device::defineSpecials() {
     s["checkTestModeStatic"] = none([this](const Args&) {
         answerLater(delay(), "checkTestModeCallback",
                     json{{"code", profile_["tools"]["testModeCode"]}}.dump());
-    });
-    s["showVideoStatic"] = none([this](const Args& a) {
-        const auto& ads = profile_["ads"];
-        eng::log::info("Simulated device: rewarded video ", str(a, 0), " shown for ",
-                       videoSeconds(), " s");
-        if (!ads.value("answerVideo", true)) return;
-        answerLater(
-            videoSeconds(), "afterVideo",
-            json{{"videoFlag", str(a, 0)}, {"result", ads.value("videoResult", "0")}}.dump());
-    });
-    s["showInterstitialResult"] = [this](const Args&) {
-        if (!profile_["ads"].value("interstitialShows", true)) return Value(false);
-        eng::log::info("Simulated device: interstitial shown for ", videoSeconds(), " s");
-        answerLater(delay(), "showInterstitialResult",
-                    json{{"result", profile_["ads"].value("interstitialResult", "1")}}.dump());
-        answerLater(videoSeconds(), "showInterstitialClose");
-        return Value(true);
-    };
-    s["requestGameOverBigAdsStatic"] = none([this](const Args&) {
-        answerLater(delay(), "requestGameOverBigAdsCallback",
-                    json{{"result", profile_["ads"]["bigAdsResult"]}}.dump());
     });
     s["loginComStatic"] = none([this](const Args&) {
         const auto& acc = profile_["account"];
