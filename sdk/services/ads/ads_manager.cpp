@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/msg_dispatcher.h"
+#include "framework/kernel/global/global_data.h"
 #include "sdk/core/dispatch.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_open_function.h"
@@ -74,8 +75,8 @@ eng::Routine AdsManager::ShowVideoSequence(int flag, VideoCallback callback) {
     if (gf::AppSetting::IsVersionPackage) {
         ShowVideoInterval = unscaledNow();
         if (callback) callback(flagText, true);
-    } else if (IsReleaseVersion || !JumpVideo) {
-        IsLookVideo = true;
+    } else if (gf::GlobalData::IsReleaseVersion() || !gf::GlobalData::JumpVideo()) {
+        gf::GlobalData::IsLookVideo = true;
         ShowVideoStatic(flag);
     } else if (callback) {
         callback(flagText, true);
@@ -83,7 +84,7 @@ eng::Routine AdsManager::ShowVideoSequence(int flag, VideoCallback callback) {
 }
 
 void AdsManager::afterVideo(const std::string& data) {
-    IsLookVideo = false;
+    gf::GlobalData::IsLookVideo = false;
     const AnswerData answer = Util::DataParse(data);
     const std::string flag = answer.Text("videoFlag");
     const std::string result = answer.Text("result");
@@ -128,6 +129,16 @@ void AdsManager::RequestVideoStatic(int flag) {
     Dispatch<void>([&](ISDK& alt) { alt.RequestVideoStatic(flag); },
                    [&] { AdsAndroid::RequestVideoStatic(flag); });
     gf::CLog::AdsLog("调用代理层requestVideoStatic:flag[" + std::to_string(flag) + "]");
+}
+
+// The bridge line of this call has two blanks after the colon, unlike the generated form.
+void AdsManager::ShowVideoStatic(int flag) {
+    Dispatch<void>(
+        [&](ISDK& alt) { alt.ShowVideoStatic(flag); },
+        [&] {
+            AdsAndroid::ShowVideoStatic(flag);
+            gf::CLog::AdsLog("调用安卓showVideoStatic:  flag[" + std::to_string(flag) + "]");
+        });
 }
 
 int AdsManager::GetDrawVideoButtonStatusStatic() {

@@ -62,6 +62,7 @@ public:
     void ShowDrawVideoStatic() override;
     bool IsCustomVideoReadyStatic(int flag);
     void RequestVideoStatic(int flag);
+    void ShowVideoStatic(int flag);
 
     // Interstitials and banner.
     void ShowInterstNew(const std::string& interName, bool IsPauseGame);
@@ -97,12 +98,6 @@ public:
     void SetIsOpenAdsRepory(bool on) override { IsOpenAdsRepory = on; }
     void VideoBtnResetLoaded() override {}
     void SetAdsGameName(const std::string& name) override { GameName = name; }
-
-    // Whether a rewarded video is on screen (from the native show until its answer), and the
-    // debug switch that skips videos (release builds never skip).
-    static inline bool IsLookVideo = false;
-    static inline bool JumpVideo = false;
-    static inline bool IsReleaseVersion = false;
 
 protected:
     void awake() override;

@@ -210,6 +210,7 @@ void ReportManager::MineGameExitLogic(const gf::Args&) {
     if (modeTimer) modeTimer->Stop();
     m_levelReport->Stop();
     IsalreadyAddListener = false;
+    removeModeLoopTimers();
 }
 
 // ---- Play time ----------------------------------------------------------------------------
@@ -279,6 +280,10 @@ void ReportManager::StartGameModel(const std::string& name) {
 }
 
 void ReportManager::NewReportGameModelPlayTime(int times, int) {
+    modeStep(times);
+}
+
+void ReportManager::modeStep(int times) {
     if (isUseNewReport()) {
         auto rec = GetNewReportJsonData<records::mode_gaming>(true, false);
         rec->mode_name = modeName();

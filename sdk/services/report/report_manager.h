@@ -134,6 +134,10 @@ public:
     void NewReportGamePlayTime(int times, int totalTimes);
     void NewReportGameModelPlayTime(int times, int totalTimes);
     void ReportGamePlayTime(int) {}
+    // Mode timing on a framework loop timer, one mode at a time (the game uses modeTimer).
+    void AddGmaeModeTimer(const std::string& name);
+    void StopGameModeTimer(const std::string& name);
+    void ReportGameModelPlayTime(int times);
     const Timer* GameTimer() const { return gameTimer.get(); }
     const Timer* ModeTimer() const { return modeTimer.get(); }
     int lvTimes() const;
@@ -160,6 +164,14 @@ public:
     void StartLevel(int LevelId);
     void OverLevel(int LevelId, bool IsSuccess);
     void ReportVideo(const std::string& videFlag);
+    // "OpenTime" with the seconds since start; the first start of the install is marked.
+    void ReportGameStartTimes();
+
+    // The level loop timer: nothing makes one, so these act on the handle -1.
+    int GetGameLevelTime();
+    void StopGameLoopTimer(bool IsReportLastTimes);
+    void PauseGameLoopTimer();
+    void PlayGameLoopTimer();
 
     // Typed report operations (report_operations.cpp).
     void NewReportVideoUnable(const std::string& video_name);
@@ -206,6 +218,14 @@ private:
     void sendActivity(const char* name);
     void levelLabelEvents(bool start, bool complete, int levelId);
     void removeListeners();
+    void modeStep(int times);
+    void ReportGameModelTimes(int times) {
+        ReportGameModelPlayTime(times);
+    }
+    void RemoveGameModeLoopTimer(int times) {
+        ReportGameModelPlayTime(times);
+    }
+    void removeModeLoopTimers();
 
     static inline ReportManager* s_instance = nullptr;
 
@@ -216,6 +236,7 @@ private:
     std::unique_ptr<LevelReportTracker> m_levelReport;
     std::unique_ptr<Timer> gameTimer;
     std::unique_ptr<Timer> modeTimer;
+    std::map<std::string, int> dicGameModelLoopTimer;
     bool IsalreadyAddListener = false;
 };
 

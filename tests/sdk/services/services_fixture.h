@@ -2,6 +2,7 @@
 // readers of what the device was sent.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 class ServicesTest : public PlayerTest {
 protected:
     ServicesTest() {
+        // A folder left by an earlier process with the same id must not look like a second run.
+        std::error_code ec;
+        std::filesystem::remove_all(dir() / "LocalFile", ec);
         gf::MsgDispatcher::ClearEvent();
         gf::AppSetting::SetMineGameName("milktea");
         gf::AppSetting::mineGameModelName = "None";

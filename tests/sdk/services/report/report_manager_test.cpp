@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/data/user_data_prefs.h"
+#include "framework/kernel/core/game_frame_entry.h"
+#include "framework/kernel/global/global_data.h"
+#include "framework/media/time/time_module.h"
 #include "sdk/services/report/cash_data.h"
 #include "sdk/services/report/level_report_tracker.h"
 #include "tests/framework/data/log_capture.h"
@@ -219,6 +223,61 @@ TEST_F(ReportManagerTest, OnceOnlyKeysAreKeptInTheCacheFile) {
     }());
     ASSERT_TRUE(d);
     EXPECT_EQ(d->OnceReportKeys, Lines{"k1"});
+}
+
+}  // namespace
+
+namespace {
+
+class ReportLoopTimerTest : public ReportManagerTest {
+protected:
+    // Runs the time module alone, as the frame loop would.
+    void tick(double seconds) {
+        auto& time = gf::GameFrameEntry::GetModule<gf::TimeModule>();
+        for (int i = 0; i < static_cast<int>(seconds * 2); ++i) time.OnUpdate(0.5f, 0.5f);
+    }
+};
+
+TEST_F(ReportLoopTimerTest, ModeLoopTimerIsUniqueAndReportsItsRemainderWhenStopped) {
+    LogCapture log;
+    gf::AppSetting::mineGameModelName = "PVPModel";
+    reports->AddGmaeModeTimer("PVPModel");
+    reports->AddGmaeModeTimer("PVPModel");
+    reports->AddGmaeModeTimer("Other");
+    EXPECT_TRUE(log.has("已存在当前模式[PVPModel]的计时器"));
+    EXPECT_TRUE(log.has("模式计时器必须唯一，请先停掉之前的模式计时器"));
+    tick(12.5);
+    reports->StopGameModeTimer("Unknown");
+    EXPECT_TRUE(reportCalls().empty());
+    reports->StopGameModeTimer("PVPModel");
+    EXPECT_EQ(
+        reportCalls(),
+        (Lines{
+            R"(onNewEvent(mode_gaming|{"mode_name":"PVPModel","_duration":12,"game_name":"milktea"}))",
+            "onEventDuration(playtime_milktea|PVPModel|12000)"}));
+    EXPECT_TRUE(log.has("Old---ReportGameModelPlayTime"));
+}
+
+TEST_F(ReportLoopTimerTest, ExitDropsTheModeLoopTimerWithoutAReport) {
+    LogCapture log;
+    reports->AddGmaeModeTimer("PVPModel");
+    tick(5);
+    gf::MsgDispatcher::SendMessage("MineGameExitLogic");
+    tick(1);
+    EXPECT_TRUE(reportCalls().empty());
+    reports->AddGmaeModeTimer("LevelModel");
+    EXPECT_FALSE(log.has("模式计时器必须唯一"));
+}
+
+TEST_F(ReportLoopTimerTest, StartTimesMarkTheFirstStartOfTheInstall) {
+    gf::UserDataPrefs::OnInit();  // the store lives for the process
+    gf::GlobalData::SetIsFirstStart(0);
+    frames(3, 1.0);  // about three seconds since start
+    reports->ReportGameStartTimes();
+    reports->ReportGameStartTimes();
+    EXPECT_EQ(labelEvents(),
+              (Lines{"onEvent(OpenTime|firstOpentimes_3)", "onEvent(OpenTime|Opentimes_3)"}));
+    EXPECT_EQ(gf::GlobalData::IsFirstStart(), 1);
 }
 
 }  // namespace
