@@ -221,18 +221,50 @@ void* Renderer::textureFor(const Texture* t, const Material* m) {
     return v;
 }
 
+namespace {
+// SDL's software rasteriser drops textured triangles that cover too many pixels (its fixed-point
+// texture stepping overflows), so big ones are cut into quarters until they are small enough.
+constexpr float kMaxTexturedSpan = 384;
+
+void splitLarge(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out) {
+    float w = std::max({a.pos.x, b.pos.x, c.pos.x}) - std::min({a.pos.x, b.pos.x, c.pos.x});
+    float h = std::max({a.pos.y, b.pos.y, c.pos.y}) - std::min({a.pos.y, b.pos.y, c.pos.y});
+    if (w <= kMaxTexturedSpan && h <= kMaxTexturedSpan) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    auto mid = [](const Vertex& p, const Vertex& q) {
+        return Vertex{(p.pos + q.pos) * 0.5f, Color::lerp(p.color, q.color, 0.5f),
+                      (p.uv + q.uv) * 0.5f};
+    };
+    Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+    splitLarge(a, ab, ca, out);
+    splitLarge(ab, b, bc, out);
+    splitLarge(ca, bc, c, out);
+    splitLarge(ab, bc, ca, out);
+}
+}  // namespace
+
 void Renderer::drawBatch(const DrawBatch& batch, float time) {
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
     Effect effect = effectOf(m);
     auto* tex = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), m));
-    const std::size_t n = batch.vertices.size() - batch.vertices.size() % 3;
+    const std::vector<Vertex>* verts = &batch.vertices;
+    SDL_RendererInfo info{};
+    if (tex && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        split_.clear();
+        for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
+            splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
+        verts = &split_;
+    }
+    const std::size_t n = verts->size() - verts->size() % 3;
     sdlVertices_.resize(n * sizeof(SDL_Vertex));
     auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
     const float h = static_cast<float>(height_);
     auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend) {
         for (std::size_t i = 0; i < n; ++i) {
-            const Vertex& v = batch.vertices[i];
+            const Vertex& v = (*verts)[i];
             Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a} : v.color;
             sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
             sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};

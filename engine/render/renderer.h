@@ -153,6 +153,7 @@ private:
     std::filesystem::path pendingShot_;
     std::int64_t triangles_ = 0;
     std::vector<char> sdlVertices_;
+    std::vector<Vertex> split_;
 };
 
 // Creates the renderer service on the player, hooks event pumping (Events), drawing (Render)

@@ -29,6 +29,7 @@ void registerUiComponents(ComponentRegistry& r) {
     r.add<ScrollRect>();
     r.add<InputField>();
     r.add<Dropdown>();
+    r.add<UiDemo>();
 }
 
 }  // namespace eng

@@ -175,7 +175,9 @@ void ScrollRect::lateUpdate() {
     updateBounds();
     float dt = time().unscaledDeltaTime;
     Vec2 off = offsetFor({});
-    if (!dragging_ && dt > 0 &&
+    // Before the first layout pass the rects sit where the template left them: no pull yet.
+    if (!havePrev_) off = {};
+    if (!dragging_ && dt > 0 && havePrev_ &&
         (off.x != 0 || off.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
         Vec2 pos = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {

@@ -25,6 +25,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/demo.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/events.h"
 #include "engine/ui/graphic.h"
