@@ -119,7 +119,8 @@ struct GuiOptions {
     // A TTF/TTC font with CJK glyphs; empty: the engine's default font file.
     std::string fontFile;
     float fontSize = 20;
-    // Characters to have glyphs for beyond Latin and the common Chinese set.
+    // Characters to have glyphs for from the start beyond Latin and the common Chinese set;
+    // any other character drawn is added to the atlas for the frames after it first shows.
     std::string extraGlyphs;
 };
 
@@ -250,7 +251,8 @@ void endVertical();
 enum class Scrollbars { Both, VerticalOnly, HorizontalOnly };
 Vec2 beginScrollView(Vec2 position, Size size = {}, Scrollbars bars = Scrollbars::VerticalOnly);
 void endScrollView();
-// Lays out inside a rect of the enclosing window (or of the screen outside windows).
+// Lays out inside a rect of the enclosing window, or of the screen outside windows: such an
+// area lies over every GUI window (a later one over an earlier one).
 void beginArea(const Rect& rect, const Style* style = nullptr);
 void endArea();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/assets/types.h"
 #include "engine/core/log.h"
@@ -20,7 +21,8 @@ const char* const kFontFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 
 Gui* gDrawing = nullptr;  // the GUI whose passes run, like ImGui's own current context
 
-void loadFont(ImGuiIO& io, const GuiOptions& o, ImVector<ImWchar>& ranges) {
+void loadFont(ImGuiIO& io, const GuiOptions& o, const std::string& seen,
+              ImVector<ImWchar>& ranges) {
     std::string file = o.fontFile;
     if (file.empty())
         for (const char* f : kFontFiles)
@@ -37,6 +39,8 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, ImVector<ImWchar>& ranges) {
     builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
     builder.AddText("×←→↑↓●○■□▶");
     if (!o.extraGlyphs.empty()) builder.AddText(o.extraGlyphs.c_str());
+    if (!seen.empty()) builder.AddText(seen.c_str());
+    ranges.clear();
     // The atlas keeps a pointer to the ranges: they live as long as the GUI.
     builder.BuildRanges(&ranges);
     ImFontConfig config;
@@ -108,7 +112,7 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
     };
     ImGui::StyleColorsDark();
     ImGui::GetStyle().WindowRounding = 4;
-    loadFont(io, options_, state_->glyphRanges);
+    loadFont(io, options_, {}, state_->glyphRanges);
     state_->baseFontSize = options_.fontSize;
     if (renderer_ && renderer_->sdlRenderer()) {
         state_->sdl = renderer_->sdlRenderer();
@@ -272,6 +276,14 @@ void Gui::frame(float deltaSeconds) {
         io.DisplaySize = ImVec2(static_cast<float>(player().app().screen().width),
                                 static_cast<float>(player().app().screen().height));
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
+    // Characters the atlas lacked last frame: rebuild it with them (they show from now on).
+    if (!s.missingGlyphs.empty()) {
+        s.seenGlyphs += s.missingGlyphs;
+        s.missingGlyphs.clear();
+        io.Fonts->Clear();
+        loadFont(io, options_, s.seenGlyphs, s.glyphRanges);
+        if (s.sdl) ImGui_ImplSDLRenderer_DestroyDeviceObjects();  // NewFrame makes them anew
+    }
     if (s.sdl) ImGui_ImplSDLRenderer_NewFrame();
     ImGui::NewFrame();
 
@@ -293,6 +305,8 @@ void Gui::frame(float deltaSeconds) {
     gDrawing = this;
     auto passes = passes_;  // a pass may add or remove passes
     for (auto& p : passes) {
+        s.pass = p.id;
+        s.autoId = 0;  // ids count from the start of each pass, so they hold from frame to frame
         p.fn();
         s.groups.clear();  // a pass that forgot an end call does not spoil the next
     }
@@ -307,6 +321,24 @@ void Gui::frame(float deltaSeconds) {
     if (s.releasePending) release(s);
     io.MouseWheel = io.MouseWheelH = 0;
     ImGui::SetCurrentContext(previous && previous != s.context ? previous : s.context);
+}
+
+void noteGlyphs(std::string_view utf8) {
+    Gui::State& s = active();
+    ImFont* font = ImGui::GetFont();
+    const char* p = utf8.data();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        unsigned int c = 0;
+        int n = ImTextCharFromUtf8(&c, p, end);
+        if (n <= 0) break;
+        if (c >= 0x80 && c <= IM_UNICODE_CODEPOINT_MAX &&
+            !font->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
+            s.missingGlyphs.find(std::string_view(p, static_cast<std::size_t>(n))) ==
+                std::string::npos)
+            s.missingGlyphs.append(p, static_cast<std::size_t>(n));
+        p += n;
+    }
 }
 
 ImTextureID textureId(const std::shared_ptr<Texture>& texture) {

@@ -93,7 +93,9 @@ Rect window(int id, const Rect& rect, std::string_view title, const std::functio
     const Style& st = style ? *style : s.skin->window;
     int colors = 0;
     pushColor(ImGuiCol_WindowBg, st.background, colors);
-    std::string name = stripTags(title) + "###gui-window-" + std::to_string(id);
+    std::string plain = stripTags(title);
+    noteGlyphs(plain);
+    std::string name = plain + "###gui-window-" + std::to_string(id);
     bool visible = ImGui::Begin(name.c_str(), nullptr,
                                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
     ImGui::PopStyleColor(colors);
@@ -171,11 +173,14 @@ void beginArea(const Rect& rect, const Style* style) {
                                               style->background->b, style->background->a)
                                      : ImVec4(0, 0, 0, 0));
         ++colors;
-        std::string name = "##gui-area-" + std::to_string(s.autoId++);
+        std::string name =
+            "##gui-area-" + std::to_string(s.pass) + "-" + std::to_string(s.autoId++);
         ImGui::Begin(name.c_str(), nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
         ImGui::SetWindowFontScale(s.scale);
+        // Screen areas lie over the windows, later ones over earlier ones.
+        ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     }
     ImGui::PopStyleColor(colors);
     bool child = !s.groups.empty();
@@ -187,12 +192,19 @@ void endArea() {
     auto& s = active();
     if (s.groups.empty()) throw std::logic_error("eng::gui: endArea without beginArea");
     auto kind = s.groups.back().kind;
-    s.autoId = close(kind).savedAutoId;
+    auto g = close(kind);
+    s.autoId = g.savedAutoId;
+    ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     if (kind == Gui::State::Group::Area)
         ImGui::End();
     else
         ImGui::EndChild();
-    record("area", {}, nullptr);
+    if (s.records)
+        s.records->push_back(
+            {"area",
+             {},
+             g.style ? g.style->name : std::string(),
+             Rect{pos.x / s.scale, pos.y / s.scale, size.x / s.scale, size.y / s.scale}});
 }
 
 }  // namespace eng::gui

@@ -107,6 +107,7 @@ ImVec2 measureRich(std::string_view text, float fontPx, float wrapWidth, bool bo
 
 void drawRich(ImDrawList* list, ImVec2 at, std::string_view text, ImU32 color, float fontPx,
               float wrapWidth, bool bold) {
+    noteGlyphs(text);
     auto runs = parseRuns(text, color, fontPx, bold);
     std::vector<Piece> pieces;
     place(runs, wrapWidth, &pieces);

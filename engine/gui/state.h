@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/gui/gui.h"
@@ -20,6 +21,8 @@ struct Gui::State {
     float scale = 1;
     float baseFontSize = 20;
     ImVector<ImWchar> glyphRanges;
+    std::string seenGlyphs, missingGlyphs;  // beyond the built-in ranges, as UTF-8
+    int pass = 0;                           // the running pass
     int autoId = 0;  // ids of controls without a text of their own, per window
 
     // Layout groups: a horizontal one puts its items on one line.
@@ -81,6 +84,8 @@ private:
 };
 ImVec2 scaled(Size size, const Style& style);
 ImTextureID textureId(const std::shared_ptr<Texture>& texture);
+// Notes characters the font atlas has no glyph for; the next frame's atlas has them.
+void noteGlyphs(std::string_view utf8);
 
 // Colour-tag text: drawn at the cursor inside (width) or as wide as it runs when width <= 0.
 ImVec2 measureRich(std::string_view text, float fontPx, float wrapWidth, bool bold);

@@ -209,6 +209,7 @@ TEST_F(GuiTest, ColourTagsAndTexturesReachThePixels) {
     EXPECT_GT(green, 200);
     EXPECT_GE(reds, 40 * 40 - 80);
     EXPECT_EQ(kinds(), (std::vector<std::string>{"label", "texture", "area"}));
+    EXPECT_EQ(find("area").rect, (eng::Rect{0, 0, kW, kH}));
 }
 
 TEST_F(GuiTest, ScrollViewsScrollWithTheWheelAndReturnTheirPosition) {
@@ -233,3 +234,19 @@ TEST_F(GuiTest, ScrollViewsScrollWithTheWheelAndReturnTheirPosition) {
 }
 
 }  // namespace
+
+TEST_F(GuiTest, ACharacterTheAtlasLackedIsDrawnFromTheNextFrameOn) {
+    // "频" is outside the common set the atlas starts with.
+    auto pass = g.addPass([&] {
+        gui::beginArea({0, 0, kW, kH});
+        gui::label("<size=60>频</size>");
+        gui::endArea();
+    });
+    player.frame();
+    auto fallback = renderer.readPixels();  // the font's replacement mark
+    player.frame();
+    auto drawn = renderer.readPixels();
+    EXPECT_NE(drawn, fallback);
+    player.frame();
+    EXPECT_EQ(renderer.readPixels(), drawn);  // built once, then the same
+}
