@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
+#include "framework/kernel/download/download_manager.h"
 #include "framework/resources/asset_bundle_manager.h"
 
 namespace gf {
@@ -240,6 +241,30 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keep) {
 
 bool ResourcesModule::CheckLocalAssetHave(const std::string& path) {
     return bundleServices && bundleServices->CheckHaveLocalAsset(path);
+}
+
+int ResourcesModule::DownloadAsset(const std::string& path, int priority) {
+    if (CheckLocalAssetHave(path)) {
+        CLog::Log("不进行资源下载-因为资源已经存在与本地=" + path);
+        return -1;
+    }
+    if (!bundleServices) return -1;
+    BundleAssetInfo info = bundleServices->GetAssetBundleInfo(path);
+    if (info.RemoteURL.empty() || info.LocalPath.empty()) {
+        CLog::Error("资源没有下载地址：" + path);
+        return -1;
+    }
+    auto& downloads = DownloadManager::Instance();
+    int id = downloads.HaveDownTask(info.RemoteURL);
+    if (id == -1) return downloads.AddDownload(info.LocalPath, info.RemoteURL, 0);
+    downloads.ChangeDownTaskPriority(id, priority);
+    CLog::Log("资源已经在等待下载中" + path);
+    return id;
+}
+
+void ResourcesModule::ChangeDownloadPriority(int taskId, int priority) {
+    auto& downloads = DownloadManager::Instance();
+    if (downloads.HaveDownTask(taskId)) downloads.ChangeDownTaskPriority(taskId, priority);
 }
 
 void ResourcesModule::Clear() {

@@ -59,6 +59,9 @@ public:
     void UnloadAtlasForce(const std::string& atlasName);
     void UnloadAllAssetBundle(std::vector<std::string> keep);
     bool CheckLocalAssetHave(const std::string& path);
+    // A download task id for a bundle that is not on the device, or -1.
+    int DownloadAsset(const std::string& path, int priority);
+    void ChangeDownloadPriority(int taskId, int priority);
 
     virtual std::shared_ptr<ResLoader> CreateLoader(int kind);
 
