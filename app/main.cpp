@@ -1,6 +1,7 @@
 // The game executable: parses options, starts the player and runs it.
 #include <iostream>
 
+#include "app/demo_motion.h"
 #include "app/options.h"
 #include "engine/assets/assets.h"
 #include "engine/core/core.h"
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) po.persistentDir = options->dataDir;
     if (!options->contentDir.empty()) po.contentDir = options->contentDir;
     eng::Player player(po);
+    if (options->demo == "motion") return app::runMotionDemo(player, *options);
+    if (!options->demo.empty()) {
+        std::cerr << "unknown demo " << options->demo << '\n';
+        return 2;
+    }
     eng::Assets::install(player);  // templates and scenes resolve from the packed bundles
     eng::log::info("Player started (", po.headless ? "headless" : "window", ")");
     player.run(options->frames);

@@ -16,7 +16,7 @@ bool number(const std::string& text, T& out) {
 std::string usage() {
     return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
            "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
-           "               [--device-profile FILE] [--scene NAME]\n";
+           "               [--device-profile FILE] [--scene NAME] [--demo motion]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +56,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.contentDir)) return std::nullopt;
         } else if (a == "--device-profile") {
             if (!value(o.deviceProfile)) return std::nullopt;
+        } else if (a == "--demo") {
+            if (!value(o.demo)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--screenshot") {

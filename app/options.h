@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;
     std::int64_t screenshotFrame = -1;  // default: the last frame
     std::string scene;
+    std::string demo;  // an engine demo instead of the game ("motion")
     bool help = false;
 };
 
