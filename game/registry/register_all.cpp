@@ -4,11 +4,12 @@
 #include "engine/audio/audio.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/global/release_ver_switch.h"
+#include "framework/kernel/startup/register.h"
 #include "framework/media/lang/local_lang_library.h"
+#include "framework/resources/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
-#include "framework/kernel/global/release_ver_switch.h"
-#include "framework/resources/register.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterUIWidgetComponents(registry);
     gf::RegisterGlobalComponents(registry);
     gf::RegisterResourcesComponents(registry);
+    gf::RegisterStartupComponents(registry);
 }
 
 }  // namespace game
