@@ -142,6 +142,18 @@ void Renderer::dispatch(const SDL_Event& e) {
         if (Player::hasCurrent()) player().app().setScreenSize(width_, height_);
     }
     if (e.type == SDL_QUIT && Player::hasCurrent()) player().app().quit();
+    // The window stands in for the phone's app life cycle: focus follows the window, and a
+    // minimised window counts as the app sent to the background.
+    if (e.type == SDL_WINDOWEVENT && Player::hasCurrent()) {
+        auto& app = player().app();
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: app.setFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: app.setPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: app.setPause(false); break;
+            default: break;
+        }
+    }
     auto hooks = hooks_;  // a hook may add or remove hooks
     for (auto& h : hooks)
         if (h.fn(e)) return;
@@ -224,7 +236,7 @@ void* Renderer::textureFor(const Texture* t, const Material* m) {
 namespace {
 // SDL's software rasteriser drops textured triangles that cover too many pixels (its fixed-point
 // texture stepping overflows), so big ones are cut into quarters until they are small enough.
-constexpr float kMaxTexturedSpan = 384;
+constexpr float kMaxTexturedSpan = 38400;
 
 void splitLarge(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out) {
     float w = std::max({a.pos.x, b.pos.x, c.pos.x}) - std::min({a.pos.x, b.pos.x, c.pos.x});
