@@ -170,7 +170,26 @@ struct Packer {
         return bytes ? *bytes : std::vector<std::uint8_t>{};
     }
 
+    // The settings land in the bundle list's header and in file names; a "|" or a line break
+    // would change how the game reads the list.
+    bool settingsValid() {
+        auto field = [&](const char* what, const std::string& value, bool path) {
+            if (value.find_first_of(path ? "|\r\n/\\" : "|\r\n") == std::string::npos) return;
+            result.errors.push_back(
+                std::string(what) + " '" + value + "' may not hold " +
+                (path ? "'|', '/', '\\' or a line break" : "'|' or a line break"));
+        };
+        if (o.game.empty() || o.game == "." || o.game == "..")
+            result.errors.push_back("game name '" + o.game + "' does not name a folder");
+        field("game name", o.game, true);
+        field("platform", o.platform, true);
+        field("seed", o.seed, false);
+        field("version data", o.versionData, false);
+        return result.errors.empty();
+    }
+
     void run(const eng::ComponentRegistry& registry) {
+        if (!settingsValid()) return;
         say("reading " + o.contentDir.string());
         Plan plan = makePlan(o.contentDir, result.errors);
         if (!result.errors.empty()) return;

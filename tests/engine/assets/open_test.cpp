@@ -53,7 +53,17 @@ TEST_F(OpenTest, BrokenContainersFailCleanly) {
         error.clear();
         EXPECT_FALSE(eng::Bundle::openFile(dir_ / "f.unity3d", 0, error)) << c.what;
         EXPECT_NE(error.find("f.unity3d"), std::string::npos) << c.what << ": " << error;
+        // The same behind a 512-byte header, and a file that ends inside its header.
+        std::vector<std::uint8_t> headed(512 + c.bytes.size(), 0xA5);
+        std::copy(c.bytes.begin(), c.bytes.end(), headed.begin() + 512);
+        writeFile(dir_ / "h.unity3d", headed);
+        EXPECT_FALSE(eng::Bundle::openFile(dir_ / "h.unity3d", 512, error)) << c.what;
+        EXPECT_FALSE(eng::Assets::openFileBundle(dir_ / "h.unity3d", error)) << c.what;
     }
+    writeFile(dir_ / "short.unity3d", std::vector<std::uint8_t>(good.begin(), good.begin() + 300));
+    std::string shortError;
+    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "short.unity3d", 512, shortError));
+    EXPECT_NE(shortError.find("shorter than its offset"), std::string::npos) << shortError;
     std::string error;
     EXPECT_FALSE(eng::Bundle::openFile(dir_ / "absent.unity3d", 0, error));
     EXPECT_NE(error.find("absent.unity3d"), std::string::npos);

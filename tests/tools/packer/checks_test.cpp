@@ -50,6 +50,28 @@ TEST_F(PackerTest, BrokenContentFailsNamingFileAndPathAndWritesNothing) {
     }
 }
 
+TEST_F(PackerTest, SettingsThatWouldBreakTheBundleListAreRefused) {
+    struct Case {
+        std::string packer::PackOptions::*setting;
+        const char* value;
+        const char* says;
+    };
+    const Case cases[] = {{&packer::PackOptions::seed, "a|b", "seed"},
+                          {&packer::PackOptions::seed, "a\r", "seed"},
+                          {&packer::PackOptions::versionData, "1\n2", "version data"},
+                          {&packer::PackOptions::game, "", "game name"},
+                          {&packer::PackOptions::game, "../x", "game name"}};
+    for (auto& c : cases) {
+        auto saved = options;
+        options.*c.setting = c.value;
+        auto r = run();
+        options = saved;
+        EXPECT_FALSE(r.ok) << c.value;
+        EXPECT_NE(joined(r).find(c.says), std::string::npos) << joined(r);
+        EXPECT_FALSE(fs::exists(options.outDir)) << c.value;
+    }
+}
+
 TEST_F(PackerTest, RebuildsOnlyWhatChanged) {
     auto first = run();
     ASSERT_TRUE(first.ok) << joined(first);
