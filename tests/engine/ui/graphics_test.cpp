@@ -195,4 +195,41 @@ TEST(UiGraphics, GuideHoleMaterialCutsHoles) {
     EXPECT_NEAR(f.at(50, 125).b, 0.5f, 0.01f);       // just above the first
 }
 
+TEST(UiGraphics, NestedRectMasksIntersectAndStopAtAnOverrideCanvas) {
+    uitest::UiFixture f(200, 200);
+    auto& outer = f.box("Outer", nullptr, {20, 20, 120, 120});
+    outer.add<eng::RectMask2D>();
+    auto& inner = f.box("Inner", &outer, {40, 40, 120, 120});  // (60, 60)..(180, 180) on screen
+    inner.add<eng::RectMask2D>();
+    f.image("Fill", &inner, {-60, -60, 200, 200}, {1, 0, 0, 1});
+    // A canvas sorting on its own is not clipped by the masks above it.
+    auto& free = f.box("Free", &inner, {-60, -60, 30, 30});
+    auto& freeCanvas = free.add<eng::Canvas>();
+    freeCanvas.overrideSorting = true;
+    free.add<eng::GraphicRaycaster>();
+    f.image("Badge", &free, {0, 0, 30, 30}, {0, 0, 1, 1});
+    f.player.frame();
+    struct Probe {
+        float x, y;
+        eng::Color c;
+        const char* hit;
+    } probes[] = {
+        {100, 100, {1, 0, 0, 1}, "Fill"},          // inside both
+        {139, 139, {1, 0, 0, 1}, "Fill"},          // the outer mask's corner
+        {150, 150, eng::Color::black(), nullptr},  // inside the inner only
+        {45, 100, eng::Color::black(), nullptr},   // inside the outer only
+        {10, 10, {0, 0, 1, 1}, "Badge"},           // outside both, but its own canvas
+    };
+    for (auto& p : probes) {
+        EXPECT_EQ(f.at(p.x, p.y), p.c) << p.x << "," << p.y;
+        auto hits = f.ui.raycast({p.x, p.y});
+        if (p.hit) {
+            ASSERT_FALSE(hits.empty()) << p.x << "," << p.y;
+            EXPECT_EQ(hits.front().graphic->object().name(), p.hit);
+        } else {
+            EXPECT_TRUE(hits.empty()) << p.x << "," << p.y;
+        }
+    }
+}
+
 }  // namespace
