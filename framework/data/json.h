@@ -4,24 +4,23 @@
 //
 //   struct Entry {
 //       std::string Key;
-//       std::optional<std::string> StrVar;   // absent: written as null
+//       std::optional<std::string> StrVar;  // absent: written as null
 //       int IntVar = 0;
-//       float FloatVar = 0;
 //       static constexpr auto JsonFields() {
-//           return std::tuple{gf::jsonField("Key", &Entry::Key), gf::jsonField("StrVar",
-//           &Entry::StrVar),
-//                             gf::jsonField("IntVar", &Entry::IntVar), gf::jsonField("FloatVar",
-//                             &Entry::FloatVar)};
+//           return std::tuple{gf::jsonField("Key", &Entry::Key),
+//                             gf::jsonField("StrVar", &Entry::StrVar),
+//                             gf::jsonField("IntVar", &Entry::IntVar)};
 //       }
 //   };
-//   std::string text = gf::Json::ToJson(entry);      //
-//   {"Key":"a","StrVar":null,"IntVar":3,"FloatVar":0.25} std::string why; std::optional<Entry> back
-//   = gf::Json::ToObject<Entry>(text, &why);
+//   std::string text = gf::Json::ToJson(entry);  // {"Key":"a","StrVar":null,"IntVar":3}
+//   std::optional<Entry> back = gf::Json::ToObject<Entry>(text, &why);
+//   auto node = gf::JsonHelper::GetJsonData(text);   // node->Get("Key")->ToString() == "a"
 //
 // Text rules: no whitespace; floats with at most 7 significant digits and doubles with at most 15
 // in the shortest form ("1", "0.5", "1E+15"); dictionary keys written as values (a text key
 // quoted, a number key not). Quotes, backslashes and control characters in texts are escaped
-// as JSON does and decoded on reading, so any text survives a round trip.
+// as JSON does and decoded on reading, so any text survives a round trip. Text that breaks off
+// inside a value is refused, so a cut-off file is never taken for a shorter one.
 #pragma once
 
 #include <cstdint>
