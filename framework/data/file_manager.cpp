@@ -11,6 +11,7 @@
 #include "framework/kernel/cipher/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
+#include "framework/kernel/cipher/utf16.h"
 
 namespace gf {
 namespace {
@@ -133,6 +134,20 @@ bool FileManager::SaveFile(const std::string& path, std::string_view text, bool)
 bool FileManager::SaveFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     CheckFileSavePath(path, false);
     return fileio::writeBytes(path, bytes);
+}
+
+bool FileManager::SaveFileByCode(const std::string& path, std::string_view text,
+                                 TextEncoding encoding) {
+    CheckFileSavePath(path, true);
+    if (encoding == TextEncoding::UTF8) return fileio::writeText(path, text);
+    if (encoding == TextEncoding::UTF8WithBOM)
+        return fileio::writeText(path, "\xEF\xBB\xBF" + std::string(text));
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : toUtf16(text)) {
+        bytes += char(unit & 0xFF);
+        bytes += char(unit >> 8);
+    }
+    return fileio::writeText(path, bytes);
 }
 
 bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -41,6 +41,11 @@ public:
 
     bool SaveFile(const std::string& path, std::string_view text, bool utf8 = true);
     bool SaveFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    // Text encodings a caller may ask for; the byte-order mark is written where the platform's
+    // encoders write one.
+    enum class TextEncoding { UTF8, UTF8WithBOM, UTF16LE };
+    // Clears a file standing where the folder should be, then writes the text so encoded.
+    bool SaveFileByCode(const std::string& path, std::string_view text, TextEncoding encoding);
     bool SaveAllLines(const std::string& path, const std::vector<std::string>& lines);
     bool SaveLine(const std::string& path, std::string_view line);
 

@@ -121,6 +121,17 @@ TEST_F(FileManagerTest, SavesMakeFoldersAndBareNamesWriteFiles) {
     EXPECT_EQ(files.GetFileSize("missing"), 0u);
     EXPECT_EQ(files.ReadFileBytes("missing"), std::nullopt);
     EXPECT_EQ(files.ReadFileText("missing"), "");
+
+    using Enc = gf::FileManager::TextEncoding;
+    ASSERT_TRUE(files.SaveFile("enc", "blocks"));
+    ASSERT_TRUE(files.SaveFileByCode("enc/u8.txt", "中a", Enc::UTF8)) << "blocking file cleared";
+    ASSERT_TRUE(files.SaveFileByCode("enc/bom.txt", "a", Enc::UTF8WithBOM));
+    ASSERT_TRUE(files.SaveFileByCode("enc/u16.txt", "中a", Enc::UTF16LE));
+    EXPECT_EQ(files.ReadFileText("enc/u8.txt"), "中a");
+    EXPECT_EQ(files.ReadFileText("enc/bom.txt"),
+              "\xEF\xBB\xBF"
+              "a");
+    EXPECT_EQ(*files.ReadFileBytes("enc/u16.txt"), (gf::Bytes{0xFF, 0xFE, 0x2D, 0x4E, 'a', 0}));
 }
 
 TEST_F(FileManagerTest, FailingSavesShowOneToastInThreeSeconds) {
