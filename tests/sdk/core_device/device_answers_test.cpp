@@ -277,6 +277,15 @@ TEST_F(DeviceAnswersTest, NoTableMeansNoPacks) {
     EXPECT_EQ(tools->GetGameAssetState("milktea"), 0);
     EXPECT_TRUE(log_.Has("GameInfo集合未null"));
     EXPECT_TRUE(log_.Has("加载玩法信息文件完成"));
+    // A caller that starts waiting after the load is over waits at most one frame.
+    bool over = false;
+    auto wait = [](SDKToolManager& t, bool& flag) -> eng::Routine {
+        co_await t.AwaitLoadGameInfo();
+        flag = true;
+    };
+    tools->startRoutine(wait(*tools, over));
+    Frames(1);
+    EXPECT_TRUE(over);
 }
 
 TEST_F(DeviceAnswersTest, ACallNoStandInAnswersWarnsAndGivesTheDefault) {
