@@ -137,6 +137,9 @@ void Input::beginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    auto late = std::move(lateReleases_);
+    lateReleases_.clear();
+    for (auto& r : late) touchUp(r.id, r.position, r.cancelled);
     for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
     scroll_ = {};
     keysDown_.clear();
@@ -183,6 +186,11 @@ void Input::touchMove(int id, Vec2 p, float pressure) {
 void Input::touchUp(int id, Vec2 p, bool cancelled) {
     Touch* t = findTouch(id);
     if (!t) return;
+    // A quick tap pressed and released between two frames still shows its press first.
+    if (t->phase == TouchPhase::Began) {
+        lateReleases_.push_back({id, p, cancelled});
+        return;
+    }
     t->deltaPosition += p - t->position;
     t->position = p;
     t->phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;

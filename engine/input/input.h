@@ -144,6 +144,13 @@ private:
     InputScript script_{*this};
     std::int64_t frame_ = 0;
     std::vector<Touch> touches_;
+    // Releases of touches that began the same frame, shown as ended in the next one.
+    struct Release {
+        int id;
+        Vec2 position;
+        bool cancelled;
+    };
+    std::vector<Release> lateReleases_;
     std::vector<std::pair<std::int64_t, int>> fingers_;  // SDL finger id -> our id
     Vec2 mouse_;
     bool held_[3] = {}, down_[3] = {}, up_[3] = {};

@@ -45,6 +45,28 @@ TEST_F(InputFixture, ScriptedDragDrivesTouchZeroThroughPhases) {
     EXPECT_TRUE(in.script().idle());
 }
 
+// A click faster than a frame: the press shows in one frame and the release in the next.
+TEST_F(InputFixture, PressAndReleaseInOneFrameShowBothPhases) {
+    auto button = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x, e.button.y = y;
+        return e;
+    };
+    player.frame();
+    r.dispatch(button(SDL_MOUSEBUTTONDOWN, 50, 20));
+    r.dispatch(button(SDL_MOUSEBUTTONUP, 50, 20));
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Began);
+    player.frame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Ended);
+    player.frame();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
 TEST_F(InputFixture, KeysWheelAndHooksThatConsume) {
     in.script().key(eng::key::Escape).wheel(2);
     player.frame();
