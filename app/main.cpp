@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/demo_motion.h"
+#include "app/demo_ui.h"
 #include "app/options.h"
 #include "engine/assets/assets.h"
 #include "engine/core/core.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     if (!options->contentDir.empty()) po.contentDir = options->contentDir;
     eng::Player player(po);
     if (options->demo == "motion") return app::runMotionDemo(player, *options);
+    if (options->demo == "ui") return app::runUiDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

@@ -16,7 +16,7 @@ bool number(const std::string& text, T& out) {
 std::string usage() {
     return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
            "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
-           "               [--device-profile FILE] [--scene NAME] [--demo motion]\n";
+           "               [--device-profile FILE] [--scene NAME] [--demo motion|ui]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
