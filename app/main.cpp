@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/demo_motion.h"
+#include "app/game_run.h"
 #include "app/demo_ui.h"
 #include "app/options.h"
 #include "engine/assets/assets.h"
@@ -36,9 +37,5 @@ int main(int argc, char** argv) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;
     }
-    eng::Assets::install(player);  // templates and scenes resolve from the packed bundles
-    eng::log::info("Player started (", po.headless ? "headless" : "window", ")");
-    player.run(options->frames);
-    eng::log::info("Player stopped after ", player.time().frameCount, " frames");
-    return 0;
+    return app::runGame(player, *options);
 }

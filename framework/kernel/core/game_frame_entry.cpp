@@ -107,6 +107,10 @@ GameFrameModule& GameFrameEntry::GetModule(std::string_view typeName) {
     return CreateModule(typeName);
 }
 
+bool GameFrameEntry::HasModuleType(std::string_view typeName) {
+    return TheRegistry().factories.contains(typeName);
+}
+
 std::deque<std::shared_ptr<GameFrameModule>> GameFrameEntry::GetAllModule() {
     auto all = Snapshot();
     return {all.begin(), all.end()};

@@ -74,6 +74,9 @@ public:
     // The module whose type has this full name, created when missing; raises
     // "Can not find Game Frame module type '{0}'." for an unknown name.
     static GameFrameModule& GetModule(std::string_view typeName);
+    // Whether a module type of this full name can be created (without raising for one that
+    // cannot).
+    static bool HasModuleType(std::string_view typeName);
     // The modules in list order.
     static std::deque<std::shared_ptr<GameFrameModule>> GetAllModule();
 

@@ -12,7 +12,6 @@
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/fsm_manager.h"
 #include "framework/kernel/core/game_frame_entry.h"
-#include "framework/kernel/core/game_frame_exception.h"
 #include "framework/kernel/core/game_path.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/core/procedure_manager.h"
@@ -47,12 +46,9 @@ void InitOnce(GameFrameModule& module, std::function<void()> next) {
 // Modules of later parts of the framework, reached by name so that the chain takes them in
 // as soon as their folder registers them; a missing one is skipped.
 GameFrameModule* OptionalModule(std::string_view fullName) {
-    try {
-        return &GameFrameEntry::GetModule(fullName);
-    } catch (const GameFrameException&) {
-        CLog::Warning(std::string(ShortTypeName(fullName)) + "模块尚未接入，跳过初始化");
-        return nullptr;
-    }
+    if (GameFrameEntry::HasModuleType(fullName)) return &GameFrameEntry::GetModule(fullName);
+    CLog::FrameworkLog(std::string(ShortTypeName(fullName)) + "模块尚未接入，跳过初始化");
+    return nullptr;
 }
 
 void SetProcessCulture() {

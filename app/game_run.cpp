@@ -1,0 +1,40 @@
+#include "app/game_run.h"
+
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui.h"
+#include "framework/kernel/startup/app_info.h"
+#include "framework/kernel/startup/startup_hooks.h"
+#include "game/registry/register_all.h"
+#include "platform/device/device.h"
+#include "sdk/startup/startup_links.h"
+
+namespace app {
+
+int runGame(eng::Player& player, const Options& o) {
+    game::RegisterAllComponents(player.components());
+    eng::Assets::install(player);  // templates and scenes resolve from the packed bundles
+    auto& renderer = eng::startRenderer(player, {.headless = o.headless,
+                                                 .width = o.width,
+                                                 .height = o.height,
+                                                 .title = "Milk Tea",
+                                                 .screenshotPath = o.screenshot,
+                                                 .screenshotFrame = o.screenshotFrame});
+    if (!renderer.ok()) {
+        eng::log::error(renderer.error());
+        return 1;
+    }
+    eng::startInput(player);
+    eng::startUi(player);
+    plat::Device::install(player, o.deviceProfile);
+    sdk::LinkStartup();
+    gf::APPInfo::InitializeApp();
+    gf::Startup::LoadLoaderScene();
+    eng::log::info("Player started (", o.headless ? "headless" : "window", ")");
+    player.run(o.frames);
+    eng::log::info("Player stopped after ", player.time().frameCount, " frames");
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "sdk/startup/startup_links.h"
+
+#include "framework/kernel/startup/startup_hooks.h"
+#include "sdk/core/app_info_manager.h"
+#include "sdk/core/qev_sdk_manager.h"
+#include "sdk/core/sdk_tool_manager.h"
+#include "sdk/services/ads/ads_manager.h"
+#include "sdk/services/report/report_manager.h"
+
+namespace sdk {
+
+void LinkStartup() {
+    gf::Startup::SetHooks({
+        .initSdk = [] { QEVSDKManager::InitSDK(); },
+        .addStartGameAction =
+            [](std::function<void(const std::string&)> callback) {
+                QEVSDKManager::Instance().AdddStartGameAction(std::move(callback));
+            },
+        .goUnionGameHome =
+            [] {
+                if (auto* tools = SDKToolManager::Instance()) tools->GoUnionGameHomeStatic();
+            },
+        .showUnionGame =
+            [](int engineType, const std::string& gameName) {
+                if (auto* tools = SDKToolManager::Instance())
+                    tools->ShowUnionGameStatic(engineType, gameName);
+            },
+        .isGameHomeThisEngine =
+            [] {
+                auto* tools = SDKToolManager::Instance();
+                return tools && tools->IsGameHomeThisEngine();
+            },
+        .gameStarts =
+            [] {
+                if (auto* tools = SDKToolManager::Instance()) tools->U3DGameStart();
+            },
+        .setGameId =
+            [](int gameId) {
+                if (auto* info = AppInfoManager::Instance()) info->SetGameId(gameId);
+            },
+        .startMineGame =
+            [] {
+                if (auto* reports = ReportManager::Instance()) reports->StartMineGame();
+            },
+        .hideBanner =
+            [] {
+                if (auto* ads = AdsManager::Instance()) ads->HideBanner();
+            },
+    });
+}
+
+}  // namespace sdk

@@ -1,0 +1,12 @@
+// Answers the framework start-up's questions from the SDK layer: the SDK root at application
+// start, its start-game callback, the host's game menu and other-engine games, the game id,
+// the report layer's game start and the banner.
+//
+//   sdk::LinkStartup();          // before gf::APPInfo::InitializeApp()
+#pragma once
+
+namespace sdk {
+
+void LinkStartup();
+
+}  // namespace sdk
