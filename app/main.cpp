@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "app/demo_motion.h"
-#include "app/game_run.h"
 #include "app/demo_ui.h"
+#include "app/game_run.h"
 #include "app/options.h"
 #include "engine/assets/assets.h"
 #include "engine/core/core.h"
