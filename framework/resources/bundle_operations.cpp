@@ -157,15 +157,13 @@ bool FileAssetBundleLoader::IsDone() {
     return true;
 }
 
-EncryptedConfigBundleLoader::EncryptedConfigBundleLoader(std::string url, std::string seed_,
-                                                         std::string md5, std::uint64_t size)
-    : seed(std::move(seed_)), md5_(std::move(md5)), size_(size) {
+WebBundleLoader::WebBundleLoader(std::string url) {
     eng::web::Request request;
     request.url = std::move(url);
     request_ = eng::web::send(std::move(request));
 }
 
-bool EncryptedConfigBundleLoader::IsDone() {
+bool WebBundleLoader::IsDone() {
     if (done_) return true;
     if (IsError()) {
         error = request_->response().error;
@@ -174,58 +172,45 @@ bool EncryptedConfigBundleLoader::IsDone() {
     if (!request_->isDone()) return false;
     done_ = true;
     const std::string& body = request_->response().body;
-    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()),
-                                        body.size());
+    Open(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                       body.size()));
+    return true;
+}
+
+bool WebBundleLoader::IsError() const {
+    const auto& r = request_->response();
+    return r.isNetworkError() || r.isHttpError() || r.status == eng::web::Status::Aborted;
+}
+
+float WebBundleLoader::Progress() const {
+    return request_->progress();
+}
+
+const std::string& WebBundleLoader::Url() const {
+    return request_->request().url;
+}
+
+EncryptedConfigBundleLoader::EncryptedConfigBundleLoader(std::string url, std::string seed_,
+                                                         std::string md5, std::uint64_t size)
+    : WebBundleLoader(std::move(url)), seed(std::move(seed_)), md5_(std::move(md5)), size_(size) {}
+
+void EncryptedConfigBundleLoader::Open(std::span<const std::uint8_t> bytes) {
     error = CheckBundleIntegrity(bytes, md5_, size_);
     if (!error.empty()) {
-        error = request_->request().url + ": refused, " + error;
-        return true;
+        error = Url() + ": refused, " + error;
+        return;
     }
     auto plain = FileCipher::DecryptConfigBytes(bytes, seed);
     if (!plain) {
-        error = request_->request().url + ": does not decipher";
-        return true;
+        error = Url() + ": does not decipher";
+        return;
     }
     m_assetBundle = eng::Bundle::openBytes(std::move(*plain), error);
-    return true;
 }
 
-bool EncryptedConfigBundleLoader::IsError() const {
-    const auto& r = request_->response();
-    return r.isNetworkError() || r.isHttpError() || r.status == eng::web::Status::Aborted;
-}
-
-float EncryptedConfigBundleLoader::Progress() const {
-    return request_->progress();
-}
-
-WebAssetBundleLoader::WebAssetBundleLoader(std::string url) {
-    eng::web::Request request;
-    request.url = std::move(url);
-    request_ = eng::web::send(std::move(request));
-}
-
-bool WebAssetBundleLoader::IsDone() {
-    if (done_) return true;
-    if (IsError()) {
-        error = request_->response().error;
-        return done_ = true;
-    }
-    if (!request_->isDone()) return false;
-    done_ = true;
-    const std::string& body = request_->response().body;
+void WebAssetBundleLoader::Open(std::span<const std::uint8_t> bytes) {
     m_assetBundle =
-        eng::Bundle::openBytes(std::vector<std::uint8_t>(body.begin(), body.end()), error);
-    return true;
-}
-
-bool WebAssetBundleLoader::IsError() const {
-    const auto& r = request_->response();
-    return r.isNetworkError() || r.isHttpError() || r.status == eng::web::Status::Aborted;
-}
-
-float WebAssetBundleLoader::Progress() const {
-    return request_->progress();
+        eng::Bundle::openBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
 }
 
 }  // namespace gf

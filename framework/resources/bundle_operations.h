@@ -133,34 +133,46 @@ private:
     bool done_ = false;
 };
 
-// An enciphered configuration bundle: read whole into memory, checked, deciphered, opened.
-class EncryptedConfigBundleLoader : public AssetBundleLoader {
+// A bundle whose bytes come through a web request (a file URL for local content).
+class WebBundleLoader : public AssetBundleLoader {
 public:
-    EncryptedConfigBundleLoader(std::string url, std::string seed, std::string md5 = {},
-                                std::uint64_t size = 0);
+    explicit WebBundleLoader(std::string url);
     bool IsDone() override;
     bool IsError() const override;
     float Progress() const override;
 
+protected:
+    // Opens the received bytes into m_assetBundle, or says why not in error.
+    virtual void Open(std::span<const std::uint8_t> bytes) = 0;
+    const std::string& Url() const;
+
 private:
     std::shared_ptr<eng::web::Operation> request_;
-    std::string seed;
-    std::string md5_;
-    std::uint64_t size_;
     bool done_ = false;
 };
 
-// A bundle fetched over the web (the web resource mode).
-class WebAssetBundleLoader : public AssetBundleLoader {
+// An enciphered configuration bundle: read whole into memory, checked, deciphered, opened.
+class EncryptedConfigBundleLoader : public WebBundleLoader {
 public:
-    explicit WebAssetBundleLoader(std::string url);
-    bool IsDone() override;
-    bool IsError() const override;
-    float Progress() const override;
+    EncryptedConfigBundleLoader(std::string url, std::string seed, std::string md5 = {},
+                                std::uint64_t size = 0);
+
+protected:
+    void Open(std::span<const std::uint8_t> bytes) override;
 
 private:
-    std::shared_ptr<eng::web::Operation> request_;
-    bool done_ = false;
+    std::string seed;
+    std::string md5_;
+    std::uint64_t size_;
+};
+
+// A bundle fetched over the web (the web resource mode).
+class WebAssetBundleLoader : public WebBundleLoader {
+public:
+    using WebBundleLoader::WebBundleLoader;
+
+protected:
+    void Open(std::span<const std::uint8_t> bytes) override;
 };
 
 // Checks bytes against the list's size and MD5 (either may be absent); the reason when not.
