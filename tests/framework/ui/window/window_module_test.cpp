@@ -2,7 +2,9 @@
 // closes while loading, failed opens, closing all, layer nodes.
 #include <gtest/gtest.h>
 
+#include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_exception.h"
+#include "framework/ui/window/model_outlet.h"
 #include "tests/framework/ui/ui_fixture.h"
 #include "tests/framework/ui/window/demo_windows.h"
 
@@ -266,6 +268,51 @@ TEST_F(WindowModuleTest, ArgumentsPathsAndVisibility) {
     EXPECT_NE(w->Get("title"), nullptr);
     EXPECT_EQ(w->Get("nothing"), nullptr);
     EXPECT_EQ(CountLogged("未找到GameObject对象,请在UIOutlet中设置:nothing"), 1);
+}
+
+}  // namespace
+}  // namespace gf::test
+
+namespace gf::test {
+namespace {
+
+TEST_F(UITest, PortraitRootIsInsetToTheFixedWidth) {
+    struct Case {
+        int width;
+        float inset;
+    };
+    for (Case c : {Case{1080, 180}, Case{720, 0}}) {
+        AppSetting::IsPortrait = true;
+        AppSetting::isHeightCtrWidthFixedWidth = true;
+        auto& scaler = *canvas->get<eng::CanvasScaler>();
+        scaler.matchWidthOrHeight = 1;
+        scaler.referenceResolution = {static_cast<float>(c.width), 1920};
+        eng::renderer()->resize(c.width / 2, 960);
+        Frames(2);  // the canvas takes its size
+        auto& ui = InitUI();
+        EXPECT_NEAR(ui.UIRoot()->offsetMin().x, c.inset, 0.5f) << c.width;
+        EXPECT_NEAR(ui.UIRoot()->offsetMax().x, -c.inset, 0.5f) << c.width;
+        GameFrameEntry::Shutdown();
+        Frames(1);
+        canvas = eng::Object::create("UICanvas");
+        canvas->setTag("GFUICanvas");
+        canvas->add<eng::RectTransform>();
+        canvas->add<eng::Canvas>();
+        canvas->add<eng::CanvasScaler>().uiScaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    }
+    AppSetting::IsPortrait = false;
+}
+
+TEST_F(UITest, ModelClickIgnoresPressesOverTheInterfaceWhenChecking) {
+    auto model = eng::Object::create("Model");
+    auto& click = model->add<ModelClick>();
+    int clicks = 0;
+    click.clickEvents.addListener([&] { ++clicks; });
+    click.OnClick();  // no touch: never over the interface
+    EXPECT_EQ(clicks, 1);
+    click.needCheck = false;
+    click.OnClick();
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
