@@ -236,7 +236,7 @@ void* Renderer::textureFor(const Texture* t, const Material* m) {
 namespace {
 // SDL's software rasteriser drops textured triangles that cover too many pixels (its fixed-point
 // texture stepping overflows), so big ones are cut into quarters until they are small enough.
-constexpr float kMaxTexturedSpan = 38400;
+constexpr float kMaxTexturedSpan = 384;
 
 void splitLarge(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out) {
     float w = std::max({a.pos.x, b.pos.x, c.pos.x}) - std::min({a.pos.x, b.pos.x, c.pos.x});
