@@ -2,7 +2,12 @@
 // report layer's start-up and video events as the device receives them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/gui/gui.h"
+#include "engine/render/render.h"
 #include "platform/device/ad_screen.h"
+#include "platform/overlay/ad_overlay.h"
 #include "tests/framework/data/log_capture.h"
 #include "tests/sdk/services/ads/ads_fixture.h"
 
@@ -100,6 +105,34 @@ TEST_F(VideoRoadTest, RequestShowsTheVideoAndTheResultComesThroughCallbackEventA
                 c.report}));
         EXPECT_TRUE(log.has("Simulated device report: onNewEvent video_play"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The same road as a player sees it: the device's full-screen video over the game.
+TEST_F(VideoRoadTest, ThePlayerSeesTheSimulatedVideoUntilItEnds) {
+    constexpr int kW = 360, kH = 640;
+    eng::Renderer& renderer = eng::startRenderer(
+        player, {.headless = true, .width = kW, .height = kH, .clearColor = {1, 1, 1, 1}});
+    eng::gui::startGui(player);
+    plat::AdOverlay::install(player);
+    runFor(0.1);
+    EXPECT_EQ(renderer.pixel(5, kH - 5), (eng::Color{1, 1, 1, 1}));
+
+    ads->ShowVide(sdk::VideFlag::Flag2, outcome("revive"));
+    runFor(1.5);
+    EXPECT_LT(renderer.pixel(5, kH - 5).r, 0.1f);  // dark over the whole screen
+    const auto file =
+        std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "sdk_services" / "rewarded_video.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    EXPECT_TRUE(renderer.saveScreenshot(file, &error)) << error;
+
+    runFor(1.8);
+    EXPECT_EQ(outcomes, Lines{"revive:1:true"});
+    EXPECT_EQ(renderer.pixel(5, kH - 5), (eng::Color{1, 1, 1, 1}));
 }
 
 }  // namespace
