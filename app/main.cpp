@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     po.headless = options->headless;
     po.seed = options->seed;
     // A given seed makes a headless run repeat; without one game logic draws from a random seed.
-    if (options->seed != 0) gf::RandomHelper::Seed(options->seed);
+    if (options->seedGiven) gf::RandomHelper::Seed(options->seed);
     po.width = options->width;
     po.height = options->height;
     po.notchPixels = options->notch;

@@ -50,6 +50,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!numberOf(o.frames, true)) return std::nullopt;
         } else if (a == "--seed") {
             if (!numberOf(o.seed, false)) return std::nullopt;
+            o.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--content-dir") {

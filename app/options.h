@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     std::int64_t frames = 0;  // 0: run until quit
     std::uint64_t seed = 0;
+    bool seedGiven = false;  // --seed 0 is a seed too
     std::string dataDir;
     std::string contentDir;
     std::string deviceProfile;
