@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
-#include "engine/core/world.h"
+#include "engine/ui/events.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
@@ -22,20 +22,6 @@ namespace {
 
 double unscaledNow() {
     return eng::time().unscaledTime;
-}
-
-// The UI input dispatcher of the running scenes: the active object carrying the event system.
-eng::Object* currentInputDispatcher() {
-    eng::Object* found = nullptr;
-    eng::world().forEachRoot([&](eng::Object& root) {
-        if (found) return;
-        for (eng::Component* c : root.getAllInChildren<eng::Component>())
-            if (c->typeName() == "EventSystem" && c->isActiveAndEnabled()) {
-                found = &c->object();
-                return;
-            }
-    });
-    return found;
 }
 
 }  // namespace
@@ -217,9 +203,9 @@ bool AdsManager::IsInterstitialReadyStatic(const std::string& game, const std::s
 
 eng::Routine AdsManager::Wait05() {
     eng::log::info("暂停游戏---开始");
-    if (eng::Object* dispatcher = currentInputDispatcher()) {
-        eventSystem = eng::Ref<eng::Object>(dispatcher);
-        dispatcher->setActive(false);
+    if (eng::EventSystem* dispatcher = eng::EventSystem::current()) {
+        eventSystem = eng::Ref<eng::Object>(&dispatcher->object());
+        dispatcher->object().setActive(false);
     }
     eng::player().time().timeScale = 0;
     co_await eng::wait::realSeconds(InterstPauseSeconds);

@@ -2,17 +2,11 @@
 
 #include "engine/bridge/bridge.h"
 #include "engine/core/core.h"
+#include "engine/ui/events.h"
 #include "tests/framework/data/log_capture.h"
 #include "tests/sdk/services/ads/ads_fixture.h"
 
 namespace {
-
-// Stands in for the UI toolkit's input dispatcher, found by its type name.
-namespace ui {
-class EventSystem : public eng::Component {
-    ENG_COMPONENT(EventSystem)
-};
-}  // namespace ui
 
 class InterstitialTest : public AdsTest {
 protected:
@@ -56,7 +50,7 @@ TEST_F(InterstitialTest, ReadinessQuerySendsTheEventEvenWhenNothingIsReady) {
 
 TEST_F(InterstitialTest, PausedTimedInterstitialStopsGameTimeAndInputForHalfASecond) {
     eng::Object& input = *eng::Object::create("EventSystem").get();
-    input.add<ui::EventSystem>();
+    input.add<eng::EventSystem>();
     player.time().timeScale = 0.5f;
     LogCapture log;
     const double t0 = now();
