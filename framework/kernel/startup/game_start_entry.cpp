@@ -27,6 +27,7 @@
 #include "framework/resources/resources_info.h"
 #include "framework/resources/resources_module.h"
 #include "framework/resources/version_module.h"
+#include "framework/ui/window/resources_ui_loader.h"
 #include "framework/ui/window/ui_module.h"
 
 namespace gf {
@@ -107,8 +108,22 @@ void GameStartEntry::OnVersionModuleInit() {
     InitOnce(GameFrameEntry::GetModule<AssetbundleModule>(), [this] { OnResourceModuleInit(); });
 }
 
+// In the bundle-manifest mode windows load their templates, and the language module its
+// tables, through the resources module.
+static void LinkResources() {
+    UIModule::SetLoader(std::make_shared<ResourcesUILoader>());
+    LangModule::hooks().configTables = [](const std::string& table) -> std::optional<std::string> {
+        auto* res = GameFrameEntry::HaveModule<ResourcesModule>();
+        auto config = res ? res->GetBundleInfo("data/config.unity3d") : nullptr;
+        if (!config || !config->MyAssetBundle()) return std::nullopt;
+        auto text = config->LoadAsset<eng::TextAsset>(table);
+        return text ? text->text() : std::string();
+    };
+}
+
 void GameStartEntry::OnResourceModuleInit() {
     LogStep("资源模块初始化完成");
+    LinkResources();
     // The window module loads its root through the resources module: wait for it first.
     InitOnce(GameFrameEntry::GetModule<ResourcesModule>(), [this] {
         InitOnce(GameFrameEntry::GetModule<UIModule>(), [this] { OnUIModuleInit(); });
