@@ -56,6 +56,29 @@ InputScript& InputScript::release(Vec2 p) {
     return *this;
 }
 
+InputScript& InputScript::finger(std::uint32_t type, int finger, Vec2 p) {
+    auto e = std::make_shared<SDL_Event>();
+    SDL_zerop(e.get());
+    e->type = type;
+    Vec2 size = input_.screenSize();
+    // SDL reports fingers normalised, from the top-left.
+    e->tfinger.fingerId = finger;
+    e->tfinger.x = p.x / size.x;
+    e->tfinger.y = 1 - p.y / size.y;
+    e->tfinger.pressure = 1;
+    push(std::move(e));
+    return *this;
+}
+InputScript& InputScript::fingerDown(int f, Vec2 p) {
+    return finger(SDL_FINGERDOWN, f, p);
+}
+InputScript& InputScript::fingerMove(int f, Vec2 p) {
+    return finger(SDL_FINGERMOTION, f, p);
+}
+InputScript& InputScript::fingerUp(int f, Vec2 p) {
+    return finger(SDL_FINGERUP, f, p);
+}
+
 InputScript& InputScript::tap(Vec2 p, int heldFrames) {
     press(p);
     wait(std::max(1, heldFrames));

@@ -68,6 +68,10 @@ public:
     InputScript& text(const std::string& utf8);
     InputScript& wheel(float dy);
     InputScript& hover(Vec2 point) { return move(point); }
+    // A finger of a real touch screen (any number at once), by the caller's finger number.
+    InputScript& fingerDown(int finger, Vec2 point);
+    InputScript& fingerMove(int finger, Vec2 point);
+    InputScript& fingerUp(int finger, Vec2 point);
     // Later events come this many frames later.
     InputScript& wait(int frames);
     bool idle() const { return queue_.empty(); }
@@ -76,6 +80,7 @@ private:
     friend class Input;
     void push(std::shared_ptr<SDL_Event> e);
     std::shared_ptr<SDL_Event> mouseEvent(std::uint32_t type, Vec2 point) const;
+    InputScript& finger(std::uint32_t type, int finger, Vec2 point);
     Input& input_;
     std::int64_t cursor_ = 0;  // frames after the input's current frame
     std::deque<std::pair<std::int64_t, std::shared_ptr<SDL_Event>>> queue_;

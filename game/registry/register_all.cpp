@@ -8,6 +8,9 @@
 #include "framework/kernel/startup/register.h"
 #include "framework/media/lang/local_lang_library.h"
 #include "framework/resources/register.h"
+#include "framework/ui/extension/register.h"
+#include "framework/ui/input/register.h"
+#include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
 
@@ -21,6 +24,9 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterLangComponents(registry);
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
+    gf::RegisterUIInputComponents(registry);
+    gf::RegisterUIScreenComponents(registry);
+    gf::RegisterUIExtensionComponents(registry);
     gf::RegisterGlobalComponents(registry);
     gf::RegisterResourcesComponents(registry);
     gf::RegisterStartupComponents(registry);
