@@ -215,8 +215,23 @@ void ReportManager::MineGameExitLogic(const gf::Args&) {
 
 // ---- Play time ----------------------------------------------------------------------------
 
+std::optional<std::string> ReportManager::CachedDeviceId() const {
+    return CashDataUtility::SDKGlobalCashData().dev_id;
+}
+
+bool ReportManager::HasOnceReportKey(const std::string& key) const {
+    const auto& keys = CashDataUtility::SDKCashData().OnceReportKeys;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void ReportManager::AddOnceReportKey(const std::string& key) {
+    CashDataUtility::SDKCashData().OnceReportKeys.push_back(key);
+    CashDataUtility::SaveCashData();
+}
+
 void ReportManager::StartMineGame() {
     CashDataUtility::LoadCashData();
+    cacheLoaded_ = true;
     OnEvenToOnlyOnce(ReportDefine::playpeople, game());
     if (isUseNewReport()) {
         auto first = GetNewReportJsonData<records::start_first>(true, false);

@@ -81,7 +81,7 @@ public:
     virtual void SetAdsGameName(const std::string& name) = 0;
 };
 
-class ReportManager : public eng::Component, public ReportRootLink {
+class ReportManager : public eng::Component, public ReportRootLink, public SdkCacheLink {
     ENG_COMPONENT(ReportManager)
 public:
     class LevelReportTracker;
@@ -195,6 +195,12 @@ public:
     void NewReoirtPayClick_WebGL(const std::string& sku);
     void ReportGMToolOpen();
     void ReportGMLogOpen();
+    // The SDK cache as the core asks for it.
+    bool CacheLoaded() const override { return cacheLoaded_; }
+    std::optional<std::string> CachedDeviceId() const override;
+    bool HasOnceReportKey(const std::string& key) const override;
+    void AddOnceReportKey(const std::string& key) override;
+
     void ReportGetDType();
     void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId);
     void Reportclient_error(int errorId, const std::string& errorMsg);
@@ -238,6 +244,7 @@ private:
     std::unique_ptr<Timer> modeTimer;
     std::map<std::string, int> dicGameModelLoopTimer;
     bool IsalreadyAddListener = false;
+    bool cacheLoaded_ = false;
 };
 
 template <class T>

@@ -225,6 +225,25 @@ TEST_F(ReportManagerTest, OnceOnlyKeysAreKeptInTheCacheFile) {
     EXPECT_EQ(d->OnceReportKeys, Lines{"k1"});
 }
 
+TEST_F(ReportManagerTest, TheCoreReadsTheSdkCacheThroughTheReportManager) {
+    auto* cache = sdk::QEVSDKManager::Instance().FindLink<sdk::SdkCacheLink>();
+    ASSERT_EQ(cache, static_cast<sdk::SdkCacheLink*>(reports));
+    EXPECT_FALSE(cache->CacheLoaded());
+    reports->StartMineGame();
+    EXPECT_TRUE(cache->CacheLoaded());
+    EXPECT_EQ(cache->CachedDeviceId(), CashDataUtility::SDKGlobalCashData().dev_id);
+    EXPECT_FALSE(cache->HasOnceReportKey("wx_once"));
+    cache->AddOnceReportKey("wx_once");
+    EXPECT_TRUE(cache->HasOnceReportKey("wx_once"));
+    auto d = CashDataUtility::ParseCashData([&] {
+        std::ifstream in(CashDataUtility::CashDataPath());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }());
+    ASSERT_TRUE(d);
+    EXPECT_NE(std::find(d->OnceReportKeys.begin(), d->OnceReportKeys.end(), "wx_once"),
+              d->OnceReportKeys.end());
+}
+
 }  // namespace
 
 namespace {
