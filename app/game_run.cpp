@@ -8,6 +8,8 @@
 #include "framework/kernel/startup/startup_hooks.h"
 #include "game/registry/register_all.h"
 #include "platform/device/device.h"
+#include "platform/services/services.h"
+#include "sdk/core/platform_services.h"
 #include "sdk/startup/startup_links.h"
 
 namespace app {
@@ -28,6 +30,9 @@ int runGame(eng::Player& player, const Options& o) {
     eng::startInput(player);
     eng::startUi(player);
     plat::Device::install(player, o.deviceProfile);
+    player.set(std::make_shared<sdk::PlatformServices>(sdk::PlatformServices{
+        .startCrashAgent = [] { plat::CrashAgent::start(); },
+        .startAutomationServer = [&player] { plat::startAutomationServer(player, true); }}));
     sdk::LinkStartup();
     gf::APPInfo::InitializeApp();
     gf::Startup::LoadLoaderScene();
