@@ -101,7 +101,8 @@ public:
 class LongPressEventTrigger : public eng::Component,
                               public eng::PointerDownHandler,
                               public eng::PointerUpHandler,
-                              public eng::PointerExitHandler {
+                              public eng::PointerExitHandler,
+                              public eng::PointerClickHandler {
     ENG_COMPONENT(LongPressEventTrigger)
 public:
     float durationThreshold = 0.7f;
@@ -115,20 +116,19 @@ public:
     void onPointerDown(eng::PointerEventData& e) override;
     void onPointerUp(eng::PointerEventData& e) override;
     void onPointerExit(eng::PointerEventData& e) override;
-    // Ends a pending press after a short tap. Not a click handler on purpose: that would take
-    // clicks away from a button above the trigger; the exit after every release ends the press.
+    // A short tap ends the pending press (a mouse released over the object sends no exit).
     virtual void OnPointerClick(eng::PointerEventData& e);
+    void onPointerClick(eng::PointerEventData& e) override { OnPointerClick(e); }
 
 protected:
     void update() override;
 };
 
 // One press gives either onLongPress or onClick, never both.
-class LongPressOrClickEventTrigger : public LongPressEventTrigger, public eng::PointerClickHandler {
+class LongPressOrClickEventTrigger : public LongPressEventTrigger {
     ENG_COMPONENT(LongPressOrClickEventTrigger)
 public:
     eng::Signal<> onClick;
-    void onPointerClick(eng::PointerEventData& e) override { OnPointerClick(e); }
     void OnPointerClick(eng::PointerEventData& e) override;
 };
 

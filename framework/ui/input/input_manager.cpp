@@ -63,12 +63,14 @@ void InputManager::update() {
     if (!in) return;
     IsPhone() ? TouchStep() : MouseStep();
     // The key reports of the frame, one by one, as they arrived.
-    for (auto [code, down] : in->keyEvents()) KeyEvent(code, down);
+    for (auto [code, down] : in->keyEvents()) OnKeyEvent(code, down);
 }
 
 void InputManager::TouchStep() {
     const auto& touches = eng::input()->touches();
     const auto n = touches.size();
+    bool hadTouches = touched_;
+    touched_ = n > 0;
     if (n == 1) {
         mulTouchLen_ = 1;
         const auto& t = touches[0];
@@ -119,7 +121,8 @@ void InputManager::TouchStep() {
             scaleDelta = (span(*mulTouchList) - span(*previous)) / 50;
             if (scaleDelta != 0) scale_.Fire(scaleDelta);
         }
-    } else if (mulTouchLen_ > 0) {
+    } else if (mulTouchLen_ > 0 || hadTouches) {
+        // Also when every finger lifted in the same frame, which left the count at 0.
         mulTouchLen_ = 0;
         mulEnd_.Fire();
     }
@@ -158,7 +161,7 @@ void InputManager::MouseStep() {
     }
 }
 
-void InputManager::KeyEvent(int code, bool down) {
+void InputManager::OnKeyEvent(int code, bool down) {
     if (!heldKeys) heldKeys = std::make_unique<std::vector<int>>();
     if (code != 0) {
         lastKey = code;

@@ -120,6 +120,8 @@ public:
 
     // Drops every callback; input keeps being read.
     void Shutdown();
+    // One key report (the frame step hands on every report of the engine's input).
+    void OnKeyEvent(int code, bool down);
 
     float MouseX() const { return mouseX_; }
     float MouseY() const { return mouseY_; }
@@ -139,10 +141,10 @@ protected:
 private:
     void TouchStep();
     void MouseStep();
-    void KeyEvent(int code, bool down);
 
     float mouseX_ = 0, mouseY_ = 0;
     int mulTouchLen_ = 0;
+    bool touched_ = false;  // the last touch frame had touches
     HandlerList<void(float, float)> touchBegin_, touchMove_, touchHold_, touchEnd_, click_;
     HandlerList<void(const std::string&)> debug_;
     HandlerList<void(int, std::shared_ptr<std::vector<MulTouchData>>)> mulBegin_, mulMove_,
