@@ -107,31 +107,32 @@ void AsyncGameObject::Setup(const std::string& path) {
     if (lower == path_) return;
     Recycle();
     path_ = lower;
-    Load();
+    LoadFrom(path_);
 }
 
-void AsyncGameObject::Load() {
-    if (path_.empty()) {
+void AsyncPlaceholder::LoadFrom(const std::string& path) {
+    if (path.empty()) {
         CLog::Error("资源路径为空错误");
         return;
     }
     if (instance_) return;
     auto& pool = AsyncPrefabAssetPool::Instance();
-    if (auto copy = pool.TakeInstance(path_)) {
+    if (auto copy = pool.TakeInstance(path)) {
         instance_ = copy;
         Attach(*copy);
         return;
     }
-    entry_ = pool.GetOrLoadEntry(path_);
+    entry_ = pool.GetOrLoadEntry(path);
+    // One wait per placeholder: each extra one would attach a copy of its own.
     if (waitRoutine_) stopRoutine(waitRoutine_);
-    waitRoutine_ = startRoutine(Wait(entry_));
+    waitRoutine_ = startRoutine(Wait(path, entry_));
 }
 
-eng::Routine AsyncGameObject::Wait(std::shared_ptr<PrefabAssetEntry> entry) {
+eng::Routine AsyncPlaceholder::Wait(std::string path, std::shared_ptr<PrefabAssetEntry> entry) {
     co_await eng::wait::until([entry] { return entry->IsLoadFinished(); });
     waitRoutine_ = {};
-    instance_ = AsyncPrefabAssetPool::Instance().TakeInstance(path_);
-    if (auto* copy = instance_.get()) Attach(*copy);
+    instance_ = AsyncPrefabAssetPool::Instance().TakeInstance(path);
+    if (auto* copy = instance_.get()) Arrived(path, *copy);
 }
 
 void AsyncGameObject::Attach(eng::Object& copy) {
@@ -169,37 +170,14 @@ void AsyncEffectNode::onEnable() {
         node->setParent(&object(), false);
         nodeRoot_ = eng::Ref<eng::Object>(node.get());
     }
-    Load();
+    LoadFrom(LoadPath);
 }
 
-void AsyncEffectNode::Load() {
-    if (LoadPath.empty()) {
-        CLog::Error("资源路径为空错误");
-        return;
-    }
-    if (instance_) return;
-    auto& pool = AsyncPrefabAssetPool::Instance();
-    if (auto copy = pool.TakeInstance(LoadPath)) {
-        instance_ = copy;
-        Attach(*copy);
-        return;
-    }
-    entry_ = pool.GetOrLoadEntry(LoadPath);
-    // One wait per node: each extra one would attach a copy of its own.
-    if (waitRoutine_) stopRoutine(waitRoutine_);
-    waitRoutine_ = startRoutine(Wait(entry_));
-}
-
-eng::Routine AsyncEffectNode::Wait(std::shared_ptr<PrefabAssetEntry> entry) {
-    co_await eng::wait::until([entry] { return entry->IsLoadFinished(); });
-    waitRoutine_ = {};
-    instance_ = AsyncPrefabAssetPool::Instance().TakeInstance(LoadPath);
-    auto* copy = instance_.get();
-    if (!copy) co_return;
+void AsyncEffectNode::Arrived(const std::string& path, eng::Object& copy) {
     if (enabled()) {
-        Attach(*copy);
+        Attach(copy);
     } else {
-        AsyncPrefabAssetPool::Instance().ReturnInstance(LoadPath, *copy);
+        AsyncPrefabAssetPool::Instance().ReturnInstance(path, copy);
         instance_.reset();
     }
 }

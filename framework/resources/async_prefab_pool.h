@@ -66,8 +66,28 @@ public:
     virtual void Recycle() = 0;
 };
 
+// What both placeholders share: take a copy of a path's template from the pool, or wait for
+// the template's one load (a single wait per placeholder) and take it then.
+class AsyncPlaceholder : public eng::Component {
+public:
+    eng::Object* Instance() const { return instance_.get(); }
+
+protected:
+    void LoadFrom(const std::string& path);
+    virtual void Attach(eng::Object& copy) = 0;
+    // A copy taken after the wait; attached unless the placeholder says otherwise.
+    virtual void Arrived(const std::string&, eng::Object& copy) { Attach(copy); }
+
+    eng::Ref<eng::Object> instance_;
+
+private:
+    eng::Routine Wait(std::string path, std::shared_ptr<PrefabAssetEntry> entry);
+    std::shared_ptr<PrefabAssetEntry> entry_;
+    eng::RoutineHandle waitRoutine_;
+};
+
 // A placeholder driven by code.
-class AsyncGameObject : public eng::Component, public IAsyncObj {
+class AsyncGameObject : public AsyncPlaceholder, public IAsyncObj {
     ENG_COMPONENT(AsyncGameObject)
 public:
     void Setup(const std::string& path) override;
@@ -75,22 +95,17 @@ public:
     void Recycle() override;
 
     const std::string& Path() const { return path_; }
-    eng::Object* Instance() const { return instance_.get(); }
+
+protected:
+    void Attach(eng::Object& copy) override;
 
 private:
-    void Load();
-    eng::Routine Wait(std::shared_ptr<PrefabAssetEntry> entry);
-    void Attach(eng::Object& copy);
-
     std::string path_;
     std::function<void(eng::Object&)> onLoaded_;
-    eng::Ref<eng::Object> instance_;
-    std::shared_ptr<PrefabAssetEntry> entry_;
-    eng::RoutineHandle waitRoutine_;
 };
 
 // A placeholder driven by its own enabling and disabling, with an authored local placement.
-class AsyncEffectNode : public eng::Component {
+class AsyncEffectNode : public AsyncPlaceholder {
     ENG_COMPONENT(AsyncEffectNode)
 public:
     bool KeepOriTransProp = true;
@@ -100,21 +115,15 @@ public:
     std::string LoadPath;
 
     void fields(eng::Fields& f) override;
-    eng::Object* Instance() const { return instance_.get(); }
 
 protected:
     void onEnable() override;
     void onDisable() override;
+    void Attach(eng::Object& copy) override;
+    void Arrived(const std::string& path, eng::Object& copy) override;
 
 private:
-    void Load();
-    eng::Routine Wait(std::shared_ptr<PrefabAssetEntry> entry);
-    void Attach(eng::Object& copy);
-
-    eng::Ref<eng::Object> instance_;
-    std::shared_ptr<PrefabAssetEntry> entry_;
     eng::Ref<eng::Object> nodeRoot_;
-    eng::RoutineHandle waitRoutine_;
 };
 
 class AsyncAssetUtil {

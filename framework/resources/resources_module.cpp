@@ -230,12 +230,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keep) {
         loaded_.erase(n);
         loaders_.erase(n);
     }
-    if (auto* h = host_.get()) h->stopAllRoutines();
-    running_.clear();
-    requested_.clear();
-    pending_.clear();
-    freeSlots_ = kSlots;
-    busy_ = false;
+    StopLoading();
     if (auto* m = AssetBundleManager::Instance()) m->UnloadAllExcept(remembered);
 }
 
@@ -267,13 +262,17 @@ void ResourcesModule::ChangeDownloadPriority(int taskId, int priority) {
     if (downloads.HaveDownTask(taskId)) downloads.ChangeDownTaskPriority(taskId, priority);
 }
 
-void ResourcesModule::Clear() {
+void ResourcesModule::StopLoading() {
     if (auto* h = host_.get()) h->stopAllRoutines();
     running_.clear();
     requested_.clear();
     pending_.clear();
     freeSlots_ = kSlots;
     busy_ = false;
+}
+
+void ResourcesModule::Clear() {
+    StopLoading();
     loaded_.clear();
     loaders_.clear();
 }

@@ -89,6 +89,8 @@ private:
     void SlotRelease(ResLoader& loader);
     void Unload(const std::shared_ptr<ResourcesInfo>& info);
     void Clear();
+    // Stops every load in flight and empties the queues.
+    void StopLoading();
 
     eng::Ref<ResourcesMono> host_;
     int freeSlots_ = kSlots;
