@@ -51,6 +51,10 @@ using Handler = std::function<Value(const Args&)>;
 std::string_view typeName(const Value& v);
 // An argument's text in logs: booleans True/False, arrays as "[a, b]", null as nothing.
 std::string text(const Value& v);
+// The text of argument i; empty when the call has fewer arguments.
+inline std::string textAt(const Args& args, std::size_t i) {
+    return i < args.size() ? text(args[i]) : std::string();
+}
 
 class Bridge {
 public:

@@ -15,11 +15,9 @@ using eng::bridge::Value;
 using nlohmann::json;
 
 namespace {
-
 std::string arg(const Args& a, std::size_t i) {
-    return i < a.size() ? eng::bridge::text(a[i]) : std::string();
+    return eng::bridge::textAt(a, i);
 }
-
 }  // namespace
 
 void Device::defineAdAnswers() {

@@ -15,9 +15,7 @@ using nlohmann::json;
 namespace {
 
 std::string str(const Args& a, std::size_t i) {
-    if (i < a.size())
-        if (auto* s = std::get_if<std::string>(&a[i])) return *s;
-    return i < a.size() ? eng::bridge::text(a[i]) : std::string();
+    return eng::bridge::textAt(a, i);
 }
 
 std::int64_t wallMs() {
