@@ -14,7 +14,7 @@
 
 namespace app {
 
-int runGame(eng::Player& player, const Options& o) {
+int startGame(eng::Player& player, const Options& o) {
     game::RegisterAllComponents(player.components());
     eng::Assets::install(player);  // templates and scenes resolve from the packed bundles
     auto& renderer = eng::startRenderer(player, {.headless = o.headless,
@@ -37,6 +37,11 @@ int runGame(eng::Player& player, const Options& o) {
     gf::APPInfo::InitializeApp();
     gf::Startup::LoadLoaderScene();
     eng::log::info("Player started (", o.headless ? "headless" : "window", ")");
+    return 0;
+}
+
+int runGame(eng::Player& player, const Options& o) {
+    if (int rc = startGame(player, o)) return rc;
     player.run(o.frames);
     eng::log::info("Player stopped after ", player.time().frameCount, " frames");
     return 0;

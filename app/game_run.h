@@ -8,5 +8,7 @@
 namespace app {
 
 int runGame(eng::Player& player, const Options& options);
+// Everything runGame does before it runs the frames; non-zero when the player cannot start.
+int startGame(eng::Player& player, const Options& options);
 
 }  // namespace app

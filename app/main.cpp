@@ -1,6 +1,7 @@
 // The game executable: parses options, starts the player and runs it.
 #include <iostream>
 
+#include "app/demo_confirm.h"
 #include "app/demo_motion.h"
 #include "app/demo_ui.h"
 #include "app/game_run.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     eng::Player player(po);
     if (options->demo == "motion") return app::runMotionDemo(player, *options);
     if (options->demo == "ui") return app::runUiDemo(player, *options);
+    if (options->demo == "confirm") return app::runConfirmDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

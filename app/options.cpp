@@ -14,9 +14,10 @@ bool number(const std::string& text, T& out) {
 }  // namespace
 
 std::string usage() {
-    return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
+    return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir "
+           "DIR]\n"
            "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
-           "               [--device-profile FILE] [--scene NAME] [--demo motion|ui]\n";
+           "               [--device-profile FILE] [--scene NAME] [--demo motion|ui|confirm]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -35,7 +36,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         auto numberOf = [&](auto& out, bool nonNegative) {
             if (!value(v)) return false;
             bool ok = number(v, out);
-            if constexpr (std::is_signed_v<std::decay_t<decltype(out)>>) ok = ok && !(nonNegative && out < 0);
+            if constexpr (std::is_signed_v<std::decay_t<decltype(out)>>)
+                ok = ok && !(nonNegative && out < 0);
             if (!ok) {
                 error = "bad value for " + a + ": " + v;
                 return false;
@@ -70,8 +72,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');
-            if (x == std::string::npos || !number(v.substr(0, x), o.width) || !number(v.substr(x + 1), o.height) ||
-                o.width < 64 || o.height < 64) {
+            if (x == std::string::npos || !number(v.substr(0, x), o.width) ||
+                !number(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64) {
                 error = "bad --window (expected WxH, for example 540x960)";
                 return std::nullopt;
             }

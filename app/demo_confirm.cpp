@@ -1,0 +1,67 @@
+#include "app/demo_confirm.h"
+
+#include "app/game_run.h"
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+#include "engine/render/render.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
+#include "framework/kernel/core/update_manager.h"
+#include "framework/kernel/startup/startup_game_start.h"
+#include "framework/media/lang/game_frame_lang.h"
+#include "framework/media/lang/lang_module.h"
+#include "framework/ui/widgets/confirm_tips.h"
+
+namespace app {
+
+namespace {
+
+eng::Vec2 centreOf(eng::Object* o) {
+    if (!o) return {};
+    eng::Vec2 c[4];
+    o->getOrAdd<eng::RectTransform>().screenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+}
+
+void askInEnglish() {
+    gf::LangModule::LangTypeStatic = gf::ELangType::EN;
+    gf::ConfirmTips::ShowConfirm(
+        gf::GameFrameLang::Get(gf::GameFrameLangKey::UnFinishOrderTips),
+        [] { eng::log::info("Confirm demo: Yes"); }, [] { eng::log::info("Confirm demo: No"); });
+}
+
+eng::Routine ask() {
+    co_await eng::wait::until([] { return gf::StartupGameStart::startCount > 0; });
+    gf::LangModule::LangTypeStatic = gf::ELangType::ZH_CN;
+    gf::ConfirmTips::ShowConfirm(gf::GameFrameLang::Get(gf::GameFrameLangKey::UnFinishOrderTips),
+                                 askInEnglish, [] { eng::log::info("Confirm demo: 取消"); });
+}
+
+}  // namespace
+
+int runConfirmDemo(eng::Player& player, const Options& o) {
+    if (int rc = startGame(player, o)) return rc;
+    gf::UpdateManager::StartRoutine(ask());
+    std::int64_t frames = o.frames;
+    if (o.headless) {
+        // Up to the dialog, then "确认", which asks again in English.
+        while (gf::StartupGameStart::startCount == 0 && player.time().frameCount < 2000)
+            player.runFrames(1);
+        player.runFrames(40);  // the open animation
+        // btnTrue is the first button found.
+        auto buttons = gf::ConfirmTips::Buttons();
+        if (auto* in = eng::input(); in && !buttons.empty() && buttons[0])
+            in->script().tap(centreOf(&buttons[0]->object())).wait(40);
+        if (frames == 0) frames = 60;
+    }
+    if (auto* renderer = eng::renderer();
+        renderer && frames > 0 && !o.screenshot.empty() && o.screenshotFrame < 0) {
+        player.run(frames - 1);  // the shot shows the last frame
+        renderer->requestScreenshot(o.screenshot);
+        frames = 1;
+    }
+    player.run(frames);
+    return 0;
+}
+
+}  // namespace app
