@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/types.h"
@@ -75,7 +76,8 @@ class ButtonExtension {
 public:
     // Drops every listener code added, then adds action: it is the only one afterwards.
     template <class... A>
-    static void AddRemoveListener(eng::Signal<A...>& event, std::function<void(A...)> action) {
+    static void AddRemoveListener(eng::Signal<A...>& event,
+                                  std::type_identity_t<std::function<void(A...)>> action) {
         event.removeAllListeners();
         event.addListener(std::move(action));
     }

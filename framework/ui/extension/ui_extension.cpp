@@ -53,7 +53,9 @@ LoadAssetCompleteHandler SetFromAtlas(Target* target, std::string spriteName, st
         }
         auto atlas = std::dynamic_pointer_cast<eng::SpriteAtlas>(info->mainObject());
         if (!atlas || !ref) return;
-        ref->setSprite(atlas->getSprite(spriteName));
+        auto sprite = atlas->getSprite(spriteName);
+        if (!sprite) CLog::Warning("图集[" + uiAtlas + "]中没有图片[" + spriteName + "]");
+        ref->setSprite(sprite);
         if constexpr (std::is_same_v<Target, eng::Image>)
             if (autoSetSize) ref->setNativeSize();
     };
