@@ -6,16 +6,18 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/ui/screen/transition_anima.h"
 
 namespace gf {
 
 namespace {
 
+// The scene change happens behind the closed transition curtain (a hook may replace it).
 void AfterCurtain(std::function<void()> then) {
     if (Startup::Hooks().hideCurtain)
         Startup::Hooks().hideCurtain(std::move(then));
     else
-        then();
+        TransitionAnima::I().Hide(std::move(then));
 }
 
 void HideBanner() {

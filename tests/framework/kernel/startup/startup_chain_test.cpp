@@ -148,6 +148,8 @@ TEST_F(StartupTest, ExitAndSecondStartGiveOneOfEverything) {
     MsgDispatcher::AddEventListener("MineGameExitLogic", [&](const Args&) { ++exits; });
 
     GameLeave::StartGame("proj_tesk", "");
+    EXPECT_EQ(exits, 0) << "the scene changes only behind the closed curtain";
+    player->runFrames(40);  // the curtain's 0.5 s fade
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(Logged("客户端逻辑退出完成，开始释放资源"));
     EXPECT_FALSE(GameStartEntry::EnterGame);
@@ -167,7 +169,7 @@ TEST_F(StartupTest, ExitAndSecondStartGiveOneOfEverything) {
     EXPECT_EQ(eng::world().findComponents<GameFrameLoad>().size(), 0u);
     int exitListeners = 0;
     MsgDispatcher::AddEventListener("MineGameExitLogic", [&](const Args&) { ++exitListeners; });
-    GameLeave::StartGame("proj_tesk", "");
+    GameLeave::StartGame("proj_tesk", "");  // the curtain is closed already: at once
     EXPECT_EQ(exitListeners, 1) << "the exit ran once: one ReadyExitGame listener";
     EXPECT_EQ(CountLogged("客户端逻辑退出完成，开始释放资源"), 1);
     // After "ExitGame" the old entry updates nothing more.
