@@ -137,6 +137,9 @@ inline auto realSeconds(double s) {
     return detail::Awaiter<detail::WaitSeconds>{{detail::realNow() + s, true}};
 }
 inline auto endOfFrame() { return detail::Awaiter<detail::WaitEndOfFrame>{}; }
+// Capture only plain values and pointers in the predicate when it is written inside the
+// co_await: g++ 12 may destroy such a closure temporary twice (a captured shared_ptr would lose
+// a reference).
 inline auto until(std::function<bool()> ready) {
     return detail::Awaiter<detail::WaitUntil>{{std::move(ready)}};
 }

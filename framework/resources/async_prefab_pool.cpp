@@ -129,7 +129,10 @@ void AsyncPlaceholder::LoadFrom(const std::string& path) {
 }
 
 eng::Routine AsyncPlaceholder::Wait(std::string path, std::shared_ptr<PrefabAssetEntry> entry) {
-    co_await eng::wait::until([entry] { return entry->IsLoadFinished(); });
+    // The parameter keeps the entry alive; the predicate holds a plain pointer because g++ 12
+    // may destroy a closure temporary of a co_await twice.
+    const PrefabAssetEntry* e = entry.get();
+    co_await eng::wait::until([e] { return e->IsLoadFinished(); });
     waitRoutine_ = {};
     instance_ = AsyncPrefabAssetPool::Instance().TakeInstance(path);
     if (auto* copy = instance_.get()) Arrived(path, *copy);
