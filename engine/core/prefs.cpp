@@ -24,7 +24,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     tmp += ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return fail("cannot open " + tmp.string());
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;
     ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
