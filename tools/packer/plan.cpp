@@ -1,6 +1,9 @@
 #include "tools/packer/plan.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/paths.h"
 
@@ -129,6 +132,12 @@ struct Scanner {
             std::sort(a.sprites.begin(), a.sprites.end());
             if (a.sprites.empty())
                 errors.push_back(folder.string() + ": an atlas needs sprite pictures");
+            // "asset": true also packs the atlas as the game's own atlas data asset, which code
+            // loads by "UIAtlas/<tag>.asset"; templates keep referring to the sprite atlas.
+            std::ifstream in(f, std::ios::binary);
+            auto desc = nlohmann::json::parse(in, nullptr, false);
+            if (desc.is_object() && desc.value("asset", false))
+                add(paths::genericBundle("UIAtlas/" + tag + ".asset"), a);
             add(paths::atlasBundle(tag), std::move(a));
         }
     }

@@ -8,6 +8,7 @@
 #include "framework/resources/asset_bundle_module.h"
 #include "framework/resources/resources_module.h"
 #include "framework/resources/version_module.h"
+#include "framework/ui/extension/atlas_sprites.h"
 #include "framework/ui/extension/register.h"
 #include "framework/ui/extension/ui_extension.h"
 #include "framework/ui/input/input_manager.h"
@@ -166,6 +167,25 @@ TEST(ScreenTables, NotchMarginCameraScaleAndBackgroundCover) {
     EXPECT_FLOAT_EQ(camera.ScaleFor(1080, 1920), 1);
     EXPECT_EQ(UIBGScaler::CoverSize({1080, 2340}, {2048, 2048}), (eng::Vec2{2340, 2340}));
     EXPECT_EQ(UIBGScaler::CoverSize({1440, 1920}, {1080, 1920}), (eng::Vec2{1440, 2560}));
+}
+
+TEST_F(ScreenTest, AtlasDataAssetFromItsBundleSetsSpritesByExactName) {
+    StartResources();
+    auto holder = eng::Object::create("Icons");
+    auto& star = eng::Object::create("Star", holder.get())->add<eng::Image>();
+    auto& lower = eng::Object::create("Lower", holder.get())->add<eng::Image>();
+    AtlasExtension::SetSpriteNew(&star, "Star", "ScreenTest", true);
+    AtlasExtension::SetSpriteNowNew(&lower, "star", "ScreenTest", false);  // names are exact
+    AtlasExtension::SetSpriteNew(&lower, "Star", "NoSuchAtlas", false);
+    for (int i = 0; i < 300 && !star.sprite(); ++i) Frames(1);
+    ASSERT_TRUE(star.sprite()) << Joined();
+    EXPECT_EQ(star.sprite()->name, "Star");
+    EXPECT_EQ(star.object().get<eng::RectTransform>()->sizeDelta(), (eng::Vec2{96, 96}));
+    EXPECT_TRUE(GameFrameEntry::GetModule<ResourcesModule>().GetBundleInfo(
+        "uiatlas/screentest.asset.unity3d"));
+    Frames(5);
+    EXPECT_FALSE(lower.sprite());
+    EXPECT_EQ(CountLogged("新版图集[NoSuchAtlas]加载失败"), 1) << Joined();
 }
 
 TEST_F(ScreenTest, CurtainHideCallsBackInOrderAndShowClearsIt) {
