@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include "engine/assets/assets.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
@@ -8,6 +9,7 @@
 #include "framework/kernel/startup/startup_hooks.h"
 #include "game/registry/register_all.h"
 #include "platform/device/device.h"
+#include "platform/overlay/ad_overlay.h"
 #include "platform/services/services.h"
 #include "sdk/core/platform_services.h"
 #include "sdk/startup/startup_links.h"
@@ -29,7 +31,9 @@ int startGame(eng::Player& player, const Options& o) {
     }
     eng::startInput(player);
     eng::startUi(player);
+    eng::gui::startGui(player);  // the debugging windows and the simulated adverts draw with it
     plat::Device::install(player, o.deviceProfile);
+    plat::AdOverlay::install(player);  // rewarded videos and interstitials go full screen
     player.set(std::make_shared<sdk::PlatformServices>(sdk::PlatformServices{
         .startCrashAgent = [] { plat::CrashAgent::start(); },
         .startAutomationServer = [&player] { plat::startAutomationServer(player, true); }}));
