@@ -442,6 +442,31 @@ struct Checker {
         }
     }
 
+    // Every text key a table names has a row in the language table.
+    void CheckLanguageKeys() {
+        if (!tables.contains("LanguageConfig")) return;
+        auto doc = Load("LanguageConfig");
+        if (!doc || !doc->is_object() || !(*doc)["Datas"].is_array()) return;
+        std::set<std::string> ids;
+        for (auto& row : (*doc)["Datas"])
+            if (row.is_object() && row.contains("id") && row["id"].is_string())
+                ids.insert(row["id"].get<std::string>());
+        auto need = [&](const std::string& table, int id, const char* field,
+                        const std::string& key) {
+            if (!ids.contains(key))
+                Error(table,
+                      fmt::format("row {}: {} \"{}\" has no LanguageConfig row", id, field, key));
+        };
+        for (auto& [id, t] : teas) {
+            need("MilkTeaConfig", id, "name", t.name);
+            need("MilkTeaConfig", id, "introContent", t.introContent);
+        }
+        for (auto& [id, f] : formulations) need("FormulationConfig", id, "name", f.name);
+        for (auto& [id, b] : brands) need("BrandsConfig", id, "name", b.name);
+        for (auto& [id, t] : titles) need("TitleConfigConfig", id, "name", t.name);
+        for (auto& [id, g] : guides) need("GuideConfig", id, "guideTex", g.guideTex);
+    }
+
     void Run() {
         const PlannedBundle* config = plan.bundleFor(kConfigBundle);
         if (!config) return;
@@ -466,6 +491,7 @@ struct Checker {
         CheckAreas();
         CheckTimeBands();
         CheckSetting();
+        CheckLanguageKeys();
     }
 };
 

@@ -119,6 +119,9 @@ TEST_F(TableCheckTest, BrokenReferencesAreRefused) {
          "cardUpT: \"fast\" is not a number"},
         {"array form", "BrandsConfig", [](Tree& d) { d = d["Datas"]; },
          "a table is {\"Datas\": [rows]}"},
+        {"text key without a language row", "MilkTeaConfig",
+         [](Tree& d) { Row(d, 1001)["name"] = "milktea_nowhere_name"; },
+         "row 1001: name \"milktea_nowhere_name\" has no LanguageConfig row"},
     };
     for (const auto& c : cases) {
         // Each case starts from the authored tables.
