@@ -58,6 +58,14 @@ bool ReportManager::LevelReportTracker::CheckLvRunning() {
     return false;
 }
 
+// A level event with its mode and the level's play time so far.
+template <class T>
+void ReportManager::LevelReportTracker::sendTimed(T& record) {
+    stampMode(record);
+    record._duration = levelSeconds();
+    manager_.OnNewEvent(record);
+}
+
 void ReportManager::LevelReportTracker::ReportError(const std::string& ErrorMsg) {
     auto record = manager_.GetNewReportJsonData<records::login_nethttperror>(true, false);
     record->login_uid = ErrorMsg;
@@ -86,17 +94,13 @@ void ReportManager::LevelReportTracker::Quit() {
 void ReportManager::LevelReportTracker::Progress(records::game_progress& record) {
     log("上报关卡进度");
     if (!CheckLvRunning()) return;
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Foul(records::game_foul& record) {
     log("上报关卡Foul");
     if (!CheckLvRunning()) return;
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Fail(records::game_fail& record) {
@@ -104,9 +108,7 @@ void ReportManager::LevelReportTracker::Fail(records::game_fail& record) {
     if (!CheckLvRunning()) return;
     m_LvTimer.Pause();
     m_LvReportState = State::LvCanRevive;
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Revive(records::game_revive& record) {
@@ -118,9 +120,7 @@ void ReportManager::LevelReportTracker::Revive(records::game_revive& record) {
     m_IsActivePause = false;
     m_LvReportState = State::LvRunning;
     m_LvTimer.Continue();
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Complete(records::game_complete& record) {
@@ -128,9 +128,7 @@ void ReportManager::LevelReportTracker::Complete(records::game_complete& record)
     if (!CheckLvRunning()) return;
     m_LvTimer.Pause();
     m_LvReportState = State::LvNoStart;
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::GameDraw(records::game_draw& record) {
@@ -138,9 +136,7 @@ void ReportManager::LevelReportTracker::GameDraw(records::game_draw& record) {
     if (!CheckLvRunning()) return;
     m_LvTimer.Pause();
     m_LvReportState = State::LvNoStart;
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Skip(records::game_skip& record) {
@@ -164,9 +160,7 @@ void ReportManager::LevelReportTracker::Pause(records::game_pause& record) {
     }
     m_LvReportState = State::LvPause;
     m_LvTimer.Pause();
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Pause() {
@@ -182,9 +176,7 @@ void ReportManager::LevelReportTracker::Continue(records::game_continue& record)
     }
     m_LvReportState = State::LvRunning;
     m_LvTimer.Continue();
-    stampMode(record);
-    record._duration = levelSeconds();
-    manager_.OnNewEvent(record);
+    sendTimed(record);
 }
 
 void ReportManager::LevelReportTracker::Continue() {

@@ -69,6 +69,8 @@ private:
     template <class T>
     std::shared_ptr<T> cached();
     int levelSeconds() const { return m_LvTimer.TotalTime(); }
+    template <class T>
+    void sendTimed(T& record);
 
     ReportManager& manager_;
     LevelReportState m_LvReportState = LevelReportState::LvNoStart;
