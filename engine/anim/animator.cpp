@@ -115,14 +115,9 @@ void Animator::fields(Fields& f) {
 }
 
 void Animator::afterFields() {
-    for (auto& asset : clipAssets_) {
-        if (!asset.get()) continue;
-        std::string error;
-        if (auto clip = AnimationClip::fromAsset(*asset.get(), error))
-            addClip(std::move(clip));
-        else
-            log::error("Animator on '", object().path(), "': ", error);
-    }
+    for (auto& clip :
+         AnimationClip::fromAssets(clipAssets_, "Animator on '" + object().path() + "'"))
+        addClip(std::move(clip));
     if (auto* asset = controllerAsset_.get()) {
         std::string error;
         if (auto ctl =

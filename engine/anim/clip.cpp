@@ -112,6 +112,20 @@ std::shared_ptr<AnimationClip> AnimationClip::fromAsset(const AnimationClipAsset
     return clip;
 }
 
+std::vector<std::shared_ptr<AnimationClip>> AnimationClip::fromAssets(
+    const std::vector<AssetRef<AnimationClipAsset>>& assets, const std::string& owner) {
+    std::vector<std::shared_ptr<AnimationClip>> clips;
+    for (auto& asset : assets) {
+        if (!asset.get()) continue;
+        std::string error;
+        if (auto clip = fromAsset(*asset.get(), error))
+            clips.push_back(std::move(clip));
+        else
+            log::error(owner, ": ", error);
+    }
+    return clips;
+}
+
 float AnimationClip::wrapTime(float time) const {
     if (length <= 0) return 0;
     switch (wrap) {

@@ -23,6 +23,7 @@
 
 #include "engine/anim/binding.h"
 #include "engine/anim/curve.h"
+#include "engine/core/fields.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -57,6 +58,11 @@ public:
                                                 const std::string& source, std::string& error);
     static std::shared_ptr<AnimationClip> fromAsset(const AnimationClipAsset& asset,
                                                     std::string& error);
+
+    // The clips of authored asset references; empty references are skipped and clips that do
+    // not parse are logged with the owner ("Animator on 'a/b'") and left out.
+    static std::vector<std::shared_ptr<AnimationClip>> fromAssets(
+        const std::vector<AssetRef<AnimationClipAsset>>& assets, const std::string& owner);
 
     // The clip position for a playing time under the wrap mode.
     float wrapTime(float time) const;

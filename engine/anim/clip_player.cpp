@@ -15,14 +15,9 @@ void ClipPlayer::fields(Fields& f) {
 }
 
 void ClipPlayer::afterFields() {
-    for (auto& asset : clipAssets_) {
-        if (!asset.get()) continue;
-        std::string error;
-        if (auto clip = AnimationClip::fromAsset(*asset.get(), error))
-            addClip(std::move(clip));
-        else
-            log::error("ClipPlayer on '", object().path(), "': ", error);
-    }
+    for (auto& clip :
+         AnimationClip::fromAssets(clipAssets_, "ClipPlayer on '" + object().path() + "'"))
+        addClip(std::move(clip));
 }
 
 void ClipPlayer::addClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
