@@ -11,14 +11,9 @@
 namespace plat {
 
 using eng::bridge::Args;
+using eng::bridge::textAt;
 using eng::bridge::Value;
 using nlohmann::json;
-
-namespace {
-std::string arg(const Args& a, std::size_t i) {
-    return eng::bridge::textAt(a, i);
-}
-}  // namespace
 
 void Device::defineAdAnswers() {
     auto& s = specials_;
@@ -29,7 +24,7 @@ void Device::defineAdAnswers() {
     };
 
     s["showVideoStatic"] = [this, videoReady](const Args& a) {
-        const std::string flag = arg(a, 0);
+        const std::string flag = textAt(a, 0);
         if (!videoReady()) {
             eng::log::info("Simulated device: no rewarded video ready for flag ", flag);
             answerLater(delay(), "afterVideo", json{{"videoFlag", flag}, {"result", "1"}}.dump());
@@ -62,10 +57,10 @@ void Device::defineAdAnswers() {
         return true;
     };
     s["showInterstitialResult"] = [showInterstitial](const Args& a) {
-        return Value(showInterstitial(arg(a, 1) + " mtype " + arg(a, 2)));
+        return Value(showInterstitial(textAt(a, 1) + " mtype " + textAt(a, 2)));
     };
     s["showInterstitialStatic"] = [showInterstitial](const Args& a) {
-        showInterstitial(arg(a, 0));
+        showInterstitial(textAt(a, 0));
         return Value();
     };
 

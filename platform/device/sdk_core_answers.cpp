@@ -13,14 +13,9 @@
 namespace plat {
 
 using eng::bridge::Args;
+using eng::bridge::textAt;
 using eng::bridge::Value;
 using nlohmann::json;
-
-namespace {
-std::string arg(const Args& a, std::size_t i) {
-    return eng::bridge::textAt(a, i);
-}
-}  // namespace
 
 void Device::defineSdkCoreAnswers() {
     auto& s = specials_;
@@ -52,13 +47,13 @@ void Device::defineSdkCoreAnswers() {
         return it != packs.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
     auto packSize = [this] { return profile_["tools"].value("assetPackSize", std::int64_t{100}); };
-    s["getGoogleAssetPath"] = [packPath](const Args& a) { return Value(packPath(arg(a, 0))); };
+    s["getGoogleAssetPath"] = [packPath](const Args& a) { return Value(packPath(textAt(a, 0))); };
     s["getGoogleAssetTotalSize"] = [packSize](const Args&) { return Value(packSize()); };
     s["getGoogleAssetDownloadSize"] = [packPath, packSize](const Args& a) {
-        return Value(packPath(arg(a, 0)).empty() ? std::int64_t{0} : packSize());
+        return Value(packPath(textAt(a, 0)).empty() ? std::int64_t{0} : packSize());
     };
     s["downloadGoogleAsset"] = [this, packSize, arrivals](const Args& a) {
-        std::string module = arg(a, 0);
+        std::string module = textAt(a, 0);
         std::int64_t total = packSize();
         for (std::int64_t done : {total / 2, total})
             answerLater(

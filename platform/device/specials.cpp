@@ -9,14 +9,11 @@
 namespace plat {
 
 using eng::bridge::Args;
+using eng::bridge::textAt;
 using eng::bridge::Value;
 using nlohmann::json;
 
 namespace {
-
-std::string str(const Args& a, std::size_t i) {
-    return eng::bridge::textAt(a, i);
-}
 
 std::int64_t wallMs() {
     using namespace std::chrono;
@@ -63,26 +60,27 @@ void Device::defineSpecials() {
     };
     auto onlineParam = [this](const Args& a) {
         const auto& params = profile_["onlineParams"];
-        auto it = params.find(str(a, 0));
+        auto it = params.find(textAt(a, 0));
         return Value(it != params.end() && it->is_string() ? it->get<std::string>()
                                                            : std::string());
     };
     s["getOnlineConfigParams"] = onlineParam;
     s["getOnlineConfigParamsByAppVer"] = onlineParam;
     s["getClipboardMsg"] = [](const Args&) { return Value(eng::system::clipboard()); };
-    s["checkSensitiveWord"] = [](const Args& a) { return Value(str(a, 0)); };
+    s["checkSensitiveWord"] = [](const Args& a) { return Value(textAt(a, 0)); };
     s["CheckAssetExist"] = [](const Args& a) {
         std::error_code ec;
-        return Value(std::filesystem::exists(str(a, 0), ec));
+        return Value(std::filesystem::exists(textAt(a, 0), ec));
     };
 
     // Desktop stand-ins.
-    s["copyMsgToClipboard"] = none([](const Args& a) { eng::system::setClipboard(str(a, 0)); });
-    s["openUrl"] = none([](const Args& a) { eng::system::openUrl(str(a, 0)); });
+    s["copyMsgToClipboard"] = none([](const Args& a) { eng::system::setClipboard(textAt(a, 0)); });
+    s["openUrl"] = none([](const Args& a) { eng::system::openUrl(textAt(a, 0)); });
     s["showToast"] =
-        none([](const Args& a) { eng::log::info("Simulated device toast: ", str(a, 0)); });
+        none([](const Args& a) { eng::log::info("Simulated device toast: ", textAt(a, 0)); });
     s["vibrateStatic"] = none([](const Args& a) {
-        eng::log::info("Simulated device vibrates for ", str(a, 0), " ms (level ", str(a, 1), ")");
+        eng::log::info("Simulated device vibrates for ", textAt(a, 0), " ms (level ", textAt(a, 1),
+                       ")");
     });
     s["showExitDialog"] = none([this](const Args&) {
         eng::log::info("Simulated device: exit dialog confirmed");
@@ -120,7 +118,7 @@ void Device::defineSpecials() {
         if (p.value("succeeds", true)) {
             json receipt{{"orderSign", "sim-" + order},
                          {"pltOrderNum", "P" + order},
-                         {"productId", str(a, 0)},
+                         {"productId", textAt(a, 0)},
                          {"createTime", std::to_string(wallMs())},
                          {"productPrice", p.value("productPrice", "0.99")}};
             answerLater(2 * delay(), "platSucceedCallback",
@@ -141,7 +139,7 @@ void Device::defineSpecials() {
     s["showPhotoCameraAuthorizationStatic"] = none([this](const Args& a) {
         answerLater(
             delay(), "showPhotoCameraAuthorizationCallback",
-            json{{"type", str(a, 0)}, {"result", profile_["tools"].value("cameraResult", "1")}}
+            json{{"type", textAt(a, 0)}, {"result", profile_["tools"].value("cameraResult", "1")}}
                 .dump());
     });
     s["createQRcodeSyncStatic"] = [this](const Args&) {
@@ -169,7 +167,7 @@ void Device::defineSpecials() {
     });
     s["redeemGetCodeStatic"] = none([this](const Args& a) {
         for (auto& c : profile_["tools"]["redeemCodes"])
-            if (std::to_string(c.value("id", 0)) == str(a, 0)) {
+            if (std::to_string(c.value("id", 0)) == textAt(a, 0)) {
                 answerLater(delay(), "redeemGetCodeCallback",
                             json{{"code", 1}, {"msg", c.value("code", "")}}.dump());
                 return;
@@ -179,7 +177,7 @@ void Device::defineSpecials() {
     });
     s["redeemVerifyCodeStatic"] = none([this](const Args& a) {
         for (auto& c : profile_["tools"]["redeemCodes"])
-            if (c.value("code", "") == str(a, 0)) {
+            if (c.value("code", "") == textAt(a, 0)) {
                 json info{{"id", c.value("id", 0)},
                           {"rewardType", c.value("rewardType", 0)},
                           {"status", 1},
