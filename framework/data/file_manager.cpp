@@ -272,30 +272,34 @@ std::optional<std::vector<std::string>> FileManager::GetAllFilesExcept(const std
     return out;
 }
 
-std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& path,
-                                                            std::vector<std::string>& exts) const {
+namespace {
+
+// Files below path whose extension (any case) is among exts, or not among them; exts comes
+// back lower-cased, as callers of both lists have always seen it.
+std::vector<std::string> filesByExtension(const std::string& path, std::vector<std::string>& exts,
+                                          bool among) {
     for (auto& e : exts) e = lower(e);
     std::vector<std::string> out;
     collect(
         path, true,
         [&](const fs::path& f) {
-            return std::find(exts.begin(), exts.end(), lower(extensionOf(f))) == exts.end();
+            bool listed = std::find(exts.begin(), exts.end(), lower(extensionOf(f))) != exts.end();
+            return listed == among;
         },
         out);
     return out;
 }
 
+}  // namespace
+
+std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& path,
+                                                            std::vector<std::string>& exts) const {
+    return filesByExtension(path, exts, false);
+}
+
 std::vector<std::string> FileManager::GetAllFilesIncludeList(const std::string& path,
                                                              std::vector<std::string>& exts) const {
-    for (auto& e : exts) e = lower(e);
-    std::vector<std::string> out;
-    collect(
-        path, true,
-        [&](const fs::path& f) {
-            return std::find(exts.begin(), exts.end(), lower(extensionOf(f))) != exts.end();
-        },
-        out);
-    return out;
+    return filesByExtension(path, exts, true);
 }
 
 std::string FileManager::ReadFilByEncrypt(const std::string& path) const {
