@@ -58,19 +58,24 @@ void erasePending(List& list, int id) {
 
 void TimeModule::Init(const Args&) {
     clock().startTime = TimeHelper::OriginTime();
+    ClearTimers();
+    InitDone();
+}
+
+void TimeModule::ClearTimers() {
     completeHandlers_.clear();
     deadLines_.clear();
     everySecondHandles_.clear();
     everyMillisecondHandles_.clear();
     everyMinuteHandles_.clear();
+    removeLoopTimerIds_.clear();
+    loopTimers_.clear();
     frameTimers_.clear();
     frameSecondTimers_.clear();
     frameMinuteTimers_.clear();
-    loopTimers_.clear();
     timerId_ = 0;
     lastSecondTime_ = 0;
     lastMinuteTime_ = 0;
-    InitDone();
 }
 
 void TimeModule::OnStart() {
@@ -93,19 +98,7 @@ void TimeModule::Shutdown() {
         MsgDispatcher::RemoveEventListener(GlobalEventType::GameFocus, focusHandler_);
     if (pauseHandler_)
         MsgDispatcher::RemoveEventListener(GlobalEventType::NewGamePause, pauseHandler_);
-    completeHandlers_.clear();
-    deadLines_.clear();
-    everySecondHandles_.clear();
-    everyMillisecondHandles_.clear();
-    everyMinuteHandles_.clear();
-    removeLoopTimerIds_.clear();
-    loopTimers_.clear();
-    frameTimers_.clear();
-    frameSecondTimers_.clear();
-    frameMinuteTimers_.clear();
-    timerId_ = 0;
-    lastSecondTime_ = 0;
-    lastMinuteTime_ = 0;
+    ClearTimers();
     IsInit = false;
 }
 

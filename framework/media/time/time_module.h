@@ -131,6 +131,8 @@ private:
     int addPeriodic(EveryHandle handle, int period, Ticks& group);
     void wallClockPass(double nowMs);
     void callGroup(Ticks& group, double nowMs, double unitMs, float elapsed);
+    // Every timer of every family gone, ids from the start.
+    void ClearTimers();
     void loopTimerPass(float deltaTime, float unscaledDeltaTime);
     void frameTimerPass();
     int addLoop(LoopTimer timer);
