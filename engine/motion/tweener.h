@@ -1,6 +1,7 @@
 // A tween of one value of type T reached through a getter and a setter.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -11,40 +12,27 @@ namespace eng {
 
 // Value arithmetic the tweener needs, for every tweenable type.
 namespace tweenmath {
-inline float add(float a, float b) {
+// Types with their own +, - and * by a number (float, Vec2, Vec3).
+template <class T>
+concept Linear = requires(T a, T b, float k) {
+    { a + b } -> std::convertible_to<T>;
+    { a - b } -> std::convertible_to<T>;
+    { a* k } -> std::convertible_to<T>;
+};
+template <Linear T>
+T add(T a, T b) {
     return a + b;
 }
-inline float sub(float a, float b) {
+template <Linear T>
+T sub(T a, T b) {
     return a - b;
 }
-inline float mix(float a, float b, float t) {
+template <Linear T>
+T mix(T a, T b, float t) {
     return a + (b - a) * t;
 }
-inline float scale(float a, float k) {
-    return a * k;
-}
-inline Vec2 add(Vec2 a, Vec2 b) {
-    return a + b;
-}
-inline Vec2 sub(Vec2 a, Vec2 b) {
-    return a - b;
-}
-inline Vec2 mix(Vec2 a, Vec2 b, float t) {
-    return a + (b - a) * t;
-}
-inline Vec2 scale(Vec2 a, float k) {
-    return a * k;
-}
-inline Vec3 add(Vec3 a, Vec3 b) {
-    return a + b;
-}
-inline Vec3 sub(Vec3 a, Vec3 b) {
-    return a - b;
-}
-inline Vec3 mix(Vec3 a, Vec3 b, float t) {
-    return a + (b - a) * t;
-}
-inline Vec3 scale(Vec3 a, float k) {
+template <Linear T>
+T scale(T a, float k) {
     return a * k;
 }
 inline Vec4 add(Vec4 a, Vec4 b) {
