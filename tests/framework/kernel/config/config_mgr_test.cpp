@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../core/kernel_fixture.h"
-#include "engine/assets/bundle_writer.h"
-#include "framework/kernel/config/config_mgr.h"
-#include "framework/kernel/config/config_read.h"
+#include "config_fixture.h"
 
 namespace gf::test {
 
-class ConfigMgrTest : public KernelTest {
-protected:
-    ConfigMgrTest() {
-        ConfigRead::Reset();
-        ConfigMgr::Instance().Reset();
-    }
-    ~ConfigMgrTest() override {
-        ConfigRead::Reset();
-        ConfigMgr::Instance().Reset();
-    }
-    static std::shared_ptr<eng::Bundle> Tables(const std::map<std::string, std::string>& tables) {
-        eng::BundleWriter w("data/config.unity3d");
-        for (auto& [name, text] : tables) w.add(name, "text", text);
-        std::string error;
-        auto bytes = w.finish(error);
-        return eng::Bundle::openBytes(std::move(*bytes), error);
-    }
-};
+using ConfigMgrTest = ConfigTest;
 
 TEST_F(ConfigMgrTest, ReadsEveryTableAndDerivesStarsAndTitles) {
     ConfigMgr& mgr = ConfigMgr::Instance();

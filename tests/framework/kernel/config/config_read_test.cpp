@@ -3,10 +3,7 @@
 #include <map>
 #include <string>
 
-#include "../core/kernel_fixture.h"
-#include "engine/assets/bundle_writer.h"
-#include "framework/kernel/config/config_mgr.h"
-#include "framework/kernel/config/config_read.h"
+#include "config_fixture.h"
 #include "framework/kernel/core/update_manager.h"
 
 namespace gf::test {
@@ -24,25 +21,7 @@ struct Row : BaseConfig {
 
 struct Keyed : BaseConfig {};
 
-class ConfigReadTest : public KernelTest {
-protected:
-    ConfigReadTest() { ConfigRead::Reset(); }
-    ~ConfigReadTest() override {
-        ConfigRead::Reset();
-        ConfigMgr::Instance().Reset();
-    }
-    // A configuration bundle holding the given tables.
-    static std::shared_ptr<eng::Bundle> Tables(const std::map<std::string, std::string>& tables) {
-        eng::BundleWriter w("data/config.unity3d");
-        for (auto& [name, text] : tables) w.add(name, "text", text);
-        std::string error;
-        auto bytes = w.finish(error);
-        EXPECT_TRUE(bytes) << error;
-        auto bundle = eng::Bundle::openBytes(std::move(*bytes), error);
-        EXPECT_TRUE(bundle) << error;
-        return bundle;
-    }
-};
+using ConfigReadTest = ConfigTest;
 
 // Each reader of one table, by the form of its text.
 TEST_F(ConfigReadTest, ReadsBothFormsIntoListsAndKeyedMaps) {
