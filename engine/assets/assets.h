@@ -3,12 +3,12 @@
 //
 // Content paths and where they live (the full list of forms is in paths.h):
 //   "UIAtlas/Common#btn_ok"  sprite btn_ok of atlas Common, bundle
-//   "uiatlas/common.spriteatlas.unity3d" "Textures/bg/sky"        texture (or whole-texture
-//   sprite), bundle "textures/bg/sky.png.unity3d" "Materials/UILight"      material, bundle
-//   "materials/uilight.mat.unity3d" "UI/MainMenu/SettingUI"  template, bundle
-//   "ui/mainmenu/settingui.prefab.unity3d" "Audio/Once/click"       audio clip click, bundle
-//   "audio/once/click.unity3d" "data/config#AudioData"  text asset AudioData of bundle
-//   "data/config.unity3d" "Font/SIMHEI"            a built-in resource (built-ins are asked first)
+//   "uiatlas/common.spriteatlas.bundle" "Textures/bg/sky"        texture (or whole-texture
+//   sprite), bundle "textures/bg/sky.png.bundle" "Materials/UILight"      material, bundle
+//   "materials/uilight.mat.bundle" "UI/MainMenu/SettingUI"  template, bundle
+//   "ui/mainmenu/settingui.prefab.bundle" "Audio/Once/click"       audio clip click, bundle
+//   "audio/once/click.bundle" "data/config#AudioData"  text asset AudioData of bundle
+//   "data/config.bundle" "Font/SIMHEI"            a built-in resource (built-ins are asked first)
 //
 //   auto& assets = eng::Assets::install(player);   // the player's resolver now reads bundles
 //   auto t = assets.resolve("UI/ConfirmUI", "template");

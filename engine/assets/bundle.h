@@ -2,7 +2,7 @@
 // asset of the index is the bundle's main asset.
 //
 //   std::string error;
-//   auto bundle = eng::Bundle::openFile(root / "uiatlas/common.spriteatlas.unity3d", 512, error);
+//   auto bundle = eng::Bundle::openFile(root / "uiatlas/common.spriteatlas.bundle", 512, error);
 //   if (!bundle) eng::log::error(error);                   // truncated, not a container, ...
 //   auto atlas = bundle->load<eng::SpriteAtlas>("Common");  // null when missing or another kind
 //   auto req = bundle->loadAsync("Common", eng::SpriteAtlas::kKind);

@@ -10,7 +10,7 @@
 //
 //   std::string error;
 //   auto list = eng::BundleList::parse(text, error);   // nullopt + error on a malformed list
-//   if (auto* e = list->find("data/config.unity3d")) open(root / e->fileName);
+//   if (auto* e = list->find("data/config.bundle")) open(root / e->fileName);
 #pragma once
 
 #include <cstdint>

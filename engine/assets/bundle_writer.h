@@ -1,7 +1,7 @@
 // Writes the bundle container that Bundle reads (layout in bundle.h). Used by the content
 // packer, by tests and benchmarks. The output is byte-for-byte reproducible for the same input.
 //
-//   eng::BundleWriter w("uiatlas/common.spriteatlas.unity3d");
+//   eng::BundleWriter w("uiatlas/common.spriteatlas.bundle");
 //   w.add("Common", "atlas", atlasJsonBytes);       // first asset = main asset
 //   w.add("Common.page0", "texture", pngBytes);
 //   w.add("btn_ok", "sprite", {}, {{"atlas", "Common"}});

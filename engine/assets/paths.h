@@ -1,11 +1,11 @@
 // Content paths and the bundle names they live in. The packer names bundles with these rules
 // and the loaders request them with the same rules, so both sides always agree.
 //
-//   eng::paths::genericBundle("Audio/Once/click")     -> "audio/once/click.unity3d"
+//   eng::paths::genericBundle("Audio/Once/click")     -> "audio/once/click.bundle"
 //   eng::paths::assetName("Audio/Once/click.wav")     -> "click"
-//   eng::paths::templateBundle("UI/MainMenu/SettingUI") -> "ui/mainmenu/settingui.prefab.unity3d"
-//   eng::paths::atlasBundle("Common")                 -> "uiatlas/common.spriteatlas.unity3d"
-//   eng::paths::sceneBundle("LevelScene")             -> "scene/levelscene.unity.unity3d"
+//   eng::paths::templateBundle("UI/MainMenu/SettingUI") -> "ui/mainmenu/settingui.prefab.bundle"
+//   eng::paths::atlasBundle("Common")                 -> "uiatlas/common.spriteatlas.bundle"
+//   eng::paths::sceneBundle("LevelScene")             -> "scene/levelscene.scene.bundle"
 #pragma once
 
 #include <optional>
@@ -14,11 +14,11 @@
 
 namespace eng::paths {
 
-inline constexpr std::string_view kBundleExtension = ".unity3d";
+inline constexpr std::string_view kBundleExtension = ".bundle";
 inline constexpr std::string_view kTemplateSuffix = ".prefab";
 inline constexpr std::string_view kMaterialSuffix = ".mat";
 inline constexpr std::string_view kAtlasSuffix = ".spriteatlas";
-inline constexpr std::string_view kSceneSuffix = ".unity";
+inline constexpr std::string_view kSceneSuffix = ".scene";
 // The asset inside a manifest bundle that holds the bundle graph.
 inline constexpr std::string_view kManifestAsset = "AssetBundleManifest";
 
@@ -28,9 +28,9 @@ std::string lastComponent(std::string_view path);
 // The last component up to its first ".".
 std::string assetName(std::string_view path);
 
-// lower(path) + ".unity3d".
+// lower(path) + ".bundle".
 std::string genericBundle(std::string_view path);
-// lower(path + ".prefab") + ".unity3d".
+// lower(path + ".prefab") + ".bundle".
 std::string templateBundle(std::string_view path);
 // "Materials/" + path + ".mat", then the generic rule.
 std::string materialBundle(std::string_view path);
@@ -38,7 +38,7 @@ std::string materialBundle(std::string_view path);
 std::string atlasBundle(std::string_view tag);
 // "Textures/" + path + ".png", then the generic rule; the asset is the path's last component.
 std::string textureBundle(std::string_view path);
-// "scene/" + lower(path) + ".unity" + ".unity3d"; the level name is the last component.
+// "scene/" + lower(path) + ".scene" + ".bundle"; the level name is the last component.
 std::string sceneBundle(std::string_view path);
 
 // Where an asset reference of a template lives. Reference forms, by the kind asked for:

@@ -27,7 +27,8 @@ Assets::Assets(Player& player, AssetsOptions options)
     : player_(player), options_(std::move(options)) {
     auto content = player.app().contentPath();
     if (options_.bundleRoot.empty()) options_.bundleRoot = content / "Android" / options_.game;
-    if (options_.builtin.empty()) options_.builtin = content / "builtin.unity3d";
+    if (options_.builtin.empty())
+        options_.builtin = content / ("builtin" + std::string(paths::kBundleExtension));
     locator_ = [this](const std::string& name, std::string& error) {
         return openFileBundle(options_.bundleRoot / name, error);
     };

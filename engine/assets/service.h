@@ -4,9 +4,9 @@
 //
 //   auto& assets = eng::Assets::install(player);        // resolver + scene provider installed
 //   std::string error;
-//   auto b = assets.open("uiatlas/common.spriteatlas.unity3d", error);
+//   auto b = assets.open("uiatlas/common.spriteatlas.bundle", error);
 //   auto sprite = assets.resolve("UIAtlas/Common#btn_ok", "sprite");
-//   assets.close("uiatlas/common.spriteatlas.unity3d", /*unloadLoadedObjects=*/true);
+//   assets.close("uiatlas/common.spriteatlas.bundle", /*unloadLoadedObjects=*/true);
 #pragma once
 
 #include <condition_variable>
@@ -30,7 +30,7 @@ struct AssetsOptions {
     // Folder of the bundle files; default: <content>/Android/<game>.
     std::filesystem::path bundleRoot;
     std::string game = "proj_tesk";
-    // The built-in resources container; default: <content>/builtin.unity3d.
+    // The built-in resources container; default: <content>/builtin.bundle.
     std::filesystem::path builtin;
 };
 

@@ -57,7 +57,9 @@ public:
     Object* root();
     Scene* scene() const;
     std::size_t childCount() const { return children_.size(); }
-    Object* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    Object* child(std::size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
     // Moves under parent (nullptr: top of the scene it is in); keepWorld keeps the world pose.
     void setParent(Object* parent, bool keepWorld = true);
@@ -169,7 +171,7 @@ private:
     bool destroyed_ = false;
     bool live_ = false;  // in a scene and active in hierarchy: hooks have run
     int layer_ = 0;
-    std::string tag_ = "Untagged";
+    std::string tag_ = "Default";
     Transform transform_;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on top-level objects

@@ -55,7 +55,8 @@ std::optional<std::string> relativePath(const Object& root, const Object* target
 std::string indexPath(const Object& root, const Object* target) {
     if (target == &root) return "#";
     std::vector<int> idx;
-    for (const Object* o = target; o && o != &root; o = o->parent()) idx.push_back(o->siblingIndex());
+    for (const Object* o = target; o && o != &root; o = o->parent())
+        idx.push_back(o->siblingIndex());
     std::string p = "#";
     for (auto it = idx.rbegin(); it != idx.rend(); ++it) p += "/" + std::to_string(*it);
     return p;
@@ -78,7 +79,8 @@ Object* resolveIndexPath(Object& root, std::string_view p) {
 
 class Writer final : public Fields {
 public:
-    Writer(json& node, const Object& root, CopyTables* tables) : node_(node), root_(root), tables_(tables) {}
+    Writer(json& node, const Object& root, CopyTables* tables)
+        : node_(node), root_(root), tables_(tables) {}
     bool reading() const override { return false; }
 
     void field(std::string_view n, bool& v) override { at(n) = v; }
@@ -130,7 +132,8 @@ public:
         body(w);
         at(n) = std::move(e);
     }
-    void map(std::string_view n, std::vector<std::string>& keys, const std::function<void(std::size_t)>&,
+    void map(std::string_view n, std::vector<std::string>& keys,
+             const std::function<void(std::size_t)>&,
              const std::function<void(std::size_t, Fields&)>& item) override {
         json obj = json::object();
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -164,7 +167,11 @@ class Reader final : public Fields {
 public:
     Reader(const json& node, Object& root, std::string where, std::vector<std::string>& errors,
            const CopyTables* tables, bool resolveAssets)
-        : node_(node), root_(root), where_(std::move(where)), errors_(errors), tables_(tables),
+        : node_(node),
+          root_(root),
+          where_(std::move(where)),
+          errors_(errors),
+          tables_(tables),
           resolveAssets_(resolveAssets) {}
     bool reading() const override { return true; }
 
@@ -176,10 +183,12 @@ public:
         if (auto* j = get(n)) j->is_boolean() ? void(v = j->get<bool>()) : bad(n, "a boolean");
     }
     void field(std::string_view n, int& v) override {
-        if (auto* j = get(n)) j->is_number_integer() ? void(v = j->get<int>()) : bad(n, "an integer");
+        if (auto* j = get(n))
+            j->is_number_integer() ? void(v = j->get<int>()) : bad(n, "an integer");
     }
     void field(std::string_view n, std::int64_t& v) override {
-        if (auto* j = get(n)) j->is_number_integer() ? void(v = j->get<std::int64_t>()) : bad(n, "an integer");
+        if (auto* j = get(n))
+            j->is_number_integer() ? void(v = j->get<std::int64_t>()) : bad(n, "an integer");
     }
     void field(std::string_view n, float& v) override {
         if (auto* j = get(n)) j->is_number() ? void(v = j->get<float>()) : bad(n, "a number");
@@ -215,7 +224,8 @@ public:
         auto* j = peek(n);
         if (j && j->is_string()) {
             get(n);
-            if (!parseColor(j->get<std::string>(), v)) bad(n, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (!parseColor(j->get<std::string>(), v))
+                bad(n, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return;
         }
         float f[4] = {1, 1, 1, 1};
@@ -243,7 +253,8 @@ public:
         if (j->is_object()) {
             if (!j->contains("object")) return bad(n, "{\"object\": path, \"type\": name}");
             objectPart = &j->at("object");
-            if (j->contains("type") && j->at("type").is_string()) type = j->at("type").get<std::string>();
+            if (j->contains("type") && j->at("type").is_string())
+                type = j->at("type").get<std::string>();
         }
         Object* o = nullptr;
         if (!objectRef(n, *objectPart, o)) return;
@@ -257,7 +268,9 @@ public:
                 found = c.get();
                 break;
             }
-        if (!found) return error(n, "no matching component" + (type.empty() ? "" : " " + type) + " on '" + o->path() + "'");
+        if (!found)
+            return error(n, "no matching component" + (type.empty() ? "" : " " + type) + " on '" +
+                                o->path() + "'");
         v = Ref<Component>(found);
     }
     void field(std::string_view n, AssetRefBase& v) override {
@@ -289,8 +302,8 @@ public:
         if (!j->is_array()) return bad(n, "a list");
         resize(j->size());
         for (std::size_t i = 0; i < j->size(); ++i) {
-            Reader r((*j)[i], root_, where_ + "." + std::string(n) + "[" + std::to_string(i) + "]", errors_,
-                     tables_, resolveAssets_);
+            Reader r((*j)[i], root_, where_ + "." + std::string(n) + "[" + std::to_string(i) + "]",
+                     errors_, tables_, resolveAssets_);
             item(i, r);
             r.checkUnknown();
         }
@@ -303,7 +316,8 @@ public:
         body(r);
         r.checkUnknown();
     }
-    void map(std::string_view n, std::vector<std::string>& keys, const std::function<void(std::size_t)>& resize,
+    void map(std::string_view n, std::vector<std::string>& keys,
+             const std::function<void(std::size_t)>& resize,
              const std::function<void(std::size_t, Fields&)>& item) override {
         auto* j = get(n);
         if (!j) return;
@@ -313,7 +327,8 @@ public:
         resize(keys.size());
         std::size_t i = 0;
         for (auto& [k, val] : j->items()) {
-            Reader r(val, root_, where_ + "." + std::string(n) + "[" + k + "]", errors_, tables_, resolveAssets_);
+            Reader r(val, root_, where_ + "." + std::string(n) + "[" + k + "]", errors_, tables_,
+                     resolveAssets_);
             item(i++, r);
         }
     }
@@ -338,8 +353,10 @@ private:
         return it == node_.end() ? nullptr : &*it;
     }
     const json* get(std::string_view n) {
-        if (!n.empty()) seen.emplace_back(n);
-        else readWhole_ = true;
+        if (!n.empty())
+            seen.emplace_back(n);
+        else
+            readWhole_ = true;
         return peek(n);
     }
     bool numbers(std::string_view n, float* out, std::size_t minCount, std::size_t maxCount) {
@@ -371,9 +388,12 @@ private:
         }
         auto p = j.get<std::string>();
         if (p.empty()) return true;
-        if (p == ".") out = &root_;
-        else if (p[0] == '#') out = resolveIndexPath(root_, p);
-        else out = root_.find(p);
+        if (p == ".")
+            out = &root_;
+        else if (p[0] == '#')
+            out = resolveIndexPath(root_, p);
+        else
+            out = root_.find(p);
         if (!out) {
             error(n, "reference to missing object '" + p + "'");
             return false;
@@ -400,13 +420,14 @@ struct Pending {
 };
 
 // Pass one: the objects and their components, no fields yet.
-std::shared_ptr<Object> buildNode(const json& node, const std::string& where, const ComponentRegistry& registry,
-                                  std::vector<Pending>& pending, std::vector<std::string>& errors, Object* parent) {
+std::shared_ptr<Object> buildNode(const json& node, const std::string& where,
+                                  const ComponentRegistry& registry, std::vector<Pending>& pending,
+                                  std::vector<std::string>& errors, Object* parent) {
     if (!node.is_object()) {
         errors.push_back(where + ": expected an object");
         return nullptr;
     }
-    std::string name = node.value("name", std::string("GameObject"));
+    std::string name = node.value("name", std::string("Object"));
     std::string path = where.empty() ? name : where + "/" + name;
     auto o = Object::createDetached(name);
     if (parent) {
@@ -418,12 +439,15 @@ std::shared_ptr<Object> buildNode(const json& node, const std::string& where, co
     expect("active", node.value("active", json(true)).is_boolean(), "a boolean");
     expect("layer", node.value("layer", json(0)).is_number_integer(), "an integer");
     expect("tag", node.value("tag", json("")).is_string(), "a string");
-    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) o->setActive(it->get<bool>());
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) o->setLayer(it->get<int>());
-    if (auto it = node.find("tag"); it != node.end() && it->is_string()) o->setTag(it->get<std::string>());
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean())
+        o->setActive(it->get<bool>());
+    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer())
+        o->setLayer(it->get<int>());
+    if (auto it = node.find("tag"); it != node.end() && it->is_string())
+        o->setTag(it->get<std::string>());
     for (auto& [k, v] : node.items())
-        if (k != "name" && k != "active" && k != "layer" && k != "tag" && k != "transform" && k != "components" &&
-            k != "children")
+        if (k != "name" && k != "active" && k != "layer" && k != "tag" && k != "transform" &&
+            k != "components" && k != "children")
             errors.push_back(path + "." + k + ": unknown key");
     if (auto it = node.find("components"); it != node.end()) {
         if (!it->is_array()) {
@@ -442,7 +466,8 @@ std::shared_ptr<Object> buildNode(const json& node, const std::string& where, co
                     errors.push_back(cw + ": unknown component '" + type + "'");
                     continue;
                 }
-                if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) comp->setEnabled(e->get<bool>());
+                if (auto e = c.find("enabled"); e != c.end() && e->is_boolean())
+                    comp->setEnabled(e->get<bool>());
                 Component& added = o->addShared(std::move(comp));
                 auto f = c.find("fields");
                 pending.push_back({&added, f == c.end() ? nullptr : &*f, path + "/" + type});
@@ -459,7 +484,8 @@ std::shared_ptr<Object> buildNode(const json& node, const std::string& where, co
     return o;
 }
 
-void readTransform(const json& node, Object& o, const std::string& where, std::vector<std::string>& errors) {
+void readTransform(const json& node, Object& o, const std::string& where,
+                   std::vector<std::string>& errors) {
     auto it = node.find("transform");
     if (it == node.end()) return;
     struct TransformFields {
@@ -480,7 +506,8 @@ void readTransform(const json& node, Object& o, const std::string& where, std::v
     o.transform().setLocalScale(t.scale);
 }
 
-void readTransforms(const json& node, Object& o, const std::string& where, std::vector<std::string>& errors) {
+void readTransforms(const json& node, Object& o, const std::string& where,
+                    std::vector<std::string>& errors) {
     std::string path = where.empty() ? o.name() : where + "/" + o.name();
     readTransform(node, o, path, errors);
     if (auto it = node.find("children"); it != node.end() && it->is_array())
@@ -488,8 +515,9 @@ void readTransforms(const json& node, Object& o, const std::string& where, std::
             readTransforms((*it)[i], *o.child(i), path, errors);
 }
 
-std::shared_ptr<Object> build(const json& data, const std::string& source, const ComponentRegistry& registry,
-                              std::vector<std::string>& errors, bool resolveAssets) {
+std::shared_ptr<Object> build(const json& data, const std::string& source,
+                              const ComponentRegistry& registry, std::vector<std::string>& errors,
+                              bool resolveAssets) {
     std::vector<Pending> pending;
     auto root = buildNode(data, "", registry, pending, errors, nullptr);
     if (!root) return nullptr;
@@ -513,8 +541,8 @@ const ComponentRegistry& currentRegistry() {
     return Player::hasCurrent() ? Player::current().components() : empty;
 }
 
-Ref<Object> place(std::shared_ptr<Object> root, const InstantiateOptions& options, std::string defaultName,
-                  const Object* original) {
+Ref<Object> place(std::shared_ptr<Object> root, const InstantiateOptions& options,
+                  std::string defaultName, const Object* original) {
     root->setName(options.name.empty() ? std::move(defaultName) : options.name);
     if (options.parent) {
         root->setParent(options.parent, false);
@@ -543,7 +571,8 @@ void copyTree(Object& from, Object& to, Object& fromRoot, Object& toRoot, CopyTa
         if (c->destroyed()) continue;
         auto copy = registry.create(c->typeName());
         if (!copy) {
-            log::warning("Copy of '", from.path(), "' skips unregistered component ", c->typeName());
+            log::warning("Copy of '", from.path(), "' skips unregistered component ",
+                         c->typeName());
             continue;
         }
         copy->setEnabled(c->enabled());
@@ -563,7 +592,8 @@ void copyTree(Object& from, Object& to, Object& fromRoot, Object& toRoot, CopyTa
 
 }  // namespace
 
-std::shared_ptr<Object> buildTemplate(const json& data, const std::string& source, std::string& error) {
+std::shared_ptr<Object> buildTemplate(const json& data, const std::string& source,
+                                      std::string& error) {
     std::vector<std::string> errors;
     auto root = build(data, source, currentRegistry(), errors, true);
     if (!root) {
@@ -573,7 +603,8 @@ std::shared_ptr<Object> buildTemplate(const json& data, const std::string& sourc
     return root;
 }
 
-Ref<Object> instantiate(const TemplateAsset& asset, const InstantiateOptions& options, std::string* error) {
+Ref<Object> instantiate(const TemplateAsset& asset, const InstantiateOptions& options,
+                        std::string* error) {
     std::string err;
     auto root = buildTemplate(asset.data, asset.source.empty() ? asset.name : asset.source, err);
     if (!root) {
@@ -598,7 +629,8 @@ Ref<Object> instantiate(Object& original, const InstantiateOptions& options) {
     copyTree(original, *root, original, *root, tables, pending);
     std::vector<std::string> errors;
     for (auto& [c, fields] : pending) {
-        Reader r(fields, *root, c->object().path() + "/" + std::string(c->typeName()), errors, &tables, false);
+        Reader r(fields, *root, c->object().path() + "/" + std::string(c->typeName()), errors,
+                 &tables, false);
         c->fields(r);
     }
     for (auto& e : errors) log::error("Copy of '", original.path(), "': ", e);
@@ -625,11 +657,13 @@ json objectJson(Object& root, Object& templateRoot) {
     node["name"] = root.name();
     if (!root.activeSelf()) node["active"] = false;
     if (root.layer() != 0) node["layer"] = root.layer();
-    if (root.tag() != "Untagged") node["tag"] = root.tag();
+    if (root.tag() != "Default") node["tag"] = root.tag();
     auto& t = root.transform();
     Vec3 p = t.localPosition(), s = t.localScale();
     Quat q = t.localRotation();
-    node["transform"] = {{"position", {p.x, p.y, p.z}}, {"rotation", {q.x, q.y, q.z, q.w}}, {"scale", {s.x, s.y, s.z}}};
+    node["transform"] = {{"position", {p.x, p.y, p.z}},
+                         {"rotation", {q.x, q.y, q.z, q.w}},
+                         {"scale", {s.x, s.y, s.z}}};
     json comps = json::array();
     for (auto& c : root.components()) {
         if (c->destroyed()) continue;
@@ -650,6 +684,8 @@ json objectJson(Object& root, Object& templateRoot) {
 }
 }  // namespace
 
-json toJson(Object& root) { return objectJson(root, root); }
+json toJson(Object& root) {
+    return objectJson(root, root);
+}
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 namespace eng {
 
 World::World() {
-    persistent_ = &createScene("DontDestroyOnLoad");
+    persistent_ = &createScene("Persistent");
     active_ = &createScene("Untitled");
 }
 
@@ -22,7 +22,9 @@ Scene& World::createScene(std::string name, std::string path) {
     return *scenes_.back();
 }
 
-void World::setActiveScene(Scene& scene) { active_ = &scene; }
+void World::setActiveScene(Scene& scene) {
+    active_ = &scene;
+}
 
 Scene* World::findScene(std::string_view name) {
     for (auto& s : scenes_)
@@ -35,7 +37,8 @@ void World::unloadScene(Scene& scene) {
     auto roots = scene.roots_;
     for (auto& r : roots) destroyObjectNow(*r);
     scene.loaded_ = false;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     bool wasActive = active_ == &scene;
     if (it != scenes_.end()) scenes_.erase(it);
     if (wasActive) {
@@ -122,7 +125,9 @@ std::size_t World::objectCount() {
     return n;
 }
 
-void World::registerComponent(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+void World::registerComponent(const std::shared_ptr<Component>& c) {
+    components_.push_back(c);
+}
 
 template <class Fn>
 void World::forEachComponent(Fn&& fn) {
@@ -177,9 +182,15 @@ void World::broadcastQuit() {
     forEachComponent([](Component& c) { c.onQuit(); });
 }
 
-void World::queueDestroy(std::shared_ptr<Object> o) { destroyObjects_.push_back(std::move(o)); }
-void World::queueDestroy(std::shared_ptr<Component> c) { destroyComponents_.push_back(std::move(c)); }
-void World::queueDestroyAfter(std::shared_ptr<Object> o, double at) { timedDestroys_.push_back({o, at}); }
+void World::queueDestroy(std::shared_ptr<Object> o) {
+    destroyObjects_.push_back(std::move(o));
+}
+void World::queueDestroy(std::shared_ptr<Component> c) {
+    destroyComponents_.push_back(std::move(c));
+}
+void World::queueDestroyAfter(std::shared_ptr<Object> o, double at) {
+    timedDestroys_.push_back({o, at});
+}
 
 void World::teardown(Object& o) {
     auto comps = o.components_;

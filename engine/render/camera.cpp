@@ -86,7 +86,7 @@ std::vector<Camera*> Camera::all() {
 Camera* Camera::main() {
     auto cams = all();
     for (Camera* c : cams)
-        if (c->object().compareTag("MainCamera")) return c;
+        if (c->object().compareTag("Main")) return c;
     return cams.empty() ? nullptr : cams.front();
 }
 

@@ -43,7 +43,7 @@ public:
     // The world point where a screen ray meets the plane z = worldZ.
     Vec3 screenToWorldAtZ(Vec2 screen, float worldZ) const;
 
-    // Active cameras, lowest depth first; main() is the one tagged "MainCamera", else the first.
+    // Active cameras, lowest depth first; main() is the one tagged "Main", else the first.
     static std::vector<Camera*> all();
     static Camera* main();
 };

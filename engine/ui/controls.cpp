@@ -106,22 +106,22 @@ void Selectable::select() {
     if (EventSystem* es = EventSystem::current()) es->setSelectedGameObject(&object());
 }
 
-void Selectable::onPointerDown(PointerEventData& e) {
+void Selectable::onPointerDown(PointerEvent& e) {
     if (e.button != InputButton::Left || !isInteractable()) return;
     select();
     pointerDown_ = true;
     evaluate(false);
 }
-void Selectable::onPointerUp(PointerEventData& e) {
+void Selectable::onPointerUp(PointerEvent& e) {
     if (e.button != InputButton::Left) return;
     pointerDown_ = false;
     evaluate(false);
 }
-void Selectable::onPointerEnter(PointerEventData&) {
+void Selectable::onPointerEnter(PointerEvent&) {
     pointerInside_ = true;
     evaluate(false);
 }
-void Selectable::onPointerExit(PointerEventData&) {
+void Selectable::onPointerExit(PointerEvent&) {
     pointerInside_ = false;
     evaluate(false);
 }
@@ -134,7 +134,7 @@ void Selectable::onDeselect(BaseEventData&) {
     evaluate(false);
 }
 
-void Button::onPointerClick(PointerEventData& e) {
+void Button::onPointerClick(PointerEvent& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !isInteractable()) return;
     onClick.invoke();
 }
@@ -176,7 +176,7 @@ void Toggle::set(bool on, bool notify) {
     if (notify) onValueChanged.invoke(isOn_);
 }
 
-void Toggle::onPointerClick(PointerEventData& e) {
+void Toggle::onPointerClick(PointerEvent& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !isInteractable()) return;
     setIsOn(!isOn_);
 }
@@ -283,7 +283,7 @@ void Slider::updateVisuals() {
     }
 }
 
-void Slider::follow(const PointerEventData& e) {
+void Slider::follow(const PointerEvent& e) {
     RectTransform* area = nullptr;
     if (RectTransform* h = handleRect.get(); h && h->object().parent())
         area = h->object().parent()->get<RectTransform>();
@@ -295,12 +295,12 @@ void Slider::follow(const PointerEventData& e) {
     if (area && along(*area, e.position, direction, t)) setNormalizedValue(t);
 }
 
-void Slider::onPointerDown(PointerEventData& e) {
+void Slider::onPointerDown(PointerEvent& e) {
     Selectable::onPointerDown(e);
     if (isInteractable() && e.button == InputButton::Left) follow(e);
 }
 
-void Slider::onDrag(PointerEventData& e) {
+void Slider::onDrag(PointerEvent& e) {
     if (isInteractable() && e.button == InputButton::Left) follow(e);
 }
 
@@ -345,9 +345,9 @@ void Scrollbar::updateVisuals() {
 }
 
 // The handle follows the pointer's movement from the drag's start; nothing to set up.
-void Scrollbar::onBeginDrag(PointerEventData&) {}
+void Scrollbar::onBeginDrag(PointerEvent&) {}
 
-void Scrollbar::onDrag(PointerEventData& e) {
+void Scrollbar::onDrag(PointerEvent& e) {
     if (!isInteractable() || e.button != InputButton::Left) return;
     RectTransform* h = handleRect.get();
     RectTransform* area =

@@ -55,10 +55,10 @@ public:
     SelectionState currentState() const;
     void select();
 
-    void onPointerDown(PointerEventData& e) override;
-    void onPointerUp(PointerEventData& e) override;
-    void onPointerEnter(PointerEventData& e) override;
-    void onPointerExit(PointerEventData& e) override;
+    void onPointerDown(PointerEvent& e) override;
+    void onPointerUp(PointerEvent& e) override;
+    void onPointerEnter(PointerEvent& e) override;
+    void onPointerExit(PointerEvent& e) override;
     void onSelect(BaseEventData& e) override;
     void onDeselect(BaseEventData& e) override;
 
@@ -81,7 +81,7 @@ class Button : public Selectable, public PointerClickHandler, public SubmitHandl
     ENG_COMPONENT(Button)
 public:
     Signal<> onClick;
-    void onPointerClick(PointerEventData& e) override;
+    void onPointerClick(PointerEvent& e) override;
     void onSubmit(BaseEventData& e) override;
 };
 
@@ -98,7 +98,7 @@ public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool on) { set(on, true); }
     void setIsOnWithoutNotify(bool on) { set(on, false); }
-    void onPointerClick(PointerEventData& e) override;
+    void onPointerClick(PointerEvent& e) override;
     void onSubmit(BaseEventData& e) override;
 
 protected:
@@ -140,9 +140,9 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float n) { setValue(lerp(minValue, maxValue, n)); }
 
-    void onPointerDown(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
-    void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
+    void onPointerDown(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onDragCandidate(PointerEvent& e) override { e.applyDragThreshold = false; }
 
 protected:
     void start() override { updateVisuals(); }
@@ -150,7 +150,7 @@ protected:
 private:
     void set(float v, bool notify);
     void updateVisuals();
-    void follow(const PointerEventData& e);
+    void follow(const PointerEvent& e);
     float value_ = 0;
 };
 
@@ -172,9 +172,9 @@ public:
     float size() const { return size_; }
     void setSize(float s);
 
-    void onBeginDrag(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
-    void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onDragCandidate(PointerEvent& e) override { e.applyDragThreshold = false; }
 
 protected:
     void start() override { updateVisuals(); }

@@ -130,7 +130,7 @@ void Dropdown::onDisable() {
     hide();
 }
 
-void Dropdown::onPointerClick(PointerEventData& e) {
+void Dropdown::onPointerClick(PointerEvent& e) {
     if (e.button == InputButton::Left && isInteractable()) show();
 }
 

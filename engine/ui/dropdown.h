@@ -41,7 +41,7 @@ public:
     bool expanded() const { return list_.get() != nullptr; }
     Object* list() const { return list_.get(); }
 
-    void onPointerClick(PointerEventData& e) override;
+    void onPointerClick(PointerEvent& e) override;
     void onSubmit(BaseEventData& e) override;
 
 protected:

@@ -66,7 +66,7 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screen) const {
     return out;
 }
 
-bool EventSystem::isPointerOverGameObject(int pointerId) const {
+bool EventSystem::pointerOverUi(int pointerId) const {
     auto it = pointers_.find(pointerId);
     if (it != pointers_.end()) return it->second.pointerCurrentRaycast.isValid();
     if (pointerId != -1) return false;
@@ -75,12 +75,12 @@ bool EventSystem::isPointerOverGameObject(int pointerId) const {
     return false;
 }
 
-PointerEventData* EventSystem::pointer(int id) {
+PointerEvent* EventSystem::pointer(int id) {
     auto it = pointers_.find(id);
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
-void EventSystem::enterExit(PointerEventData& d, Object* target) {
+void EventSystem::enterExit(PointerEvent& d, Object* target) {
     auto exitAll = [&] {
         for (auto it = d.hovered.rbegin(); it != d.hovered.rend(); ++it)
             execute<PointerExitHandler>(it->get(),
@@ -114,13 +114,13 @@ void EventSystem::enterExit(PointerEventData& d, Object* target) {
     }
 }
 
-void EventSystem::processDrag(PointerEventData& d) {
+void EventSystem::processDrag(PointerEvent& d) {
     Object* drag = d.pointerDrag.get();
     if (!drag || !d.isPointerMoving()) return;
     if (!d.dragging) {
         Vec2 moved = d.position - d.pressPosition;
         float t = static_cast<float>(pixelDragThreshold);
-        if (!d.useDragThreshold || Vec2::dot(moved, moved) >= t * t) {
+        if (!d.applyDragThreshold || Vec2::dot(moved, moved) >= t * t) {
             execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.onBeginDrag(d); });
             d.dragging = true;
         }
@@ -136,7 +136,7 @@ void EventSystem::processDrag(PointerEventData& d) {
     execute<DragHandler>(drag, [&](DragHandler& h) { h.onDrag(d); });
 }
 
-void EventSystem::processPointer(PointerEventData& d, bool pressed, bool released, bool touch) {
+void EventSystem::processPointer(PointerEvent& d, bool pressed, bool released, bool touch) {
     auto hits = raycastAll(d.position);
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     Object* over = d.pointerCurrentRaycast.gameObject.get();
@@ -144,7 +144,7 @@ void EventSystem::processPointer(PointerEventData& d, bool pressed, bool release
         d.eligibleForClick = true;
         d.delta = {};
         d.dragging = false;
-        d.useDragThreshold = true;
+        d.applyDragThreshold = true;
         d.pressPosition = d.position;
         d.pointerPressRaycast = d.pointerCurrentRaycast;
         if (getEventHandler<SelectHandler>(over) != selected_.get()) setSelectedGameObject(nullptr);
@@ -161,8 +161,7 @@ void EventSystem::processPointer(PointerEventData& d, bool pressed, bool release
         d.rawPointerPress = Ref<Object>(over);
         d.pointerDrag = Ref<Object>(getEventHandler<DragHandler>(over));
         execute<InitializePotentialDragHandler>(
-            d.pointerDrag.get(),
-            [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(d); });
+            d.pointerDrag.get(), [&](InitializePotentialDragHandler& h) { h.onDragCandidate(d); });
     }
     if (released) {
         execute<PointerUpHandler>(d.pointerPress.get(),
@@ -197,7 +196,7 @@ void EventSystem::process() {
             bool pressed = t.phase == TouchPhase::Began;
             bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             auto [it, fresh] = pointers_.try_emplace(t.fingerId);
-            PointerEventData& d = it->second;
+            PointerEvent& d = it->second;
             d.pointerId = t.fingerId;
             d.delta = fresh || pressed ? Vec2{} : t.position - d.position;
             d.position = t.position;
@@ -212,7 +211,7 @@ void EventSystem::process() {
             return true;
         });
     } else {
-        PointerEventData& d = pointers_[-1];
+        PointerEvent& d = pointers_[-1];
         Vec2 pos = in->mousePosition().xy();
         d.delta = pos - d.position;
         d.position = pos;
@@ -220,7 +219,7 @@ void EventSystem::process() {
     }
     Vec2 wheel = in->mouseScrollDelta();
     if (wheel.x != 0 || wheel.y != 0) {
-        PointerEventData d;
+        PointerEvent d;
         d.position = in->mousePosition().xy();
         d.scrollDelta = wheel;
         auto hits = raycastAll(d.position);

@@ -3,7 +3,7 @@
 // handles that kind of report.
 //
 //   class Press : public eng::Component, public eng::PointerClickHandler {
-//       void onPointerClick(eng::PointerEventData& e) override { ... }
+//       void onPointerClick(eng::PointerEvent& e) override { ... }
 //   };
 //
 // Touches: enter comes with the press and exit after every release. Mouse: enter and exit
@@ -42,14 +42,14 @@ struct BaseEventData {
     Object* selectedObject() const;
 };
 
-struct PointerEventData : BaseEventData {
+struct PointerEvent : BaseEventData {
     int pointerId = -1;  // touch id, or -1 for the left mouse button
     Vec2 position, delta, pressPosition, scrollDelta;
     InputButton button = InputButton::Left;
     Ref<Object> pointerEnter, pointerPress, rawPointerPress, pointerDrag, lastPress;
     RaycastResult pointerCurrentRaycast, pointerPressRaycast;
     std::vector<Ref<Object>> hovered;
-    bool eligibleForClick = false, dragging = false, useDragThreshold = true;
+    bool eligibleForClick = false, dragging = false, applyDragThreshold = true;
     int clickCount = 0;
     double clickTime = 0;
     Ref<Camera> pressEventCamera, enterEventCamera;
@@ -64,47 +64,47 @@ struct AxisEventData : BaseEventData {
 // Handler kinds.
 struct PointerEnterHandler {
     virtual ~PointerEnterHandler() = default;
-    virtual void onPointerEnter(PointerEventData&) = 0;
+    virtual void onPointerEnter(PointerEvent&) = 0;
 };
 struct PointerExitHandler {
     virtual ~PointerExitHandler() = default;
-    virtual void onPointerExit(PointerEventData&) = 0;
+    virtual void onPointerExit(PointerEvent&) = 0;
 };
 struct PointerDownHandler {
     virtual ~PointerDownHandler() = default;
-    virtual void onPointerDown(PointerEventData&) = 0;
+    virtual void onPointerDown(PointerEvent&) = 0;
 };
 struct PointerUpHandler {
     virtual ~PointerUpHandler() = default;
-    virtual void onPointerUp(PointerEventData&) = 0;
+    virtual void onPointerUp(PointerEvent&) = 0;
 };
 struct PointerClickHandler {
     virtual ~PointerClickHandler() = default;
-    virtual void onPointerClick(PointerEventData&) = 0;
+    virtual void onPointerClick(PointerEvent&) = 0;
 };
 struct InitializePotentialDragHandler {
     virtual ~InitializePotentialDragHandler() = default;
-    virtual void onInitializePotentialDrag(PointerEventData&) = 0;
+    virtual void onDragCandidate(PointerEvent&) = 0;
 };
 struct BeginDragHandler {
     virtual ~BeginDragHandler() = default;
-    virtual void onBeginDrag(PointerEventData&) = 0;
+    virtual void onBeginDrag(PointerEvent&) = 0;
 };
 struct DragHandler {
     virtual ~DragHandler() = default;
-    virtual void onDrag(PointerEventData&) = 0;
+    virtual void onDrag(PointerEvent&) = 0;
 };
 struct EndDragHandler {
     virtual ~EndDragHandler() = default;
-    virtual void onEndDrag(PointerEventData&) = 0;
+    virtual void onEndDrag(PointerEvent&) = 0;
 };
 struct DropHandler {
     virtual ~DropHandler() = default;
-    virtual void onDrop(PointerEventData&) = 0;
+    virtual void onDrop(PointerEvent&) = 0;
 };
 struct ScrollHandler {
     virtual ~ScrollHandler() = default;
-    virtual void onScroll(PointerEventData&) = 0;
+    virtual void onScroll(PointerEvent&) = 0;
 };
 struct SelectHandler {
     virtual ~SelectHandler() = default;
@@ -180,23 +180,23 @@ public:
     void setSelectedGameObject(Object* o);
     bool alreadySelecting() const { return selecting_; }
     // Whether a pointer (any, when -1 and touches are down, else the mouse) is over a UI graphic.
-    bool isPointerOverGameObject(int pointerId = -1) const;
+    bool pointerOverUi(int pointerId = -1) const;
     // Every canvas's hits, front to back.
     std::vector<RaycastResult> raycastAll(Vec2 screen) const;
     // One frame of pointer and key processing (the UI system runs it in Phase::Input).
     void process();
     // The live data of a pointer, when it is down or hovering.
-    PointerEventData* pointer(int id);
+    PointerEvent* pointer(int id);
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
 private:
-    void processPointer(PointerEventData& d, bool pressed, bool released, bool touch);
-    void enterExit(PointerEventData& d, Object* target);
-    void processDrag(PointerEventData& d);
-    std::map<int, PointerEventData> pointers_;
+    void processPointer(PointerEvent& d, bool pressed, bool released, bool touch);
+    void enterExit(PointerEvent& d, Object* target);
+    void processDrag(PointerEvent& d);
+    std::map<int, PointerEvent> pointers_;
     Ref<Object> selected_;
     bool selecting_ = false;
 };

@@ -11,26 +11,26 @@ Color32 Color32::from(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-void VertexHelper::addVert(Vec3 position, Color32 color, Vec4 uv0) {
-    UIVertex v;
+void VertexStream::addVert(Vec3 position, Color32 color, Vec4 uv0) {
+    MeshVertex v;
     v.position = position;
     v.color = color;
     v.uv0 = uv0;
     verts_.push_back(v);
 }
 
-void VertexHelper::addTriangle(int a, int b, int c) {
+void VertexStream::addTriangle(int a, int b, int c) {
     indices_.insert(indices_.end(), {a, b, c});
 }
 
-void VertexHelper::addUIVertexQuad(const UIVertex (&q)[4]) {
+void VertexStream::addQuad(const MeshVertex (&q)[4]) {
     int base = currentVertCount();
     for (auto& v : q) verts_.push_back(v);
     addTriangle(base, base + 1, base + 2);
     addTriangle(base + 2, base + 3, base);
 }
 
-void VertexHelper::addUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
+void VertexStream::addTriangles(const std::vector<MeshVertex>& stream) {
     for (std::size_t i = 0; i + 2 < stream.size(); i += 3) {
         int base = currentVertCount();
         verts_.insert(verts_.end(), stream.begin() + static_cast<std::ptrdiff_t>(i),
@@ -39,7 +39,7 @@ void VertexHelper::addUIVertexTriangleStream(const std::vector<UIVertex>& stream
     }
 }
 
-void VertexHelper::getUIVertexStream(std::vector<UIVertex>& stream) const {
+void VertexStream::readTriangles(std::vector<MeshVertex>& stream) const {
     stream.clear();
     stream.reserve(indices_.size());
     for (int i : indices_) stream.push_back(verts_.at(static_cast<std::size_t>(i)));
@@ -79,10 +79,10 @@ Canvas* Graphic::canvas() const {
     return object().getInParent<Canvas>();
 }
 
-void Graphic::populateMesh(VertexHelper& vh) {
+void Graphic::populateMesh(VertexStream& vh) {
     Rect r = rectTransform().rect();
     Color32 c = Color32::from(color_);
-    UIVertex q[4];
+    MeshVertex q[4];
     Vec2 pos[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
     Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -90,10 +90,10 @@ void Graphic::populateMesh(VertexHelper& vh) {
         q[i].color = c;
         q[i].uv0 = {uv[i].x, uv[i].y, 0, 0};
     }
-    vh.addUIVertexQuad(q);
+    vh.addQuad(q);
 }
 
-const VertexHelper& Graphic::mesh() {
+const VertexStream& Graphic::mesh() {
     Rect r = rectTransform().rect();
     if (dirty_ || !(r == builtRect_) || meshStale()) {
         dirty_ = false;
@@ -142,14 +142,14 @@ void Shadow::fields(Fields& f) {
     f.field("useGraphicAlpha", useGraphicAlpha);
 }
 
-void Shadow::copies(VertexHelper& vh, const std::vector<Vec2>& offsets) {
-    std::vector<UIVertex> original;
-    vh.getUIVertexStream(original);
-    std::vector<UIVertex> out;
+void Shadow::copies(VertexStream& vh, const std::vector<Vec2>& offsets) {
+    std::vector<MeshVertex> original;
+    vh.readTriangles(original);
+    std::vector<MeshVertex> out;
     out.reserve(original.size() * (offsets.size() + 1));
     Color32 ec = Color32::from(effectColor);
     for (Vec2 o : offsets)
-        for (UIVertex v : original) {
+        for (MeshVertex v : original) {
             v.position = v.position + Vec3(o);
             Color32 c = ec;
             if (useGraphicAlpha) c.a = static_cast<std::uint8_t>(c.a * v.color.a / 255);
@@ -158,14 +158,14 @@ void Shadow::copies(VertexHelper& vh, const std::vector<Vec2>& offsets) {
         }
     out.insert(out.end(), original.begin(), original.end());
     vh.clear();
-    vh.addUIVertexTriangleStream(out);
+    vh.addTriangles(out);
 }
 
-void Shadow::modifyMesh(VertexHelper& vh) {
+void Shadow::modifyMesh(VertexStream& vh) {
     copies(vh, {effectDistance});
 }
 
-void Outline::modifyMesh(VertexHelper& vh) {
+void Outline::modifyMesh(VertexStream& vh) {
     Vec2 d = effectDistance;
     copies(vh, {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}});
 }

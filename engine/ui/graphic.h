@@ -2,7 +2,7 @@
 // modifiers on its object rewrite it in component order, and the canvas draws the result.
 //
 //   class Tilt : public eng::Component, public eng::MeshModifier {
-//       void modifyMesh(eng::VertexHelper& vh) override { ... vh.setUIVertex(v, i) ... }
+//       void modifyMesh(eng::VertexStream& vh) override { ... vh.setUIVertex(v, i) ... }
 //   };
 //
 // uv0 is (u, v) with v running down from the top row of the texture; uv1..uv3, normal and
@@ -29,7 +29,7 @@ struct Color32 {
     Color toColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 };
 
-struct UIVertex {
+struct MeshVertex {
     Vec3 position;
     Color32 color;
     Vec4 uv0, uv1, uv2, uv3;
@@ -37,34 +37,36 @@ struct UIVertex {
     Vec4 tangent{1, 0, 0, -1};
 };
 
-class VertexHelper {
+class VertexStream {
 public:
     int currentVertCount() const { return static_cast<int>(verts_.size()); }
     int currentIndexCount() const { return static_cast<int>(indices_.size()); }
     void clear() { verts_.clear(), indices_.clear(); }
-    void addVert(const UIVertex& v) { verts_.push_back(v); }
+    void addVert(const MeshVertex& v) { verts_.push_back(v); }
     void addVert(Vec3 position, Color32 color, Vec4 uv0);
     void addTriangle(int a, int b, int c);
     // Corners in order; triangles (0,1,2), (2,3,0).
-    void addUIVertexQuad(const UIVertex (&quad)[4]);
+    void addQuad(const MeshVertex (&quad)[4]);
     // Three vertices per triangle.
-    void addUIVertexTriangleStream(const std::vector<UIVertex>& stream);
+    void addTriangles(const std::vector<MeshVertex>& stream);
     // The mesh as a triangle list, three vertices per triangle.
-    void getUIVertexStream(std::vector<UIVertex>& stream) const;
-    void populateUIVertex(UIVertex& v, int i) const { v = verts_.at(static_cast<std::size_t>(i)); }
-    void setUIVertex(const UIVertex& v, int i) { verts_.at(static_cast<std::size_t>(i)) = v; }
-    const std::vector<UIVertex>& vertices() const { return verts_; }
+    void readTriangles(std::vector<MeshVertex>& stream) const;
+    void populateUIVertex(MeshVertex& v, int i) const {
+        v = verts_.at(static_cast<std::size_t>(i));
+    }
+    void setUIVertex(const MeshVertex& v, int i) { verts_.at(static_cast<std::size_t>(i)) = v; }
+    const std::vector<MeshVertex>& vertices() const { return verts_; }
     const std::vector<int>& indices() const { return indices_; }
 
 private:
-    std::vector<UIVertex> verts_;
+    std::vector<MeshVertex> verts_;
     std::vector<int> indices_;
 };
 
 class MeshModifier {
 public:
     virtual ~MeshModifier() = default;
-    virtual void modifyMesh(VertexHelper& vh) = 0;
+    virtual void modifyMesh(VertexStream& vh) = 0;
 };
 
 // How a masked graphic meets the masks above it: drawn inside them (Equal) or only outside
@@ -94,7 +96,7 @@ public:
     void setAllDirty() { dirty_ = true; }
 
     // The mesh after modifiers, in local space; rebuilt when dirty or the rect changed.
-    const VertexHelper& mesh();
+    const VertexStream& mesh();
     // Extra test for hits inside the rect (alpha threshold, custom shapes).
     virtual bool raycastLocationValid(Vec2 screen) const;
     virtual MaskCompare maskComparison() const { return MaskCompare::Equal; }
@@ -107,7 +109,7 @@ public:
     int depth() const { return depth_; }
 
 protected:
-    virtual void populateMesh(VertexHelper& vh);
+    virtual void populateMesh(VertexStream& vh);
     // Whether the cached mesh is stale for reasons of the subclass (text, atlas growth).
     virtual bool meshStale() const { return false; }
     void update() override;
@@ -117,7 +119,7 @@ protected:
 
 private:
     friend class UiSystem;
-    VertexHelper mesh_;
+    VertexStream mesh_;
     bool dirty_ = true;
     Rect builtRect_;
     Color tint_ = Color::white(), fadeFrom_, fadeTo_;
@@ -134,16 +136,16 @@ public:
     Vec2 effectDistance{1, -1};
     bool useGraphicAlpha = true;
     void fields(Fields& f) override;
-    void modifyMesh(VertexHelper& vh) override;
+    void modifyMesh(VertexStream& vh) override;
 
 protected:
-    void copies(VertexHelper& vh, const std::vector<Vec2>& offsets);
+    void copies(VertexStream& vh, const std::vector<Vec2>& offsets);
 };
 
 class Outline : public Shadow {
     ENG_COMPONENT(Outline)
 public:
-    void modifyMesh(VertexHelper& vh) override;
+    void modifyMesh(VertexStream& vh) override;
 };
 
 }  // namespace eng

@@ -11,9 +11,9 @@ namespace eng {
 
 namespace {
 
-void toStream(const std::vector<Vertex>& tris, std::vector<UIVertex>& out) {
+void toStream(const std::vector<Vertex>& tris, std::vector<MeshVertex>& out) {
     for (auto& t : tris) {
-        UIVertex v;
+        MeshVertex v;
         v.position = Vec3(t.pos);
         v.color = Color32::from(t.color);
         v.uv0 = {t.uv.x, t.uv.y, 0, 0};
@@ -81,7 +81,7 @@ std::shared_ptr<Texture> Image::mainTexture() const {
     return sprite_.get() ? sprite_->texture : nullptr;
 }
 
-void Image::populateMesh(VertexHelper& vh) {
+void Image::populateMesh(VertexStream& vh) {
     Rect r = rectTransform().rect();
     const Sprite* s = sprite_.get();
     if (preserveAspect && s && s->rect.height > 0 && r.height > 0 &&
@@ -178,9 +178,9 @@ void Image::populateMesh(VertexHelper& vh) {
     } else {
         appendSprite(tris, s, r, color_, sliced, borderScale, fillCenter);
     }
-    std::vector<UIVertex> stream;
+    std::vector<MeshVertex> stream;
     toStream(tris, stream);
-    vh.addUIVertexTriangleStream(stream);
+    vh.addTriangles(stream);
 }
 
 bool Image::raycastLocationValid(Vec2 screen) const {
@@ -212,12 +212,12 @@ void RawImage::setTexture(std::shared_ptr<Texture> t) {
     setAllDirty();
 }
 
-void RawImage::populateMesh(VertexHelper& vh) {
+void RawImage::populateMesh(VertexStream& vh) {
     Rect r = rectTransform().rect();
     Color32 c = Color32::from(color_);
     float u0 = uvRect.x, u1 = uvRect.xMax();
     float vTop = 1 - uvRect.yMax(), vBottom = 1 - uvRect.y;
-    UIVertex q[4];
+    MeshVertex q[4];
     Vec2 pos[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
     Vec2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
     for (int i = 0; i < 4; ++i) {
@@ -225,7 +225,7 @@ void RawImage::populateMesh(VertexHelper& vh) {
         q[i].color = c;
         q[i].uv0 = {uv[i].x, uv[i].y, 0, 0};
     }
-    vh.addUIVertexQuad(q);
+    vh.addQuad(q);
 }
 
 void Text::fields(Fields& f) {
@@ -280,13 +280,13 @@ bool Text::meshStale() const {
     return generation_ != Fonts::of(player()).atlasGeneration() || scale != builtScale_;
 }
 
-void Text::populateMesh(VertexHelper& vh) {
+void Text::populateMesh(VertexStream& vh) {
     TextSettings s = current();
     builtScale_ = s.pixelsPerUnit;
     layout_ = layoutText(text_, s, rectTransform().rect());
     generation_ = Fonts::of(player()).atlasGeneration();
     for (auto& q : layout_.quads) {
-        UIVertex v[4];
+        MeshVertex v[4];
         Color32 c = Color32::from(color_ * q.color);
         for (int i = 0; i < 4; ++i) {
             v[i].position = Vec3(q.corners[i]);
@@ -296,7 +296,7 @@ void Text::populateMesh(VertexHelper& vh) {
             v[i].uv1 = {q.uvs[0].x, q.uvs[0].y, 0, 0};
             v[i].uv2 = {q.uvs[2].x, q.uvs[2].y, 0, 0};
         }
-        vh.addUIVertexQuad(v);
+        vh.addQuad(v);
     }
 }
 

@@ -42,7 +42,7 @@ public:
     float preferredHeight() override;
 
 protected:
-    void populateMesh(VertexHelper& vh) override;
+    void populateMesh(VertexStream& vh) override;
 
 private:
     float spriteScale() const;
@@ -59,7 +59,7 @@ public:
     std::shared_ptr<Texture> mainTexture() const override { return texture_.shared(); }
 
 protected:
-    void populateMesh(VertexHelper& vh) override;
+    void populateMesh(VertexStream& vh) override;
 
 private:
     AssetRef<Texture> texture_;
@@ -88,7 +88,7 @@ public:
     float preferredHeight() override;
 
 protected:
-    void populateMesh(VertexHelper& vh) override;
+    void populateMesh(VertexStream& vh) override;
     bool meshStale() const override;
 
 private:

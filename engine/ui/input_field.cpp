@@ -79,7 +79,7 @@ void InputField::deactivateInputField() {
     onEndEdit.invoke(text_);
 }
 
-void InputField::onPointerClick(PointerEventData& e) {
+void InputField::onPointerClick(PointerEvent& e) {
     if (e.button == InputButton::Left) activateInputField();
 }
 

@@ -40,7 +40,7 @@ public:
     void activateInputField();
     void deactivateInputField();
 
-    void onPointerClick(PointerEventData& e) override;
+    void onPointerClick(PointerEvent& e) override;
     void onUpdateSelected(BaseEventData& e) override;
     void onSubmit(BaseEventData& e) override;
     void onSelect(BaseEventData& e) override;

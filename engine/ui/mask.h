@@ -18,8 +18,8 @@ public:
 };
 
 // A rectangular clip with no graphic of its own (scroll viewports).
-class RectMask2D : public Component {
-    ENG_COMPONENT(RectMask2D)
+class RectClip : public Component {
+    ENG_COMPONENT(RectClip)
 };
 
 }  // namespace eng

@@ -18,7 +18,7 @@ void registerUiComponents(ComponentRegistry& r) {
     r.add<Shadow>();
     r.add<Outline>();
     r.add<Mask>();
-    r.add<RectMask2D>();
+    r.add<RectClip>();
     r.add<GraphicRaycaster>();
     r.add<EventSystem>();
     r.add<Button>();

@@ -112,11 +112,11 @@ void ScrollRect::setContentPosition(Vec2 p) {
     updateBounds();
 }
 
-void ScrollRect::onInitializePotentialDrag(PointerEventData& e) {
+void ScrollRect::onDragCandidate(PointerEvent& e) {
     if (e.button == InputButton::Left) velocity_ = {};
 }
 
-void ScrollRect::onBeginDrag(PointerEventData& e) {
+void ScrollRect::onBeginDrag(PointerEvent& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !content.get()) return;
     updateBounds();
     if (!view().screenPointToLocal(e.position, pointerStart_)) return;
@@ -124,7 +124,7 @@ void ScrollRect::onBeginDrag(PointerEventData& e) {
     dragging_ = true;
 }
 
-void ScrollRect::onDrag(PointerEventData& e) {
+void ScrollRect::onDrag(PointerEvent& e) {
     if (!dragging_ || e.button != InputButton::Left || !content.get()) return;
     Vec2 local;
     if (!view().screenPointToLocal(e.position, local)) return;
@@ -139,11 +139,11 @@ void ScrollRect::onDrag(PointerEventData& e) {
     setContentPosition(pos);
 }
 
-void ScrollRect::onEndDrag(PointerEventData& e) {
+void ScrollRect::onEndDrag(PointerEvent& e) {
     if (e.button == InputButton::Left) dragging_ = false;
 }
 
-void ScrollRect::onScroll(PointerEventData& e) {
+void ScrollRect::onScroll(PointerEvent& e) {
     if (!isActiveAndEnabled() || !content.get()) return;
     updateBounds();
     Vec2 d = e.scrollDelta;

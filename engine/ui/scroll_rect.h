@@ -43,11 +43,11 @@ public:
     void setHorizontalNormalizedPosition(float v) { setNormalized(0, v); }
     void setVerticalNormalizedPosition(float v) { setNormalized(1, v); }
 
-    void onInitializePotentialDrag(PointerEventData& e) override;
-    void onBeginDrag(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
-    void onEndDrag(PointerEventData& e) override;
-    void onScroll(PointerEventData& e) override;
+    void onDragCandidate(PointerEvent& e) override;
+    void onBeginDrag(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onEndDrag(PointerEvent& e) override;
+    void onScroll(PointerEvent& e) override;
 
 protected:
     void start() override;

@@ -163,7 +163,7 @@ void UiSystem::walk(Walk& w) {
             }
             auto* mask = o.get<Mask>();
             bool masking = mask && mask->isActiveAndEnabled();
-            auto* rmask = o.get<RectMask2D>();
+            auto* rmask = o.get<RectClip>();
             masking = masking || (rmask && rmask->isActiveAndEnabled());
             for (auto& comp : o.components()) {
                 auto* g = dynamic_cast<Graphic*>(comp.get());
@@ -184,7 +184,7 @@ void UiSystem::walk(Walk& w) {
                 g->depth_ = w.order;
                 w.hits.push_back({g, ctx.sortCanvas, key, w.order++});
                 if (!w.queue) continue;
-                const VertexHelper& mesh = g->mesh();
+                const VertexStream& mesh = g->mesh();
                 Color tint = g->tint();
                 float alpha = ctx.alpha * tint.a;
                 if (alpha <= 0 || mesh.currentIndexCount() == 0) continue;
@@ -192,7 +192,7 @@ void UiSystem::walk(Walk& w) {
                 const Canvas* cv = ctx.sortCanvas;
                 w.tris.clear();
                 for (int i : mesh.indices()) {
-                    const UIVertex& v = mesh.vertices()[static_cast<std::size_t>(i)];
+                    const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(i)];
                     Color c = v.color.toColor();
                     w.tris.push_back({worldToScreen(cv, m.point(v.position)),
                                       {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
@@ -289,7 +289,7 @@ UiSystem& startUi(Player& player) {
     if (auto* in = player.get<Input>())
         in->uiBlocks = [up] {
             EventSystem* es = up->eventSystem();
-            return es && es->isPointerOverGameObject();
+            return es && es->pointerOverUi();
         };
     return ui;
 }

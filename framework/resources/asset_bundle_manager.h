@@ -4,10 +4,10 @@
 // persistent object "AssetBundleManager"; one per program, reached through the static calls.
 //
 //   gf::AssetBundleManager::Initialize();
-//   auto op = gf::AssetBundleManager::LoadAssetAsync("ui/confirmui.prefab.unity3d", "ConfirmUI",
+//   auto op = gf::AssetBundleManager::LoadAssetAsync("ui/confirmui.prefab.bundle", "ConfirmUI",
 //                                                   eng::TemplateAsset::kKind);
 //   co_await eng::wait::op(op);
-//   gf::AssetBundleManager::UnloadAssetBundle("ui/confirmui.prefab.unity3d");  // freed 60 s after
+//   gf::AssetBundleManager::UnloadAssetBundle("ui/confirmui.prefab.bundle");  // freed 60 s after
 //                                                                             // its last release
 #pragma once
 

@@ -1,4 +1,5 @@
 #include "framework/resources/asset_bundle_module.h"
+#include "engine/assets/paths.h"
 
 #include <fmt/format.h>
 
@@ -28,11 +29,12 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 }  // namespace
 
 std::string AssetbundleModule::AssetBundleName(const std::string& bundlePath) {
-    return ToLowerName(bundlePath) + ".unity3d";
+    return ToLowerName(bundlePath) + std::string(eng::paths::kBundleExtension);
 }
 
 std::string AssetbundleModule::PrefabBundleName(const std::string& path) {
-    return ToLowerName(path + ".prefab") + ".unity3d";
+    return ToLowerName(path + std::string(eng::paths::kTemplateSuffix)) +
+           std::string(eng::paths::kBundleExtension);
 }
 
 std::string AssetbundleModule::PrefabAssetName(const std::string& path,
@@ -41,8 +43,8 @@ std::string AssetbundleModule::PrefabAssetName(const std::string& path,
 }
 
 std::string AssetbundleModule::SceneBundleName(const std::string& scenePath) {
-    std::string name = "scene/" + ToLowerName(scenePath) + ".unity";
-    if (!endsWith(name, ".unity3d")) name += ".unity3d";
+    std::string name = "scene/" + ToLowerName(scenePath) + std::string(eng::paths::kSceneSuffix);
+    if (!endsWith(name, eng::paths::kBundleExtension)) name += eng::paths::kBundleExtension;
     return name;
 }
 

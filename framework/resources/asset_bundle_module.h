@@ -5,7 +5,7 @@
 //   auto& ab = gf::GameFrameEntry::GetModule<gf::AssetbundleModule>();
 //   ab.SynLoadPrefab("Prefabs/UI/ConfirmUI", [](eng::Ref<eng::Object> ui) { ... });
 //   auto atlas = co_await ab.LoadSpriteAtlas("Common");        //
-//   uiatlas/common.spriteatlas.unity3d
+//   uiatlas/common.spriteatlas.bundle
 //
 // Results arrive on the main thread in a later frame. Nothing is released here: the bundles a
 // load references stay referenced until released through the bundle manager.

@@ -1,4 +1,5 @@
 #include "framework/resources/atlas_loader.h"
+#include "engine/assets/paths.h"
 
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
@@ -28,7 +29,7 @@ void AtlasLoader::onDisable() {
 void AtlasLoader::OnAtlasRequested(const std::string& tag, eng::AtlasRequests::Answer answer) {
     if (IsDisabled) return;
     CLog::AssetBundleLog("RequestAtlas:" + tag);
-    auto atlas = TryGetLoadedAtlas(ToLowerName("UIAtlas/" + tag + ".spriteatlas.unity3d"), tag);
+    auto atlas = TryGetLoadedAtlas(eng::paths::atlasBundle(tag), tag);
     if (atlas || !isAutoLoaderAtlas) {
         if (answer) answer(atlas);
         return;

@@ -4,7 +4,7 @@
 //   gf::PatchManifest list(text);                       // empty (version 0) on a bad text
 //   gf::StreamingBundleServices services;
 //   services.ReadStreamingPatchManifest(text);
-//   gf::BundleAssetInfo info = services.GetAssetBundleInfo("data/config.unity3d");
+//   gf::BundleAssetInfo info = services.GetAssetBundleInfo("data/config.bundle");
 //
 // File names from the list are joined to the content folder only when they stay inside it.
 #pragma once

@@ -5,7 +5,7 @@
 //
 //   gf::ResLoadHelper::LoadAsset("data/config", [](std::shared_ptr<gf::ResourcesInfo> info) {...});
 //   gf::ResLoadHelper::LoadPrefab("UI/ConfirmUI", onLoaded);   // bundle
-//   prefabs/ui/confirmui.prefab.unity3d
+//   prefabs/ui/confirmui.prefab.bundle
 #pragma once
 
 #include <functional>

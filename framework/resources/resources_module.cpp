@@ -1,4 +1,5 @@
 #include "framework/resources/resources_module.h"
+#include "engine/assets/paths.h"
 
 #include <algorithm>
 #include <set>
@@ -75,13 +76,13 @@ std::shared_ptr<ResLoader> ResourcesModule::Request(const std::string& bundleNam
 std::shared_ptr<ResLoader> ResourcesModule::LoadAsset(const std::string& path,
                                                       LoadAssetCompleteHandler callback,
                                                       Args args) {
-    return Request(ToLowerName(path) + ".unity3d", std::move(callback), std::move(args));
+    return Request(eng::paths::genericBundle(path), std::move(callback), std::move(args));
 }
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadPrefab(const std::string& path,
                                                        LoadAssetCompleteHandler callback,
                                                        Args args) {
-    return Request(ToLowerName(path) + ".prefab.unity3d", std::move(callback), std::move(args));
+    return Request(eng::paths::templateBundle(path), std::move(callback), std::move(args));
 }
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNoExtName(const std::string& path,
@@ -93,7 +94,7 @@ std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNoExtName(const std::string
 std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNow(const std::string& path,
                                                          LoadAssetCompleteHandler callback,
                                                          Args args) {
-    auto l = GetLoader(ToLowerName(path) + ".unity3d", 1);
+    auto l = GetLoader(eng::paths::genericBundle(path), 1);
     l->AddHandler(std::move(callback));
     l->args = std::move(args);
     l->Start(true);
@@ -104,7 +105,7 @@ std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNow(const std::string& path
 std::shared_ptr<ResLoader> ResourcesModule::LoadScene(const std::string& sceneName,
                                                       LoadAssetCompleteHandler callback,
                                                       bool additive, LoadProgressHandler progress) {
-    std::string bundle = "scene/" + ToLowerName(sceneName) + ".unity.unity3d";
+    std::string bundle = eng::paths::sceneBundle(sceneName);
     auto l = GetLoader(bundle, 0);
     l->AddHandler(std::move(callback));
     l->AddProgress(std::move(progress));
@@ -187,7 +188,7 @@ void ResourcesModule::UnloadUnusedBundle(const std::shared_ptr<ResourcesInfo>& i
 }
 
 void ResourcesModule::UnloadUnusedBundle(const std::string& path) {
-    auto name = ToLowerName(path) + ".unity3d";
+    auto name = eng::paths::genericBundle(path);
     auto it = loaded_.find(name);
     if (it == loaded_.end()) {
         CLog::Warning("卸载资源失败，未找到资源：[", name, "]");
@@ -197,7 +198,7 @@ void ResourcesModule::UnloadUnusedBundle(const std::string& path) {
 }
 
 void ResourcesModule::UnloadAtlasForce(const std::string& atlasName) {
-    auto name = ToLowerName("UIAtlas/" + atlasName + ".spriteatlas.unity3d");
+    auto name = eng::paths::atlasBundle(atlasName);
     auto it = loaded_.find(name);
     if (it == loaded_.end())
         CLog::Warning("图集资源未通过ResourcesModule加载，跳过此步骤");
@@ -212,7 +213,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keep) {
     std::vector<std::string> remembered;
     std::set<std::string> seen;
     for (const auto& entry : keep) {
-        auto name = ToLowerName(entry) + ".unity3d";
+        auto name = eng::paths::genericBundle(entry);
         if (!seen.insert(name).second) {
             CLog::AssetBundleLog("ResourcesModule:资源重复[", name, "]");
             continue;

@@ -26,7 +26,7 @@ void Device::defineSdkCoreAnswers() {
         const auto& start = profile_["startGame"];
         std::string game = start.value("gameName", "");
         if (game.empty()) return;
-        answerLater(after, "showUnityGame", json{{"gameName", game}}.dump());
+        answerLater(after, "showEngineGame", json{{"gameName", game}}.dump());
     };
     requestStart(profile_["startGame"].value("delaySeconds", 0.5));
     s["goUnionGameHomeStatic"] = [this, requestStart](const Args&) {

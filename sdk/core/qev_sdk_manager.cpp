@@ -177,7 +177,7 @@ void QEVSDKManager::awake() {
     onMessage("onBackPressedCallback", [this](const std::string& d) { onBackPressedCallback(d); });
     onMessage("onBackPressedCallbackIOS",
               [this](const std::string& d) { onBackPressedCallbackIOS(d); });
-    onMessage("showUnityGame", [this](const std::string& d) { showUnityGame(d); });
+    onMessage("showEngineGame", [this](const std::string& d) { showEngineGame(d); });
     onMessage("notifyScreenSizeChanged",
               [this](const std::string& d) { notifyScreenSizeChanged(d); });
     onMessage("applicationWillResignActive",
@@ -203,7 +203,7 @@ void QEVSDKManager::DataParse(const AnswerData& dic) {
     for (auto& handler : std::vector(onBackPressed_)) handler(code);
 }
 
-void QEVSDKManager::showUnityGame(const std::string& data) {
+void QEVSDKManager::showEngineGame(const std::string& data) {
     eng::log::info("收到平台层启动游戏需求:", data);
     std::string gameName = Util::DataParse(data).Text("gameName");
     if (!StartGame) {

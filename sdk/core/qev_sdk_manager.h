@@ -78,7 +78,7 @@ public:
     // Answers of the native side (also reachable by message name).
     void onBackPressedCallback(const std::string& data);
     void onBackPressedCallbackIOS(const std::string& data);
-    void showUnityGame(const std::string& data);
+    void showEngineGame(const std::string& data);
     void notifyScreenSizeChanged(const std::string& data);
     void applicationWillResignActive();
     // The parsed back-key answer.

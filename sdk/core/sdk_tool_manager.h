@@ -44,8 +44,7 @@ public:
     // The server's time minus eight hours; 0 stays 0.
     std::int64_t GetServerTimeByServerTimeZone();
     // The host's home page is drawn by this engine (the native side reports engine type 1).
-    bool IsGameHomeUnityEngine() { return GetGameHomePageEngineStatic() == 1; }
-    bool IsGameHomeThisEngine() { return IsGameHomeUnityEngine(); }
+    bool IsGameHomeThisEngine() { return GetGameHomePageEngineStatic() == 1; }
     void U3DGameStart_Override() { U3DGameStart(); }
     // Quits at once through the engine; no SDK call.
     void AppQuit();

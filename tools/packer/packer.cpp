@@ -206,7 +206,7 @@ struct Packer {
         for (auto& [name, b] : plan.bundles)
             todo.push_back({&b, {name, bundleDir / name, inputHash(plan, b)}});
         todo.push_back({&plan.builtin,
-                        {"builtin.unity3d", o.outDir / "builtin.unity3d",
+                        {plan.builtin.name, o.outDir / plan.builtin.name,
                          inputHash(plan, plan.builtin), true}});
         std::vector<std::pair<Output, std::vector<std::uint8_t>>> built;
         std::vector<Output> outs;

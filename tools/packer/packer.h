@@ -1,7 +1,7 @@
 // The content packer: reads content/, checks it, and writes the read-only content folder the
 // game opens:
 //
-//   <out>/builtin.unity3d                     the built-in resources (plain container)
+//   <out>/builtin.bundle                     the built-in resources (plain container)
 //   <out>/<root files>                        content/root/ as it is ("*.enc": enciphered with
 //                                             the downloaded-tables key, suffix dropped)
 //   <out>/<platform>/<game>/ABFiles.txt       the bundle list (enciphered when releaseList)

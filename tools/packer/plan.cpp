@@ -168,7 +168,7 @@ const PlannedAsset* Plan::find(const PlannedBundle& b, const std::string& name,
 
 Plan makePlan(const fs::path& contentDir, std::vector<std::string>& errors) {
     Plan plan;
-    plan.builtin.name = "builtin.unity3d";
+    plan.builtin.name = "builtin" + std::string(eng::paths::kBundleExtension);
     Scanner{plan, errors}.scan(contentDir / "bundles");
     Scanner{plan, errors, true}.scan(contentDir / "builtin");
     for (auto& f : filesBelow(contentDir / "root")) plan.rootFiles.push_back(f);

@@ -1,4 +1,5 @@
 #include "tools/packer/table_check.h"
+#include "engine/assets/paths.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ namespace {
 using json = gf::JsonTree;
 using namespace gf;
 
-constexpr const char* kConfigBundle = "data/config.unity3d";
+const std::string kConfigBundle = eng::paths::genericBundle("data/config");
 constexpr int kMaxOrders = 8;
 constexpr int kMaxFormulationsPerTea = 10;
 constexpr int kBrandCells = 17;
@@ -295,7 +296,7 @@ struct Checker {
                                       : g.guideTarParam < 101 || g.guideTarParam > 104)
                 Error(t, fmt::format("{}: target {} is neither an open box nor 101..104", w,
                                      g.guideTarParam));
-            if (g.guideSpineIndex < 0 || g.guideSpineIndex > 5)
+            if (g.guideAnimIndex < 0 || g.guideAnimIndex > 5)
                 Error(t, w + ": the animation index is 0..5");
             if (g.guideTex.empty()) Error(t, w + ": guideTex is needed");
         }
@@ -415,8 +416,8 @@ struct Checker {
         };
         for (auto& [name, v] : positives)
             if (v <= 0) Error(t, std::string(name) + ": above 0");
-        if (s.SpinedifferentNum < 1 || s.SpinedifferentNum > 12)
-            Error(t, "SpinedifferentNum: 1..12 logos per row");
+        if (s.AnimdifferentNum < 1 || s.AnimdifferentNum > 12)
+            Error(t, "AnimdifferentNum: 1..12 logos per row");
         if (!teas.ContainsKey(s.guideMilkID))
             Error(t, fmt::format("guideMilkID: milk tea {} does not exist", s.guideMilkID));
         for (auto& entry : s.guideCardData) {

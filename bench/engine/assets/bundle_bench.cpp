@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 struct Fixture {
     fs::path dir = fs::temp_directory_path() / ("assets-bench-" + std::to_string(::getpid()));
-    fs::path file = dir / "Android" / "proj_tesk" / "bench.unity3d";
+    fs::path file = dir / "Android" / "proj_tesk" / "bench.bundle";
 
     Fixture() {
         // A page with texture-like content (noise over gradients) so PNG work is realistic.
@@ -45,7 +45,7 @@ struct Fixture {
                     {"fields",
                      {{"sprite", "UIAtlas/Bench#s" + std::to_string(i % 256)},
                       {"sortingOrder", i}}}}}}});
-        eng::BundleWriter w("bench.unity3d");
+        eng::BundleWriter w("bench.bundle");
         w.add("Bench", "atlas",
               nlohmann::json{{"tag", "Bench"}, {"pages", {"Bench.page0"}}, {"sprites", sprites}}
                   .dump());
@@ -110,9 +110,9 @@ void BM_InstantiateTemplate200(benchmark::State& state) {
     eng::registerRenderComponents(player.components());
     auto& assets = eng::Assets::install(player);
     std::string error;
-    auto tpl = assets.open("bench.unity3d", error)->load<eng::TemplateAsset>("Board");
+    auto tpl = assets.open("bench.bundle", error)->load<eng::TemplateAsset>("Board");
     // The resolver looks the atlas up under its own bundle name.
-    assets.add("uiatlas/bench.spriteatlas.unity3d", assets.find("bench.unity3d"));
+    assets.add("uiatlas/bench.spriteatlas.bundle", assets.find("bench.bundle"));
     for (auto _ : state) {
         auto board = eng::instantiate(*tpl, nullptr, &error);
         if (!board) state.SkipWithError(error.c_str());

@@ -46,7 +46,7 @@ void WriteContent(const fs::path& root, const std::string& game) {
     for (int b = 0; b < 20; ++b) {
         for (int t = 0; t < 10; ++t) {
             std::string name =
-                "bench/b" + std::to_string(b) + "/t" + std::to_string(t) + ".prefab.unity3d";
+                "bench/b" + std::to_string(b) + "/t" + std::to_string(t) + ".prefab.bundle";
             eng::BundleWriter w(name);
             nlohmann::json tpl{{"name", "T"}, {"children", {{{"name", "A"}}, {{"name", "B"}}}}};
             w.add("T", "template", tpl.dump());
@@ -54,7 +54,7 @@ void WriteContent(const fs::path& root, const std::string& game) {
             manifest["bundles"].push_back(name);
             if (t > 0)
                 manifest["dependencies"][name] = {"bench/b" + std::to_string(b) +
-                                                  "/t0.prefab.unity3d"};
+                                                  "/t0.prefab.bundle"};
         }
     }
     eng::BundleWriter m(game);

@@ -60,16 +60,14 @@ struct GuideConfig : BaseConfig {
     int id = 0;
     int guideStep = 0;
     int guideTarParam = 0;
-    int guideSpineIndex = 0;
+    int guideAnimIndex = 0;
     std::string guideTex;
     int UniqueID() const { return id; }
-    // The animation index is also read under the key the guide window uses.
     static constexpr auto JsonFields() {
         return std::tuple{jsonField("id", &GuideConfig::id),
                           jsonField("guideStep", &GuideConfig::guideStep),
                           jsonField("guideTarParam", &GuideConfig::guideTarParam),
-                          jsonField("guideSpineIndex", &GuideConfig::guideSpineIndex),
-                          jsonField("guideAnimIndex", &GuideConfig::guideSpineIndex),
+                          jsonField("guideAnimIndex", &GuideConfig::guideAnimIndex),
                           jsonField("guideTex", &GuideConfig::guideTex)};
     }
 };
@@ -198,7 +196,7 @@ struct SettingConfig : BaseConfig {
     int guideRemindDeal = 0;
     double rewardRemindUI_rejectShowTime = 0;
     int clearUIFWTimer = 0;
-    int SpinedifferentNum = 0;
+    int AnimdifferentNum = 0;
     int magnetAnimGap = 0;
     int arrangeAnimGap = 0;
     std::vector<int> fnishToday_waitTime;
@@ -247,8 +245,7 @@ struct SettingConfig : BaseConfig {
             jsonField("guideRemindDeal", &S::guideRemindDeal),
             jsonField("rewardRemindUI_rejectShowTime", &S::rewardRemindUI_rejectShowTime),
             jsonField("clearUIFWTimer", &S::clearUIFWTimer),
-            jsonField("SpinedifferentNum", &S::SpinedifferentNum),
-            jsonField("AnimdifferentNum", &S::SpinedifferentNum),
+            jsonField("AnimdifferentNum", &S::AnimdifferentNum),
             jsonField("magnetAnimGap", &S::magnetAnimGap),
             jsonField("arrangeAnimGap", &S::arrangeAnimGap),
             jsonField("fnishToday_waitTime", &S::fnishToday_waitTime),

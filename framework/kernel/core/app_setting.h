@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/paths.h"
 #include "engine/core/routine.h"
 #include "framework/kernel/core/project_setting.h"
 
@@ -31,7 +32,7 @@ class AppSetting {
 public:
     static constexpr int BundleOffset = 512;
     static constexpr int GameFrameRate = 60;
-    static constexpr std::string_view ExtName = ".unity3d";
+    static constexpr std::string_view ExtName = eng::paths::kBundleExtension;
     static constexpr std::string_view UIAtlasDir = "UIAtlas/";
     static constexpr std::string_view ConfigBundleDir = "Data/Config/";
     static constexpr std::string_view FGUIBundleDir = "FGUI/";

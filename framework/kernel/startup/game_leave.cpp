@@ -50,7 +50,7 @@ void GameLeave::BackToGameGameMenu() {
 
 void GameLeave::StartOtherEngineGame(int engineType, const std::string& gameName) {
     if (engineType == 1) {
-        CLog::Error("启动unity游戏 需要调用StartGame方法");
+        CLog::Error("启动本引擎游戏 需要调用StartGame方法");
         return;
     }
     MsgDispatcher::SendMessage("ReadyExitGame");

@@ -1,4 +1,5 @@
 #include "framework/kernel/startup/game_start_entry.h"
+#include "engine/assets/paths.h"
 
 #include <fmt/format.h>
 
@@ -114,7 +115,7 @@ static void LinkResources() {
     UIModule::SetLoader(std::make_shared<ResourcesUILoader>());
     LangModule::hooks().configTables = [](const std::string& table) -> std::optional<std::string> {
         auto* res = GameFrameEntry::HaveModule<ResourcesModule>();
-        auto config = res ? res->GetBundleInfo("data/config.unity3d") : nullptr;
+        auto config = res ? res->GetBundleInfo(eng::paths::genericBundle("data/config")) : nullptr;
         if (!config || !config->MyAssetBundle()) return std::nullopt;
         auto text = config->LoadAsset<eng::TextAsset>(table);
         return text ? text->text() : std::string();

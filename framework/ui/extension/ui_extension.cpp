@@ -116,14 +116,14 @@ bool UIExtension::Live(const void* target, const char* what) {
 
 void UIExtension::AddClick(eng::Object* target, std::function<void()> action) {
     if (!Live(target, "点击对象")) return;
-    EventListener::Get(target)->onClick = [action](eng::PointerEventData&) {
+    EventListener::Get(target)->onClick = [action](eng::PointerEvent&) {
         if (action) action();
     };
 }
 
 void UIExtension::AddClick(eng::Object* target, PointerDataArgDelegate action, std::any arg) {
     if (!Live(target, "点击对象")) return;
-    EventListener::Get(target)->onClick = [action, arg](eng::PointerEventData& e) {
+    EventListener::Get(target)->onClick = [action, arg](eng::PointerEvent& e) {
         if (action) action(arg, e);
     };
 }
@@ -163,14 +163,14 @@ void UIExtension::AddChange(eng::InputField* field, std::function<void(std::stri
 
 void UIExtension::AddDragEnd(eng::Object* target, std::function<void()> action) {
     if (!Live(target, "拖拽对象")) return;
-    DragEventListener::Get(target, std::any())->onEndDrag = [action](eng::PointerEventData&) {
+    DragEventListener::Get(target, std::any())->onEndDrag = [action](eng::PointerEvent&) {
         if (action) action();
     };
 }
 
 namespace {
 EventListener::PointerDataDelegate Plain(std::function<void()> action) {
-    return [action = std::move(action)](eng::PointerEventData&) {
+    return [action = std::move(action)](eng::PointerEvent&) {
         if (action) action();
     };
 }

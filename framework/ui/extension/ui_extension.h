@@ -37,7 +37,7 @@ namespace gf {
 
 class UIExtension {
 public:
-    using PointerDataArgDelegate = std::function<void(const std::any& arg, eng::PointerEventData&)>;
+    using PointerDataArgDelegate = std::function<void(const std::any& arg, eng::PointerEvent&)>;
     static constexpr float kDefaultBright = 1.5f;
     static constexpr float kAlphaHitThreshold = 0.3f;
 

@@ -23,26 +23,26 @@ DragEventListener* DragEventListener::Get(eng::Object* object, std::any arg) {
     return &listener;
 }
 
-void DragEventListener::BeginDragReport(eng::PointerEventData& e) {
+void DragEventListener::BeginDragReport(eng::PointerEvent& e) {
     if (onBeginDrag) onBeginDrag(e);
     isDragging = true;
 }
 
-void DragEventListener::DragReport(eng::PointerEventData& e) {
+void DragEventListener::DragReport(eng::PointerEvent& e) {
     if (onDrag) onDrag(e);
 }
 
-void DragEventListener::EndDragReport(eng::PointerEventData& e) {
+void DragEventListener::EndDragReport(eng::PointerEvent& e) {
     if (onEndDrag) onEndDrag(e);
     isDragging = false;
 }
 
-void DragEventListener::DropReport(eng::PointerEventData& e) {
+void DragEventListener::DropReport(eng::PointerEvent& e) {
     if (onDrop) onDrop(e);
     isDragging = false;
 }
 
-void DragEventListener::onPointerClick(eng::PointerEventData& e) {
+void DragEventListener::onPointerClick(eng::PointerEvent& e) {
     if (!isDragging && onClick) onClick(e);
 }
 
@@ -51,21 +51,21 @@ void LongPressEventTrigger::fields(eng::Fields& f) {
     f.field("moveDisCancel", moveDisCancel);
 }
 
-void LongPressEventTrigger::onPointerDown(eng::PointerEventData&) {
+void LongPressEventTrigger::onPointerDown(eng::PointerEvent&) {
     timePressStarted = eng::time().time;
     isPointerDown = true;
     longPressTriggered = false;
 }
 
-void LongPressEventTrigger::onPointerUp(eng::PointerEventData& e) {
+void LongPressEventTrigger::onPointerUp(eng::PointerEvent& e) {
     if (std::hypot(e.delta.x, e.delta.y) > moveDisCancel) isPointerDown = false;
 }
 
-void LongPressEventTrigger::onPointerExit(eng::PointerEventData&) {
+void LongPressEventTrigger::onPointerExit(eng::PointerEvent&) {
     isPointerDown = false;
 }
 
-void LongPressEventTrigger::OnPointerClick(eng::PointerEventData&) {
+void LongPressEventTrigger::OnPointerClick(eng::PointerEvent&) {
     if (!longPressTriggered) isPointerDown = false;
 }
 
@@ -78,7 +78,7 @@ void LongPressEventTrigger::update() {
     }
 }
 
-void LongPressOrClickEventTrigger::OnPointerClick(eng::PointerEventData&) {
+void LongPressOrClickEventTrigger::OnPointerClick(eng::PointerEvent&) {
     if (longPressTriggered) return;  // the long press had this press
     onClick.invoke();
     isPointerDown = false;

@@ -2,7 +2,7 @@
 // object they sit on. UIExtension adds them on demand; templates may carry the long-press
 // triggers with their events.
 //
-//   gf::EventListener::Get(button)->onClick = [](eng::PointerEventData& e) { ... };
+//   gf::EventListener::Get(button)->onClick = [](eng::PointerEvent& e) { ... };
 //   gf::DragEventListener::Get(card, std::any(7))->onEndDrag = ...;
 #pragma once
 
@@ -26,10 +26,10 @@ namespace reports {
     };
 GF_REPORT(Select, SelectHandler, onSelect, BaseEventData)
 GF_REPORT(Move, MoveHandler, onMove, AxisEventData)
-GF_REPORT(BeginDrag, BeginDragHandler, onBeginDrag, PointerEventData)
-GF_REPORT(Drag, DragHandler, onDrag, PointerEventData)
-GF_REPORT(EndDrag, EndDragHandler, onEndDrag, PointerEventData)
-GF_REPORT(Drop, DropHandler, onDrop, PointerEventData)
+GF_REPORT(BeginDrag, BeginDragHandler, onBeginDrag, PointerEvent)
+GF_REPORT(Drag, DragHandler, onDrag, PointerEvent)
+GF_REPORT(EndDrag, EndDragHandler, onEndDrag, PointerEvent)
+GF_REPORT(Drop, DropHandler, onDrop, PointerEvent)
 #undef GF_REPORT
 }  // namespace reports
 
@@ -44,7 +44,7 @@ class EventListener : public eng::Component,
                       public reports::Move {
     ENG_COMPONENT(EventListener)
 public:
-    using PointerDataDelegate = std::function<void(eng::PointerEventData&)>;
+    using PointerDataDelegate = std::function<void(eng::PointerEvent&)>;
     using BaseDataDelegate = std::function<void(eng::BaseEventData&)>;
     using AxisDataDelegate = std::function<void(eng::AxisEventData&)>;
 
@@ -56,11 +56,11 @@ public:
     static EventListener* Get(eng::Object* object);
     static EventListener* Get(eng::Component* component);
 
-    void onPointerEnter(eng::PointerEventData& e) override { Call(onEnter, e); }
-    void onPointerExit(eng::PointerEventData& e) override { Call(onExit, e); }
-    void onPointerDown(eng::PointerEventData& e) override { Call(onDown, e); }
-    void onPointerUp(eng::PointerEventData& e) override { Call(onUp, e); }
-    void onPointerClick(eng::PointerEventData& e) override { Call(onClick, e); }
+    void onPointerEnter(eng::PointerEvent& e) override { Call(onEnter, e); }
+    void onPointerExit(eng::PointerEvent& e) override { Call(onExit, e); }
+    void onPointerDown(eng::PointerEvent& e) override { Call(onDown, e); }
+    void onPointerUp(eng::PointerEvent& e) override { Call(onUp, e); }
+    void onPointerClick(eng::PointerEvent& e) override { Call(onClick, e); }
     void onUpdateSelected(eng::BaseEventData& e) override { Call(onUpdateSelect, e); }
     void SelectReport(eng::BaseEventData& e) override { Call(onSelect, e); }
     void MoveReport(eng::AxisEventData& e) override { Call(onMove, e); }
@@ -88,12 +88,12 @@ public:
     // The object's drag listener (added when missing), with its arg set to `arg`.
     static DragEventListener* Get(eng::Object* object, std::any arg = {});
 
-    void BeginDragReport(eng::PointerEventData& e) override;
-    void DragReport(eng::PointerEventData& e) override;
-    void EndDragReport(eng::PointerEventData& e) override;
-    void DropReport(eng::PointerEventData& e) override;
+    void BeginDragReport(eng::PointerEvent& e) override;
+    void DragReport(eng::PointerEvent& e) override;
+    void EndDragReport(eng::PointerEvent& e) override;
+    void DropReport(eng::PointerEvent& e) override;
     // A click that ends a drag is no click.
-    void onPointerClick(eng::PointerEventData& e) override;
+    void onPointerClick(eng::PointerEvent& e) override;
 };
 
 // Fires onLongPress once when a press lasts longer than durationThreshold seconds of game time
@@ -113,12 +113,12 @@ public:
     double timePressStarted = 0;  // game time of the press
 
     void fields(eng::Fields& f) override;
-    void onPointerDown(eng::PointerEventData& e) override;
-    void onPointerUp(eng::PointerEventData& e) override;
-    void onPointerExit(eng::PointerEventData& e) override;
+    void onPointerDown(eng::PointerEvent& e) override;
+    void onPointerUp(eng::PointerEvent& e) override;
+    void onPointerExit(eng::PointerEvent& e) override;
     // A short tap ends the pending press (a mouse released over the object sends no exit).
-    virtual void OnPointerClick(eng::PointerEventData& e);
-    void onPointerClick(eng::PointerEventData& e) override { OnPointerClick(e); }
+    virtual void OnPointerClick(eng::PointerEvent& e);
+    void onPointerClick(eng::PointerEvent& e) override { OnPointerClick(e); }
 
 protected:
     void update() override;
@@ -129,7 +129,7 @@ class LongPressOrClickEventTrigger : public LongPressEventTrigger {
     ENG_COMPONENT(LongPressOrClickEventTrigger)
 public:
     eng::Signal<> onClick;
-    void OnPointerClick(eng::PointerEventData& e) override;
+    void OnPointerClick(eng::PointerEvent& e) override;
 };
 
 }  // namespace gf

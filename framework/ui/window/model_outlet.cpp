@@ -18,7 +18,7 @@ bool IsFirstTouchOverUI() {
     eng::Input* in = eng::input();
     eng::EventSystem* es = eng::EventSystem::current();
     if (!in || !es || in->touchCount() == 0) return false;
-    return es->isPointerOverGameObject(in->touch(0).fingerId);
+    return es->pointerOverUi(in->touch(0).fingerId);
 }
 
 void ModelClick::OnClick() {

@@ -1,5 +1,5 @@
 // The window module's templates through the resources module (the bundle-manifest mode):
-// "UI/<path>" loads as the bundle "ui/<path>.prefab.unity3d" with its dependencies and is
+// "UI/<path>" loads as the bundle "ui/<path>.prefab.bundle" with its dependencies and is
 // released by the window when it closes; built-in templates come from the engine's assets.
 //
 //   gf::UIModule::SetLoader(std::make_shared<gf::ResourcesUILoader>());

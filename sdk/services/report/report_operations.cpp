@@ -122,15 +122,15 @@ void ReportManager::ReportLoginUserIDChange(const std::string& preUserId,
 }
 
 void ReportManager::Reportclient_error(int errorId, const std::string& errorMsg) {
-    auto record = GetNewReportJsonData<records::unity_error>(true, false);
-    record->unity_errorid = errorId;
-    record->unity_errormsg = errorMsg;
+    auto record = GetNewReportJsonData<records::engine_error>(true, false);
+    record->engine_errorid = errorId;
+    record->engine_errormsg = errorMsg;
     OnNewEvent(*record);
 }
 
 void ReportManager::ReportSaveUserData(const std::string& Info) {
-    auto record = GetNewReportJsonData<records::unity_save_userdata>(true, false);
-    record->unity_data_info = Info;
+    auto record = GetNewReportJsonData<records::engine_save_userdata>(true, false);
+    record->engine_data_info = Info;
     OnNewEvent(*record);
 }
 

@@ -12,11 +12,11 @@ eng::BundleList parse(const std::string& text) {
 }
 
 TEST(BundleList, HeaderOfTwoOrFourFields) {
-    auto plain = parse("12|v1.2\nui/a.unity3d|a.bin|0123|2048\n");
+    auto plain = parse("12|v1.2\nui/a.bundle|a.bin|0123|2048\n");
     EXPECT_EQ(plain.resourceVersion, 12);
     EXPECT_EQ(plain.resourceVersionData, "v1.2");
     EXPECT_FALSE(plain.enciphered);
-    auto* a = plain.find("ui/a.unity3d");
+    auto* a = plain.find("ui/a.bundle");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->fileName, "a.bin");
     EXPECT_EQ(a->md5, "0123");
@@ -74,7 +74,7 @@ TEST(BundleList, FormatReadsBack) {
     list.enciphered = true;
     list.seed = "seed";
     list.add({"proj_tesk", "proj_tesk", "abc", 10, 4});
-    list.add({"data/config.unity3d", "data/config.unity3d", "def", 20, 5});
+    list.add({"data/config.bundle", "data/config.bundle", "def", 20, 5});
     auto text = list.format();
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_EQ(text.substr(0, text.find('\n')), "4|1.0.0|stamp|seed");
@@ -82,7 +82,7 @@ TEST(BundleList, FormatReadsBack) {
     EXPECT_TRUE(back.enciphered);
     EXPECT_EQ(back.seed, "seed");
     ASSERT_EQ(back.entries().size(), 2u);
-    EXPECT_EQ(back.entries()[1].name, "data/config.unity3d");
+    EXPECT_EQ(back.entries()[1].name, "data/config.bundle");
     EXPECT_EQ(back.entries()[1].version, 5);
     list.enciphered = false;
     EXPECT_FALSE(parse(list.format()).enciphered);

@@ -12,7 +12,7 @@ std::shared_ptr<eng::Bundle> openSample() {
 TEST(Bundle, IndexKeepsOrderAndTheFirstAssetIsMain) {
     auto b = openSample();
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->name(), "sample.unity3d");
+    EXPECT_EQ(b->name(), "sample.bundle");
     EXPECT_EQ(b->mainAssetName(), "Readme");
     auto names = b->assetNames();
     ASSERT_EQ(names.size(), 10u);
@@ -61,15 +61,15 @@ TEST(Bundle, EveryKindDecodes) {
     auto tpl = b->load<eng::TemplateAsset>("Panel");
     ASSERT_TRUE(tpl);
     EXPECT_EQ(tpl->data["name"], "Panel");
-    EXPECT_EQ(tpl->source, "sample.unity3d/Panel");
+    EXPECT_EQ(tpl->source, "sample.bundle/Panel");
     auto scene = b->loadScene("Hall");
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->data["roots"][0]["name"], "Board");
     EXPECT_EQ(b->load<eng::AnimationClipAsset>("Shake")->data["length"], 0.5);
     auto graph = b->load<eng::BundleManifest>("Graph");
     ASSERT_TRUE(graph);
-    EXPECT_EQ(graph->getAllDependencies("a.unity3d"), std::vector<std::string>{"b.unity3d"});
-    EXPECT_TRUE(graph->getAllDependencies("b.unity3d").empty());
+    EXPECT_EQ(graph->getAllDependencies("a.bundle"), std::vector<std::string>{"b.bundle"});
+    EXPECT_TRUE(graph->getAllDependencies("b.bundle").empty());
 }
 
 TEST(Bundle, TexturePixelsReadFromTheBottomLeft) {
@@ -129,7 +129,7 @@ TEST(Bundle, UnloadKeepsOrReleasesWhatWasLoaded) {
 }
 
 TEST(Bundle, BadDataInsideAnEntryFailsThatLoadOnly) {
-    eng::BundleWriter w("bad.unity3d");
+    eng::BundleWriter w("bad.bundle");
     w.add("Broken", "material", std::string("{not json"));
     w.add("Outside", "atlas",
           nlohmann::json{{"pages", {"P"}}, {"sprites", {{{"name", "s"}, {"rect", {0, 0, 9, 9}}}}}}

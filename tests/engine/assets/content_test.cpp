@@ -71,7 +71,7 @@ TEST_F(PackedContent, SceneLoadsByNameFromItsBundle) {
     auto* music = eng::world().find("Music")->get<eng::AudioSource>();
     ASSERT_TRUE(music && music->clip());
     EXPECT_NEAR(music->clip()->length, 8.f, 0.01f);
-    EXPECT_TRUE(assets.find("scene/samplescene.unity.unity3d"));
+    EXPECT_TRUE(assets.find("scene/samplescene.scene.bundle"));
 }
 
 // The scene and a card drawn headless, as a player would see them; the screenshot lands in
@@ -115,23 +115,23 @@ TEST_F(PackedContent, BundlesHaveTheNamesTheLoadersAskFor) {
     ASSERT_TRUE(manifestBundle) << error;
     auto manifest = manifestBundle->load<eng::BundleManifest>("AssetBundleManifest", &error);
     ASSERT_TRUE(manifest) << error;
-    for (auto* name : {"uiatlas/sample.spriteatlas.unity3d", "ui/sample/samplecard.prefab.unity3d",
-                       "scene/samplescene.unity.unity3d", "materials/sampleglow.mat.unity3d",
-                       "audio/once/click.unity3d", "data/config.unity3d", "font/uifont.unity3d"})
+    for (auto* name : {"uiatlas/sample.spriteatlas.bundle", "ui/sample/samplecard.prefab.bundle",
+                       "scene/samplescene.scene.bundle", "materials/sampleglow.mat.bundle",
+                       "audio/once/click.bundle", "data/config.bundle", "font/uifont.bundle"})
         EXPECT_NE(std::find(manifest->bundles.begin(), manifest->bundles.end(), name),
                   manifest->bundles.end())
             << name;
-    auto deps = manifest->getAllDependencies("ui/sample/samplecard.prefab.unity3d");
+    auto deps = manifest->getAllDependencies("ui/sample/samplecard.prefab.bundle");
     std::sort(deps.begin(), deps.end());
-    EXPECT_EQ(deps, (std::vector<std::string>{"audio/once/click.unity3d",
-                                              "materials/sampleglow.mat.unity3d",
-                                              "uiatlas/sample.spriteatlas.unity3d"}));
+    EXPECT_EQ(deps, (std::vector<std::string>{"audio/once/click.bundle",
+                                              "materials/sampleglow.mat.bundle",
+                                              "uiatlas/sample.spriteatlas.bundle"}));
     // Every ordinary bundle the game opens at offset 512.
-    auto atlas = eng::Bundle::openFile(assets.bundleRoot() / "uiatlas/sample.spriteatlas.unity3d",
+    auto atlas = eng::Bundle::openFile(assets.bundleRoot() / "uiatlas/sample.spriteatlas.bundle",
                                        512, error);
     ASSERT_TRUE(atlas) << error;
     EXPECT_EQ(atlas->mainAssetName(), "Sample");
-    auto sounds = assets.open("audio/once/bubbletea.unity3d", error);
+    auto sounds = assets.open("audio/once/bubbletea.bundle", error);
     ASSERT_TRUE(sounds) << error;
     EXPECT_EQ(sounds->mainAssetName(), "bubbletea");
 }

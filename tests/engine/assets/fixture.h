@@ -30,7 +30,7 @@ inline eng::media::Image gradient(int w, int h) {
 
 // One bundle with an asset of every kind; "Readme" (text) is the main asset.
 inline std::vector<std::uint8_t> sampleBundle() {
-    eng::BundleWriter w("sample.unity3d");
+    eng::BundleWriter w("sample.bundle");
     w.add("Readme", "text", std::string("hello, 奶茶"));
     w.add("Common", "atlas",
           nlohmann::json{
@@ -56,8 +56,8 @@ inline std::vector<std::uint8_t> sampleBundle() {
           nlohmann::json{{"name", "Hall"}, {"roots", {{{"name", "Board"}}}}}.dump());
     w.add("Font", "font", std::vector<std::uint8_t>(64, 1), {{"size", 40}, {"face", 2}});
     w.add("Graph", "manifest",
-          nlohmann::json{{"bundles", {"a.unity3d", "b.unity3d"}},
-                         {"dependencies", {{"a.unity3d", {"b.unity3d"}}}}}
+          nlohmann::json{{"bundles", {"a.bundle", "b.bundle"}},
+                         {"dependencies", {{"a.bundle", {"b.bundle"}}}}}
               .dump());
     std::string error;
     return must(w.finish(error), error);

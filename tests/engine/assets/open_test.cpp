@@ -8,19 +8,19 @@ TEST_F(OpenTest, OpensAFileAtAnOffset) {
     auto bytes = sampleBundle();
     std::vector<std::uint8_t> withHeader(512 + bytes.size(), 0xA5);
     std::copy(bytes.begin(), bytes.end(), withHeader.begin() + 512);
-    writeFile(dir_ / "h.unity3d", withHeader);
-    writeFile(dir_ / "plain.unity3d", bytes);
+    writeFile(dir_ / "h.bundle", withHeader);
+    writeFile(dir_ / "plain.bundle", bytes);
 
     std::string error;
-    auto b = eng::Bundle::openFile(dir_ / "h.unity3d", 512, error);
+    auto b = eng::Bundle::openFile(dir_ / "h.bundle", 512, error);
     ASSERT_TRUE(b) << error;
     EXPECT_EQ(b->load<eng::TextAsset>("Readme")->text(), "hello, 奶茶");
     EXPECT_TRUE(b->load<eng::SpriteAtlas>("Common"));
-    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "h.unity3d", 0, error));
+    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "h.bundle", 0, error));
 
     // The service tells the two forms apart by themselves.
-    EXPECT_TRUE(eng::Assets::openFileBundle(dir_ / "h.unity3d", error)) << error;
-    EXPECT_TRUE(eng::Assets::openFileBundle(dir_ / "plain.unity3d", error)) << error;
+    EXPECT_TRUE(eng::Assets::openFileBundle(dir_ / "h.bundle", error)) << error;
+    EXPECT_TRUE(eng::Assets::openFileBundle(dir_ / "plain.bundle", error)) << error;
 }
 
 TEST_F(OpenTest, MemoryCopiesAreIndependentOfTheirSource) {
@@ -49,24 +49,24 @@ TEST_F(OpenTest, BrokenContainersFailCleanly) {
         std::string error;
         EXPECT_FALSE(eng::Bundle::openBytes(c.bytes, error)) << c.what;
         EXPECT_NE(error.find("bundle"), std::string::npos) << c.what << ": " << error;
-        writeFile(dir_ / "f.unity3d", c.bytes);
+        writeFile(dir_ / "f.bundle", c.bytes);
         error.clear();
-        EXPECT_FALSE(eng::Bundle::openFile(dir_ / "f.unity3d", 0, error)) << c.what;
-        EXPECT_NE(error.find("f.unity3d"), std::string::npos) << c.what << ": " << error;
+        EXPECT_FALSE(eng::Bundle::openFile(dir_ / "f.bundle", 0, error)) << c.what;
+        EXPECT_NE(error.find("f.bundle"), std::string::npos) << c.what << ": " << error;
         // The same behind a 512-byte header, and a file that ends inside its header.
         std::vector<std::uint8_t> headed(512 + c.bytes.size(), 0xA5);
         std::copy(c.bytes.begin(), c.bytes.end(), headed.begin() + 512);
-        writeFile(dir_ / "h.unity3d", headed);
-        EXPECT_FALSE(eng::Bundle::openFile(dir_ / "h.unity3d", 512, error)) << c.what;
-        EXPECT_FALSE(eng::Assets::openFileBundle(dir_ / "h.unity3d", error)) << c.what;
+        writeFile(dir_ / "h.bundle", headed);
+        EXPECT_FALSE(eng::Bundle::openFile(dir_ / "h.bundle", 512, error)) << c.what;
+        EXPECT_FALSE(eng::Assets::openFileBundle(dir_ / "h.bundle", error)) << c.what;
     }
-    writeFile(dir_ / "short.unity3d", std::vector<std::uint8_t>(good.begin(), good.begin() + 300));
+    writeFile(dir_ / "short.bundle", std::vector<std::uint8_t>(good.begin(), good.begin() + 300));
     std::string shortError;
-    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "short.unity3d", 512, shortError));
+    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "short.bundle", 512, shortError));
     EXPECT_NE(shortError.find("shorter than its offset"), std::string::npos) << shortError;
     std::string error;
-    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "absent.unity3d", 0, error));
-    EXPECT_NE(error.find("absent.unity3d"), std::string::npos);
+    EXPECT_FALSE(eng::Bundle::openFile(dir_ / "absent.bundle", 0, error));
+    EXPECT_NE(error.find("absent.bundle"), std::string::npos);
 }
 
 TEST_F(OpenTest, DamagedEntryFailsItsLoadOnly) {

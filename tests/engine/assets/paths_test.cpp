@@ -7,15 +7,14 @@ namespace {
 using eng::paths::Location;
 
 TEST(Paths, BundleNamesFollowTheLoaders) {
-    EXPECT_EQ(eng::paths::genericBundle("data/config"), "data/config.unity3d");
+    EXPECT_EQ(eng::paths::genericBundle("data/config"), "data/config.bundle");
     EXPECT_EQ(eng::paths::templateBundle("UI/MainMenu/SettingUI"),
-              "ui/mainmenu/settingui.prefab.unity3d");
-    EXPECT_EQ(eng::paths::materialBundle("UILight"), "materials/uilight.mat.unity3d");
-    EXPECT_EQ(eng::paths::atlasBundle("ui/Common"), "uiatlas/ui/common.spriteatlas.unity3d");
-    EXPECT_EQ(eng::paths::textureBundle("bg/Sky"), "textures/bg/sky.png.unity3d");
-    EXPECT_EQ(eng::paths::sceneBundle("LevelScene"), "scene/levelscene.unity.unity3d");
-    EXPECT_EQ(eng::paths::sceneBundle("Levels/LevelScene"),
-              "scene/levels/levelscene.unity.unity3d");
+              "ui/mainmenu/settingui.prefab.bundle");
+    EXPECT_EQ(eng::paths::materialBundle("UILight"), "materials/uilight.mat.bundle");
+    EXPECT_EQ(eng::paths::atlasBundle("ui/Common"), "uiatlas/ui/common.spriteatlas.bundle");
+    EXPECT_EQ(eng::paths::textureBundle("bg/Sky"), "textures/bg/sky.png.bundle");
+    EXPECT_EQ(eng::paths::sceneBundle("LevelScene"), "scene/levelscene.scene.bundle");
+    EXPECT_EQ(eng::paths::sceneBundle("Levels/LevelScene"), "scene/levels/levelscene.scene.bundle");
     EXPECT_EQ(eng::paths::assetName("audio/bgm.main.mp3"), "bgm");
     EXPECT_EQ(eng::paths::assetName("Readme"), "Readme");
     EXPECT_EQ(eng::paths::lastComponent("UI/MainMenu/SettingUI"), "SettingUI");
@@ -30,23 +29,23 @@ TEST(Paths, ReferencesLocateTheirBundleAndAsset) {
     std::vector<Case> cases = {
         {"UIAtlas/Common#btn_ok",
          "sprite",
-         {"uiatlas/common.spriteatlas.unity3d", "Common", "atlas", "btn_ok"}},
+         {"uiatlas/common.spriteatlas.bundle", "Common", "atlas", "btn_ok"}},
         {"UIAtlas/ui/Common#a_b",
          "sprite",
-         {"uiatlas/ui/common.spriteatlas.unity3d", "Common", "atlas", "a_b"}},
-        {"Textures/bg/Sky", "sprite", {"textures/bg/sky.png.unity3d", "Sky", "texture", ""}},
-        {"Textures/bg/Sky", "texture", {"textures/bg/sky.png.unity3d", "Sky", "texture", ""}},
-        {"UIAtlas/Common", "atlas", {"uiatlas/common.spriteatlas.unity3d", "Common", "atlas", ""}},
+         {"uiatlas/ui/common.spriteatlas.bundle", "Common", "atlas", "a_b"}},
+        {"Textures/bg/Sky", "sprite", {"textures/bg/sky.png.bundle", "Sky", "texture", ""}},
+        {"Textures/bg/Sky", "texture", {"textures/bg/sky.png.bundle", "Sky", "texture", ""}},
+        {"UIAtlas/Common", "atlas", {"uiatlas/common.spriteatlas.bundle", "Common", "atlas", ""}},
         {"Materials/UILight",
          "material",
-         {"materials/uilight.mat.unity3d", "UILight", "material", ""}},
+         {"materials/uilight.mat.bundle", "UILight", "material", ""}},
         {"UI/Items/CardItem",
          "template",
-         {"ui/items/carditem.prefab.unity3d", "CardItem", "template", ""}},
-        {"LevelScene", "scene", {"scene/levelscene.unity.unity3d", "LevelScene", "scene", ""}},
-        {"Audio/Once/click", "audio", {"audio/once/click.unity3d", "click", "audio", ""}},
-        {"data/config#AudioData", "text", {"data/config.unity3d", "AudioData", "text", ""}},
-        {"Font/UIFont", "font", {"font/uifont.unity3d", "UIFont", "font", ""}},
+         {"ui/items/carditem.prefab.bundle", "CardItem", "template", ""}},
+        {"LevelScene", "scene", {"scene/levelscene.scene.bundle", "LevelScene", "scene", ""}},
+        {"Audio/Once/click", "audio", {"audio/once/click.bundle", "click", "audio", ""}},
+        {"data/config#AudioData", "text", {"data/config.bundle", "AudioData", "text", ""}},
+        {"Font/UIFont", "font", {"font/uifont.bundle", "UIFont", "font", ""}},
     };
     for (auto& c : cases) {
         auto got = eng::paths::locate(c.path, c.kind);

@@ -8,9 +8,9 @@ namespace {
 
 using eng::Vec2;
 
-std::vector<eng::UIVertex> stream(eng::Graphic& g) {
-    std::vector<eng::UIVertex> s;
-    g.mesh().getUIVertexStream(s);
+std::vector<eng::MeshVertex> stream(eng::Graphic& g) {
+    std::vector<eng::MeshVertex> s;
+    g.mesh().readTriangles(s);
     return s;
 }
 
@@ -198,9 +198,9 @@ TEST(UiGraphics, GuideHoleMaterialCutsHoles) {
 TEST(UiGraphics, NestedRectMasksIntersectAndStopAtAnOverrideCanvas) {
     uitest::UiFixture f(200, 200);
     auto& outer = f.box("Outer", nullptr, {20, 20, 120, 120});
-    outer.add<eng::RectMask2D>();
+    outer.add<eng::RectClip>();
     auto& inner = f.box("Inner", &outer, {40, 40, 120, 120});  // (60, 60)..(180, 180) on screen
-    inner.add<eng::RectMask2D>();
+    inner.add<eng::RectClip>();
     f.image("Fill", &inner, {-60, -60, 200, 200}, {1, 0, 0, 1});
     // A canvas sorting on its own is not clipped by the masks above it.
     auto& free = f.box("Free", &inner, {-60, -60, 30, 30});

@@ -14,11 +14,11 @@ struct Recorder : eng::Component,
 public:
     std::vector<std::string>* log = nullptr;
     void note(const char* what) { log->push_back(object().name() + ":" + what); }
-    void onPointerDown(eng::PointerEventData&) override { note("down"); }
-    void onPointerUp(eng::PointerEventData&) override { note("up"); }
-    void onPointerClick(eng::PointerEventData&) override { note("click"); }
-    void onPointerEnter(eng::PointerEventData&) override { note("enter"); }
-    void onPointerExit(eng::PointerEventData&) override { note("exit"); }
+    void onPointerDown(eng::PointerEvent&) override { note("down"); }
+    void onPointerUp(eng::PointerEvent&) override { note("up"); }
+    void onPointerClick(eng::PointerEvent&) override { note("click"); }
+    void onPointerEnter(eng::PointerEvent&) override { note("enter"); }
+    void onPointerExit(eng::PointerEvent&) override { note("exit"); }
 };
 
 std::vector<std::string> names(const std::vector<eng::GraphicHit>& hits) {
@@ -73,7 +73,7 @@ TEST(UiOrder, NestedCanvasSortingGivesDrawAndHitOrder) {
 TEST(UiOrder, GroupsMasksAndScaleZeroBlockHits) {
     uitest::UiFixture f(200, 200);
     auto& viewport = f.box("Viewport", nullptr, {0, 0, 100, 100});
-    viewport.add<eng::RectMask2D>();
+    viewport.add<eng::RectClip>();
     auto& inner = f.image("Inner", &viewport, {50, 50, 100, 100}, {1, 0, 0, 1});
     f.player.frame();
     EXPECT_EQ(names(f.ui.raycast({75, 75})), std::vector<std::string>{"Inner"});

@@ -14,10 +14,10 @@ class Bundles : public ResourcesTest {
 protected:
     void SetUp() override {
         WriteContent(
-            {{"ui/a.prefab.unity3d", {{"A", Panel("A")}}, {"shared/b.unity3d", "shared/c.unity3d"}},
-             {"shared/b.unity3d", {{"B", Panel("B")}}, {"shared/c.unity3d"}},
-             {"shared/c.unity3d", {{"C", Panel("C")}}, {}},
-             {"ui/d.prefab.unity3d", {{"D", Panel("D")}}, {}}});
+            {{"ui/a.prefab.bundle", {{"A", Panel("A")}}, {"shared/b.bundle", "shared/c.bundle"}},
+             {"shared/b.bundle", {{"B", Panel("B")}}, {"shared/c.bundle"}},
+             {"shared/c.bundle", {{"C", Panel("C")}}, {}},
+             {"ui/d.prefab.bundle", {{"D", Panel("D")}}, {}}});
         StartModules();
     }
     std::shared_ptr<ResourcesInfo> Load(const std::string& path) {
@@ -40,20 +40,20 @@ TEST_F(Bundles, DependenciesLoadFirstAndAreReleasedWithTheirParent) {
     auto a = Load("UI/A");
     ASSERT_TRUE(a);
     // Transitive dependencies are loaded and referenced too.
-    EXPECT_EQ(Count("ui/a.prefab.unity3d"), 1);
-    EXPECT_EQ(Count("shared/b.unity3d"), 1);
-    EXPECT_EQ(Count("shared/c.unity3d"), 1);
+    EXPECT_EQ(Count("ui/a.prefab.bundle"), 1);
+    EXPECT_EQ(Count("shared/b.bundle"), 1);
+    EXPECT_EQ(Count("shared/c.bundle"), 1);
     auto copy = a->Instantiate(true);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->name(), "A");
 
     Res().UnloadUnusedBundle(a);
     RunSeconds(59);
-    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/a.prefab.unity3d"));
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/a.prefab.bundle"));
     RunSeconds(2);
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/a.prefab.unity3d"));
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/b.unity3d"));
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/c.unity3d"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/a.prefab.bundle"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/b.bundle"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/c.bundle"));
     EXPECT_EQ(AssetBundleManager::Instance()->LoadedCount(), 1u);  // the manifest only
     // A released record cannot be released twice.
     Res().UnloadUnusedBundle(a);
@@ -73,28 +73,28 @@ TEST_F(Bundles, TwoRequestsInOneFrameShareOneLoaderAndAnswerInALaterFrame) {
     ASSERT_TRUE(got[0]);
     EXPECT_EQ(got[0]->GetArg<std::string>(0), "second");  // one record, the later arguments
     EXPECT_EQ(got[0]->GetArg<std::string>(1), std::nullopt);
-    EXPECT_EQ(Count("ui/d.prefab.unity3d"), 1);
+    EXPECT_EQ(Count("ui/d.prefab.bundle"), 1);
 }
 
 TEST_F(Bundles, NewReferenceDuringTheDelayCancelsTheUnloadAndTimeScaleZeroNeverUnloads) {
     auto d = Load("UI/D");
     ASSERT_TRUE(d);
     Res().UnloadUnusedBundle(d);
-    EXPECT_TRUE(AssetBundleManager::Instance()->IsQueuedForUnload("ui/d.prefab.unity3d"));
+    EXPECT_TRUE(AssetBundleManager::Instance()->IsQueuedForUnload("ui/d.prefab.bundle"));
     RunSeconds(30);
     auto again = Load("UI/D");
     ASSERT_TRUE(again);
-    EXPECT_FALSE(AssetBundleManager::Instance()->IsQueuedForUnload("ui/d.prefab.unity3d"));
+    EXPECT_FALSE(AssetBundleManager::Instance()->IsQueuedForUnload("ui/d.prefab.bundle"));
     RunSeconds(61);
-    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.unity3d"));
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.bundle"));
 
     Res().UnloadUnusedBundle(again);
     player->time().timeScale = 0;
     RunSeconds(120);
-    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.unity3d"));
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.bundle"));
     player->time().timeScale = 1;
     RunSeconds(61);
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.unity3d"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/d.prefab.bundle"));
 }
 
 TEST_F(Bundles, LoadOfABundleNotInTheListFailsAtOnceWithACallback) {
@@ -106,7 +106,7 @@ TEST_F(Bundles, LoadOfABundleNotInTheListFailsAtOnceWithACallback) {
     });
     ASSERT_TRUE(RunUntil([&] { return called; }, 10));
     EXPECT_FALSE(got);
-    EXPECT_TRUE(Logged("Cant load AB : ui/missing.prefab.unity3d"));
+    EXPECT_TRUE(Logged("Cant load AB : ui/missing.prefab.bundle"));
     EXPECT_EQ(Res().FreeSlots(), ResourcesModule::kSlots);
     EXPECT_EQ(AssetBundleManager::Instance()->OperationCount(), 0u);
 }
@@ -119,7 +119,7 @@ TEST_F(Bundles, DebugReportListsBundlesWithTheirDependenciesAndRoundTrips) {
     ASSERT_TRUE(json.contains("ProviderInfos"));
     auto& infos = json["ProviderInfos"];
     auto a = std::find_if(infos.begin(), infos.end(),
-                          [](auto& p) { return p["BundleName"] == "ui/a.prefab.unity3d"; });
+                          [](auto& p) { return p["BundleName"] == "ui/a.prefab.bundle"; });
     ASSERT_NE(a, infos.end());
     EXPECT_EQ((*a)["RefCount"], 1);
     EXPECT_EQ((*a)["DependCount"], 2);
@@ -134,7 +134,7 @@ class Slots : public ResourcesTest {};
 TEST_F(Slots, TheHundredAndFirstLoadWaitsForASlot) {
     std::vector<TestBundle> bundles;
     for (int i = 0; i < 101; ++i)
-        bundles.push_back({"p/" + std::to_string(i) + ".prefab.unity3d", {{"P", Panel("P")}}, {}});
+        bundles.push_back({"p/" + std::to_string(i) + ".prefab.bundle", {{"P", Panel("P")}}, {}});
     WriteContent(bundles);
     StartModules();
     int answered = 0;
@@ -151,16 +151,16 @@ TEST_F(Slots, TheHundredAndFirstLoadWaitsForASlot) {
 class Integrity : public ResourcesTest {};
 
 TEST_F(Integrity, AMismatchedOrTruncatedBundleIsRefusedWithACallback) {
-    WriteContent({{"ui/md5.prefab.unity3d", {{"M", Panel("M")}}, {}},
-                  {"ui/cut.prefab.unity3d", {{"C", Panel("C")}}, {}}});
+    WriteContent({{"ui/md5.prefab.bundle", {{"M", Panel("M")}}, {}},
+                  {"ui/cut.prefab.bundle", {{"C", Panel("C")}}, {}}});
     // Same size, other bytes: only the MD5 tells.
     {
-        auto path = bundleRoot() / "ui/md5.prefab.unity3d";
+        auto path = bundleRoot() / "ui/md5.prefab.bundle";
         std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(40);
         f.put('\x7f');
     }
-    std::filesystem::resize_file(bundleRoot() / "ui/cut.prefab.unity3d", 20);
+    std::filesystem::resize_file(bundleRoot() / "ui/cut.prefab.bundle", 20);
     StartModules();
     int calls = 0;
     std::vector<std::shared_ptr<ResourcesInfo>> got;

@@ -38,7 +38,7 @@ protected:
 };
 
 struct TestBundle {
-    std::string name;                                               // e.g. "ui/a.prefab.unity3d"
+    std::string name;                                               // e.g. "ui/a.prefab.bundle"
     std::vector<std::pair<std::string, nlohmann::json>> templates;  // asset name, template JSON
     std::vector<std::string> dependencies;
     struct Raw {

@@ -41,8 +41,8 @@ TEST_F(PackedContent, EveryEntryPointLoadsByShortPathAndNothingStaysLoaded) {
     Res().LoadPrefab("UI/Sample/SampleCard",
                      [&](std::shared_ptr<ResourcesInfo> info) { card = info; });
     ASSERT_TRUE(RunUntil([&] { return card != nullptr; })) << Joined();
-    for (auto* dep : {"uiatlas/sample.spriteatlas.unity3d", "materials/sampleglow.mat.unity3d",
-                      "audio/once/click.unity3d"})
+    for (auto* dep : {"uiatlas/sample.spriteatlas.bundle", "materials/sampleglow.mat.bundle",
+                      "audio/once/click.bundle"})
         EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle(dep)) << dep;
     auto copy = card->Instantiate(false);
     ASSERT_TRUE(copy);
@@ -76,11 +76,11 @@ TEST_F(PackedContent, EveryEntryPointLoadsByShortPathAndNothingStaysLoaded) {
     // Released records leave the manager's table 60 s later: nothing stays that nobody holds.
     Res().UnloadUnusedBundle(card);
     Res().UnloadUnusedBundle(config);
-    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/sample/samplecard.prefab.unity3d"));
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("ui/sample/samplecard.prefab.bundle"));
     RunSeconds(61);
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/sample/samplecard.prefab.unity3d"));
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("materials/sampleglow.mat.unity3d"));
-    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("data/config.unity3d"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/sample/samplecard.prefab.bundle"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("materials/sampleglow.mat.bundle"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("data/config.bundle"));
 }
 
 TEST_F(PackedContent, SecondStartOfTheSameGameReadsTheListOnce) {

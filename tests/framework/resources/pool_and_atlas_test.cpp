@@ -18,7 +18,7 @@ TestBundle AtlasBundle(const std::string& tag) {
     nlohmann::json atlas{{"tag", tag},
                          {"pages", {tag + ".page0"}},
                          {"sprites", {{{"name", "dot"}, {"page", 0}, {"rect", {0, 0, 2, 2}}}}}};
-    return {ToLowerName("uiatlas/" + tag + ".spriteatlas.unity3d"),
+    return {ToLowerName("uiatlas/" + tag + ".spriteatlas.bundle"),
             {},
             {},
             {{tag, "atlas", Bytes(atlas.dump())},
@@ -28,8 +28,8 @@ TestBundle AtlasBundle(const std::string& tag) {
 class Pool : public ResourcesTest {
 protected:
     void SetUp() override {
-        WriteContent({{"fx/star.unity3d", {{"Star", {{"name", "Star"}, {"layer", 0}}}}, {}},
-                      {"fx/text.unity3d", {}, {}, {{"Note", "text", Bytes("not a template")}}},
+        WriteContent({{"fx/star.bundle", {{"Star", {{"name", "Star"}, {"layer", 0}}}}, {}},
+                      {"fx/text.bundle", {}, {}, {{"Note", "text", Bytes("not a template")}}},
                       AtlasBundle("Common"),
                       AtlasBundle("Other")});
         StartModules();
@@ -123,7 +123,7 @@ TEST_F(Pool, AtlasRequestsAreAnsweredFromLoadedBundlesOrByAReload) {
 
     // Not loaded: reloaded through the resources module, answered when it arrives.
     hub.request("Common", answer);
-    EXPECT_TRUE(Logged("图集资源包未加载：uiatlas/common.spriteatlas.unity3d"));
+    EXPECT_TRUE(Logged("图集资源包未加载：uiatlas/common.spriteatlas.bundle"));
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); })) << Joined();
     EXPECT_EQ(answers, (std::vector<std::string>{"Common"}));
     // Loaded now: answered at once.

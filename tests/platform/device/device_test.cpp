@@ -30,7 +30,7 @@ public:
         // Every answer the SDK root declares, spelled as it declares them.
         for (const char* m : {"onBackPressedCallback",
                               "onBackPressedCallbackIOS",
-                              "showUnityGame",
+                              "showEngineGame",
                               "notifyScreenSizeChanged",
                               "applicationWillResignActive",
                               "showInterstitialResult",
@@ -169,7 +169,7 @@ TEST_F(DeviceTest, InterstitialOrderAndLoginAnswerInSequence) {
     runSeconds(3.5);
     std::vector<std::string> order;
     for (auto& g : root_->got)
-        if (g.method != "setVideoButtonStatus" && g.method != "showUnityGame")
+        if (g.method != "setVideoButtonStatus" && g.method != "showEngineGame")
             order.push_back(g.method);
     EXPECT_EQ(order, (std::vector<std::string>{"showInterstitialResult", "startNewOrderCallback",
                                                "loginCallback", "platSucceedCallback",

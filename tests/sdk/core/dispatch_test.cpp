@@ -115,7 +115,7 @@ TEST_F(DispatchTest, ServerTimeByZone) {
     }
     gf::AppSetting::IsIgnoreSDK = true;
     EXPECT_EQ(tools->GetServerTimeByServerTimeZone(), 0);
-    EXPECT_FALSE(tools->IsGameHomeUnityEngine());
+    EXPECT_FALSE(tools->IsGameHomeThisEngine());
 }
 
 }  // namespace

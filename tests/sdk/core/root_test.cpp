@@ -90,13 +90,13 @@ TEST_F(RootTest, BackKeyAnswer) {
 
 TEST_F(RootTest, StartGameRequest) {
     auto& root = StartSdk();
-    root.showUnityGame(R"({"gameName":"milktea"})");
+    root.showEngineGame(R"({"gameName":"milktea"})");
     EXPECT_TRUE(log_.Has("没有启动游戏的回调"));
     std::vector<std::string> games;
     root.AdddStartGameAction([&](const std::string& g) { games.push_back("first:" + g); });
     root.AdddStartGameAction([&](const std::string& g) { games.push_back(g); });
-    root.showUnityGame(R"({"gameName":"milktea"})");
-    root.showUnityGame("{}");
+    root.showEngineGame(R"({"gameName":"milktea"})");
+    root.showEngineGame("{}");
     EXPECT_EQ(games, (std::vector<std::string>{"milktea", ""}));
     EXPECT_TRUE(log_.Has("收到平台层启动游戏需求:{}"));
     EXPECT_TRUE(log_.Has("平台层通知启动U3D游戏===milktea"));

@@ -85,11 +85,11 @@ TEST_F(PackerTest, RebuildsOnlyWhatChanged) {
     auto changed = run();
     ASSERT_TRUE(changed.ok);
     EXPECT_EQ(changed.built, 1);
-    EXPECT_NE(std::find(progress.begin(), progress.end(), "[1/1] data/config.unity3d"),
+    EXPECT_NE(std::find(progress.begin(), progress.end(), "[1/1] data/config.bundle"),
               progress.end());
 
     // A damaged output file is noticed and written again.
-    std::ofstream(bundleFile("audio/once/tap.unity3d"), std::ios::binary | std::ios::app) << "x";
+    std::ofstream(bundleFile("audio/once/tap.bundle"), std::ios::binary | std::ios::app) << "x";
     EXPECT_EQ(run().built, 1);
 
     // A bundle whose content left goes with its file; the manifest changes with it.
@@ -97,7 +97,7 @@ TEST_F(PackerTest, RebuildsOnlyWhatChanged) {
     put("bundles/templates/UI/Card.json", R"({"name": "Card"})");
     auto removed = run();
     ASSERT_TRUE(removed.ok) << joined(removed);
-    EXPECT_FALSE(fs::exists(bundleFile("audio/once/tap.unity3d")));
+    EXPECT_FALSE(fs::exists(bundleFile("audio/once/tap.bundle")));
     EXPECT_EQ(removed.built, 2);  // the template and the manifest
 }
 

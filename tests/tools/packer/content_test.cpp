@@ -70,7 +70,7 @@ TEST(PackedContent, EveryListedBundleOpensWithItsDigestAndSize) {
 
 TEST(PackedContent, ConfigBundleHoldsTheSampleTable) {
     auto list = readList();
-    auto* e = list.find("data/config.unity3d");
+    auto* e = list.find("data/config.bundle");
     ASSERT_TRUE(e);
     std::string error;
     auto b = openListed(list, *e, error);
@@ -81,7 +81,7 @@ TEST(PackedContent, ConfigBundleHoldsTheSampleTable) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]["name"], "珍珠奶茶");
     // The scene bundle holds its level under the scene's own name.
-    auto scene = openListed(list, *list.find("scene/samplescene.unity.unity3d"), error);
+    auto scene = openListed(list, *list.find("scene/samplescene.scene.bundle"), error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->sceneNames(), std::vector<std::string>{"SampleScene"});
 }

@@ -5,8 +5,8 @@ namespace {
 TEST_F(PackerTest, OrdinaryBundlesCarryTheHeaderAndOpenAt512) {
     auto r = run();
     ASSERT_TRUE(r.ok) << joined(r);
-    for (auto* name : {"ui/card.prefab.unity3d", "uiatlas/icons.spriteatlas.unity3d",
-                       "scene/hall.unity.unity3d", "audio/once/tap.unity3d", "proj_tesk"}) {
+    for (auto* name : {"ui/card.prefab.bundle", "uiatlas/icons.spriteatlas.bundle",
+                       "scene/hall.scene.bundle", "audio/once/tap.bundle", "proj_tesk"}) {
         auto bytes = bytesOf(bundleFile(name));
         ASSERT_GT(bytes.size(), 512u) << name;
         std::vector<std::uint8_t> body(bytes.begin() + 512, bytes.end());
@@ -20,7 +20,7 @@ TEST_F(PackerTest, OrdinaryBundlesCarryTheHeaderAndOpenAt512) {
         EXPECT_FALSE(eng::Bundle::openFile(bundleFile(name), 0, error)) << name;
     }
     std::string error;
-    auto atlas = eng::Bundle::openFile(bundleFile("uiatlas/icons.spriteatlas.unity3d"), 512, error)
+    auto atlas = eng::Bundle::openFile(bundleFile("uiatlas/icons.spriteatlas.bundle"), 512, error)
                      ->load<eng::SpriteAtlas>("Icons", &error);
     ASSERT_TRUE(atlas) << error;
     EXPECT_EQ(atlas->getSprite("cup")->nativeSize(), (eng::Vec2{40, 32}));
@@ -33,7 +33,7 @@ TEST_F(PackerTest, DataBundlesRoundTripThroughTheWholeFileCipher) {
         options.seed = seed;
         auto r = run();
         ASSERT_TRUE(r.ok) << joined(r);
-        auto bytes = bytesOf(bundleFile("data/config.unity3d"));
+        auto bytes = bytesOf(bundleFile("data/config.bundle"));
         std::string error;
         EXPECT_FALSE(eng::Bundle::openBytes(bytes, error))
             << "seed '" << seed << "': stored in the clear";
@@ -64,9 +64,9 @@ TEST_F(PackerTest, BundleListReadsBackWithItsSeedSizesAndDigests) {
     EXPECT_TRUE(list->enciphered);  // a four-field header
     EXPECT_EQ(list->seed, "s33d");
     EXPECT_EQ(list->resourceVersion, 1);
-    for (auto* name : {"proj_tesk", "data/config.unity3d", "ui/card.prefab.unity3d",
-                       "uiatlas/icons.spriteatlas.unity3d", "scene/hall.unity.unity3d",
-                       "audio/once/tap.unity3d"}) {
+    for (auto* name :
+         {"proj_tesk", "data/config.bundle", "ui/card.prefab.bundle",
+          "uiatlas/icons.spriteatlas.bundle", "scene/hall.scene.bundle", "audio/once/tap.bundle"}) {
         auto* e = list->find(name);
         ASSERT_TRUE(e) << name;
         auto digest = gf::digest::md5File(bundleFile(e->fileName));
@@ -74,7 +74,7 @@ TEST_F(PackerTest, BundleListReadsBackWithItsSeedSizesAndDigests) {
         EXPECT_EQ(e->md5, digest->md5) << name;
         EXPECT_EQ(e->size, digest->size) << name;
     }
-    EXPECT_FALSE(list->find("builtin.unity3d"));
+    EXPECT_FALSE(list->find("builtin.bundle"));
     // The keyword table is enciphered with the same key.
     auto keywords =
         gf::FileCipher::DecryptToString(bytesOf(options.outDir / "Android" / "buildpackege"));
@@ -94,8 +94,8 @@ TEST_F(PackerTest, PlainBuildWritesATwoFieldListAndBareBundles) {
     auto list = eng::BundleList::parse(text, error);
     ASSERT_TRUE(list) << error;
     EXPECT_FALSE(list->enciphered);
-    EXPECT_TRUE(eng::Bundle::openFile(bundleFile("ui/card.prefab.unity3d"), 0, error)) << error;
-    EXPECT_TRUE(eng::Bundle::openFile(bundleFile("data/config.unity3d"), 0, error)) << error;
+    EXPECT_TRUE(eng::Bundle::openFile(bundleFile("ui/card.prefab.bundle"), 0, error)) << error;
+    EXPECT_TRUE(eng::Bundle::openFile(bundleFile("data/config.bundle"), 0, error)) << error;
 }
 
 TEST_F(PackerTest, ManifestHoldsEveryBundleAndItsDependencies) {
@@ -108,13 +108,13 @@ TEST_F(PackerTest, ManifestHoldsEveryBundleAndItsDependencies) {
     auto m = b->load<eng::BundleManifest>("AssetBundleManifest", &error);
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->bundles.size(), 5u);
-    auto deps = m->getAllDependencies("ui/card.prefab.unity3d");
+    auto deps = m->getAllDependencies("ui/card.prefab.bundle");
     std::sort(deps.begin(), deps.end());
-    EXPECT_EQ(deps, (std::vector<std::string>{"audio/once/tap.unity3d",
-                                              "uiatlas/icons.spriteatlas.unity3d"}));
-    EXPECT_EQ(m->getAllDependencies("scene/hall.unity.unity3d"),
-              std::vector<std::string>{"uiatlas/icons.spriteatlas.unity3d"});
-    EXPECT_TRUE(m->getAllDependencies("audio/once/tap.unity3d").empty());
+    EXPECT_EQ(deps, (std::vector<std::string>{"audio/once/tap.bundle",
+                                              "uiatlas/icons.spriteatlas.bundle"}));
+    EXPECT_EQ(m->getAllDependencies("scene/hall.scene.bundle"),
+              std::vector<std::string>{"uiatlas/icons.spriteatlas.bundle"});
+    EXPECT_TRUE(m->getAllDependencies("audio/once/tap.bundle").empty());
 }
 
 }  // namespace

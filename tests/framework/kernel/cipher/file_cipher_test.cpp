@@ -146,7 +146,7 @@ TEST_F(FileCipherTest, DataFilesLiveUnderTheDataKeyInTheRightFolder) {
 }
 
 TEST_F(FileCipherTest, BundleHeaderIs512BytesBeforeTheUnchangedBundle) {
-    auto bundle = dir_ / "ui.unity3d";
+    auto bundle = dir_ / "ui.bundle";
     const std::string body = "PK\x03\x04 bundle bytes";
     write(bundle, body);
     ASSERT_TRUE(FileCipher::EncryptBundleFile("ui/main", bundle, ""));
@@ -167,7 +167,7 @@ TEST_F(FileCipherTest, BundleHeaderIs512BytesBeforeTheUnchangedBundle) {
 }
 
 TEST_F(FileCipherTest, ConfigBundlesAreEncipheredWholeWithoutHeader) {
-    auto bundle = dir_ / "config.unity3d";
+    auto bundle = dir_ / "config.bundle";
     write(bundle, "config bundle");
     ASSERT_TRUE(FileCipher::EncryptBundleFile("data/config", bundle, ""));
     EXPECT_TRUE(logged("单独混淆配置文件：" + bundle.string()));
@@ -176,8 +176,8 @@ TEST_F(FileCipherTest, ConfigBundlesAreEncipheredWholeWithoutHeader) {
     ASSERT_TRUE(FileCipher::EncryptBundleFile("data/config", bundle, "headerSeed"));
     EXPECT_EQ(FileCipher::DecryptConfigBytes(read(bundle), "headerSeed"), bytesOf("config bundle"));
 
-    EXPECT_FALSE(FileCipher::EncryptBundleFile("ui/x", dir_ / "missing.unity3d", ""));
-    EXPECT_TRUE(logged("加密文件错误：" + (dir_ / "missing.unity3d").string()));
+    EXPECT_FALSE(FileCipher::EncryptBundleFile("ui/x", dir_ / "missing.bundle", ""));
+    EXPECT_TRUE(logged("加密文件错误：" + (dir_ / "missing.bundle").string()));
     EXPECT_TRUE(logged("异常信息："));
 }
 

@@ -25,7 +25,7 @@ protected:
     }
     // A configuration bundle holding the given tables.
     static std::shared_ptr<eng::Bundle> Tables(const std::map<std::string, std::string>& tables) {
-        eng::BundleWriter w("data/config.unity3d");
+        eng::BundleWriter w("data/config.bundle");
         for (auto& [name, text] : tables) w.add(name, "text", text);
         std::string error;
         auto bytes = w.finish(error);

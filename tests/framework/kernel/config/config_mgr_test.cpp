@@ -28,11 +28,11 @@ TEST_F(ConfigMgrTest, ReadsEveryTableAndDerivesStarsAndTitles) {
     EXPECT_EQ(mgr.milkTeaStarValue[2], (std::vector<int>{2001}));
     EXPECT_EQ(mgr.titleDic, (std::map<int, int>{{1, 11}, {2, 12}}));
     EXPECT_TRUE(Logged("表[TitleConfigConfig]中有相同键(2)"));
-    EXPECT_EQ(mgr.dicGuide.Find(1)->guideSpineIndex, 4) << "the guide window's key is read too";
+    EXPECT_EQ(mgr.dicGuide.Find(1)->guideAnimIndex, 4);
     ASSERT_TRUE(mgr.settingConfig);
     EXPECT_EQ(mgr.settingConfig->cardUpT, "0.25");
     EXPECT_DOUBLE_EQ(mgr.settingConfig->rejectTextShowTime, 2.5);
-    EXPECT_EQ(mgr.settingConfig->SpinedifferentNum, 8);
+    EXPECT_EQ(mgr.settingConfig->AnimdifferentNum, 8);
     EXPECT_EQ(mgr.settingConfig->initBoxState, (std::vector<int>{0, -1}));
     // Tables not in the bundle are reported and left empty.
     EXPECT_TRUE(Logged("配置文件不存在, BrandsConfig"));

@@ -192,7 +192,7 @@ TEST_F(StartupTest, LeavingForAnotherEngineAndTheHome) {
     Startup::SetHooks({.addStartGameAction = [this](auto cb) { startGame = std::move(cb); },
                        .showUnionGame = [&](int, const std::string&) { ++shown; }});
     GameLeave::StartOtherEngineGame(1, "x");
-    EXPECT_TRUE(Logged("启动unity游戏 需要调用StartGame方法"));
+    EXPECT_TRUE(Logged("启动本引擎游戏 需要调用StartGame方法"));
     Launch();
     player->runFrames(3);
     EXPECT_EQ(shown, 0) << "the first visit waits for the SDK";

@@ -20,7 +20,7 @@ protected:
         return *o;
     }
     void Click(eng::Object& o) {
-        eng::PointerEventData e;
+        eng::PointerEvent e;
         o.get<EventListener>()->onPointerClick(e);
     }
 };
@@ -46,7 +46,7 @@ TEST_F(Extension, BindingTable) {
     Click(o);
     UIExtension::AddClick(
         &o,
-        [&](const std::any& a, eng::PointerEventData&) {
+        [&](const std::any& a, eng::PointerEvent&) {
             log.push_back(std::any_cast<std::string>(a));
         },
         std::any(std::string("arg")));

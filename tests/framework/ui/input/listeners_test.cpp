@@ -25,7 +25,7 @@ TEST_F(Listeners, GetKeepsOneListenerAndEmptySlotsDoNothing) {
     auto* first = EventListener::Get(&o);
     EXPECT_EQ(EventListener::Get(&o), first);
     EXPECT_EQ(EventListener::Get(o.get<eng::Image>()), first);
-    eng::PointerEventData e;
+    eng::PointerEvent e;
     first->onPointerClick(e);  // no slot: nothing
     auto* drag = DragEventListener::Get(&o, std::any(1));
     EXPECT_EQ(DragEventListener::Get(&o, std::any(2)), drag);
@@ -36,11 +36,11 @@ TEST_F(Listeners, RealPressesReachTheSlotsInOrder) {
     auto& o = Target("A");
     std::vector<std::string> log;
     auto* l = EventListener::Get(&o);
-    l->onDown = [&](eng::PointerEventData&) { log.push_back("down"); };
-    l->onUp = [&](eng::PointerEventData&) { log.push_back("up"); };
-    l->onClick = [&](eng::PointerEventData&) { log.push_back("click"); };
-    l->onEnter = [&](eng::PointerEventData&) { log.push_back("enter"); };
-    l->onExit = [&](eng::PointerEventData&) { log.push_back("exit"); };
+    l->onDown = [&](eng::PointerEvent&) { log.push_back("down"); };
+    l->onUp = [&](eng::PointerEvent&) { log.push_back("up"); };
+    l->onClick = [&](eng::PointerEvent&) { log.push_back("click"); };
+    l->onEnter = [&](eng::PointerEvent&) { log.push_back("enter"); };
+    l->onExit = [&](eng::PointerEvent&) { log.push_back("exit"); };
     Frames(2);
     eng::input()->script().tap(Centre());
     Frames(4);
@@ -51,10 +51,10 @@ TEST_F(Listeners, ADragSwallowsClicksUntilItEnds) {
     auto& o = Target("Card");
     auto* d = DragEventListener::Get(&o);
     std::vector<std::string> log;
-    d->onBeginDrag = [&](eng::PointerEventData&) { log.push_back("begin"); };
-    d->onEndDrag = [&](eng::PointerEventData&) { log.push_back("end"); };
-    d->onClick = [&](eng::PointerEventData&) { log.push_back("click"); };
-    eng::PointerEventData e;
+    d->onBeginDrag = [&](eng::PointerEvent&) { log.push_back("begin"); };
+    d->onEndDrag = [&](eng::PointerEvent&) { log.push_back("end"); };
+    d->onClick = [&](eng::PointerEvent&) { log.push_back("click"); };
+    eng::PointerEvent e;
     d->BeginDragReport(e);
     d->onPointerClick(e);
     d->EndDragReport(e);
@@ -78,7 +78,7 @@ TEST_F(Listeners, LongPressFiresOnceJustPastTheThresholdOnGameTime) {
     // threshold is set to 42 steps to hold the press for the threshold exactly.
     EXPECT_FLOAT_EQ(trigger.durationThreshold, 0.7f);
     trigger.durationThreshold = static_cast<float>(42.0 * player->time().deltaTime);
-    eng::PointerEventData e;
+    eng::PointerEvent e;
     trigger.onPointerDown(e);
     Frames(42);
     EXPECT_EQ(fired, 0);
@@ -101,13 +101,13 @@ TEST_F(Listeners, ReleaseMovementAboveTheLimitAndExitsCancelThePress) {
         bool pending;
     };
     for (Case c : {Case{12, false}, Case{10, true}}) {
-        eng::PointerEventData e;
+        eng::PointerEvent e;
         trigger.onPointerDown(e);
         e.delta = {c.delta, 0};
         trigger.onPointerUp(e);
         EXPECT_EQ(trigger.isPointerDown, c.pending) << c.delta;
     }
-    eng::PointerEventData e;
+    eng::PointerEvent e;
     trigger.onPointerExit(e);
     EXPECT_FALSE(trigger.isPointerDown);
     // A short tap's click ends the press too (a mouse released over the object sends no exit).

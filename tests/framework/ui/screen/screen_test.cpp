@@ -182,7 +182,7 @@ TEST_F(ScreenTest, AtlasDataAssetFromItsBundleSetsSpritesByExactName) {
     EXPECT_EQ(star.sprite()->name, "Star");
     EXPECT_EQ(star.object().get<eng::RectTransform>()->sizeDelta(), (eng::Vec2{96, 96}));
     EXPECT_TRUE(GameFrameEntry::GetModule<ResourcesModule>().GetBundleInfo(
-        "uiatlas/screentest.asset.unity3d"));
+        "uiatlas/screentest.asset.bundle"));
     Frames(5);
     EXPECT_FALSE(lower.sprite());
     EXPECT_EQ(CountLogged("新版图集[NoSuchAtlas]加载失败"), 1) << Joined();
