@@ -35,7 +35,7 @@ target_link_libraries(imgui INTERFACE ${IMGUI_LIBRARY} PkgConfig::STB)
 find_file(IMGUI_SDLRENDERER_SOURCE imgui_impl_sdlrenderer.cpp
           PATHS /usr/share/doc/libimgui-dev/examples/backends NO_DEFAULT_PATH REQUIRED)
 
-# Boost.Stacktrace needs the dynamic loader for symbol names.
 add_library(stacktrace INTERFACE)
-target_link_libraries(stacktrace INTERFACE Boost::headers ${CMAKE_DL_LIBS})
-target_compile_definitions(stacktrace INTERFACE BOOST_STACKTRACE_USE_ADDR2LINE)
+# Symbols are looked up in-process with libbacktrace, which gcc ships with its runtime.
+target_link_libraries(stacktrace INTERFACE Boost::headers backtrace ${CMAKE_DL_LIBS})
+target_compile_definitions(stacktrace INTERFACE BOOST_STACKTRACE_USE_BACKTRACE)

@@ -1,6 +1,5 @@
 #include "engine/core/log.h"
 
-#include <boost/stacktrace.hpp>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -41,11 +40,7 @@ std::string_view levelName(LogLevel level) {
 void write(LogLevel level, std::string message) {
     Sink& s = sink();
     LogEntry entry{level, std::move(message), {}};
-    if (level >= s.traceLevel) {
-        std::ostringstream trace;
-        trace << boost::stacktrace::stacktrace(2, 24);
-        entry.stackTrace = trace.str();
-    }
+    if (level >= s.traceLevel) entry.stackTrace = StackTrace::capture(1);
     std::vector<LogListener> listeners;
     {
         std::lock_guard lock(s.mutex);

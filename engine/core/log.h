@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/stack_trace.h"
+
 namespace eng {
 
 enum class LogLevel { Info, Warning, Error, Assert, Exception };
@@ -19,7 +21,7 @@ enum class LogLevel { Info, Warning, Error, Assert, Exception };
 struct LogEntry {
     LogLevel level;
     std::string message;
-    std::string stackTrace;
+    StackTrace stackTrace;  // raw frames; .text() names them on demand
 };
 
 using LogListener = std::function<void(const LogEntry&)>;
@@ -52,7 +54,8 @@ void unlisten(std::uint64_t id);
 void setFile(const std::filesystem::path& path);
 void setConsole(bool on);
 
-// Collect stack traces for every entry (costly; on for warnings and above by default).
+// Capture stack traces for entries of this level and above (warnings by default). Capturing
+// is cheap; symbols are looked up only when a listener reads the text.
 void setTraceLevel(LogLevel minimum);
 
 std::string_view levelName(LogLevel level);

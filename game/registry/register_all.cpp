@@ -13,6 +13,9 @@
 #include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
+#include "sdk/core/register.h"
+#include "sdk/services/ads/register.h"
+#include "sdk/services/report/register.h"
 
 namespace game {
 
@@ -30,6 +33,9 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterGlobalComponents(registry);
     gf::RegisterResourcesComponents(registry);
     gf::RegisterStartupComponents(registry);
+    sdk::RegisterCoreComponents(registry);
+    sdk::RegisterAdsComponents(registry);
+    sdk::RegisterReportComponents(registry);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "tests/common/frames_until.h"
 #include "fixture.h"
 
 namespace {
@@ -18,10 +19,7 @@ TEST_F(AsyncTest, CompletesOnTheMainThreadInTheFrameLoop) {
     req->onCompleted(
         [&](eng::AssetRequest& r) { calledOnMain = player.isMainThread() && r.isDone(); });
     EXPECT_FALSE(req->isDone());  // never inline
-    for (int i = 0; i < 200 && !req->isDone(); ++i) {
-        player.frame();
-        if (!req->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ::test::FramesUntil([&] { player.frame(); }, [&] { return req->isDone(); });
     ASSERT_TRUE(req->isDone());
     EXPECT_TRUE(calledOnMain);
     EXPECT_FLOAT_EQ(req->progress(), 1.f);
@@ -36,10 +34,8 @@ TEST_F(AsyncTest, FailuresAndLoadAllArriveThroughTheRequest) {
     auto b = eng::Bundle::openBytes(sampleBundle(), error);
     auto missing = b->loadAsync("Nope", "texture");
     auto all = b->loadAllAsync();
-    for (int i = 0; i < 200 && !(missing->isDone() && all->isDone()); ++i) {
-        player.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ::test::FramesUntil([&] { player.frame(); },
+                      [&] { return missing->isDone() && all->isDone(); });
     ASSERT_TRUE(missing->isDone());
     EXPECT_TRUE(missing->failed());
     EXPECT_NE(missing->error().find("Nope"), std::string::npos);
@@ -74,10 +70,7 @@ TEST_F(AsyncTest, RoutinesWaitOnRequests) {
         out = req->get<eng::Texture>();
     };
     host.startRoutine(wait(b, got));
-    for (int i = 0; i < 200 && !got; ++i) {
-        player.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ::test::FramesUntil([&] { player.frame(); }, [&] { return got != nullptr; });
     ASSERT_TRUE(got);
     EXPECT_EQ(got->width, 8);
 }

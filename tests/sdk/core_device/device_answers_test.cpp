@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/common/frames_until.h"
 #include "../core/sdk_fixture.h"
 #include "engine/core/scenes.h"
 #include "platform/device/device.h"
@@ -18,10 +19,10 @@ namespace {
 class DeviceAnswersTest : public test::SdkTest {
 protected:
     DeviceAnswersTest() : device_(plat::Device::install(player_)) {}
-    // Runs frames until done() or a second of virtual time has gone.
+    // Runs frames until done(); the answers that read files come from a worker thread.
     template <class F>
     void RunUntil(F done) {
-        for (int i = 0; i < 120 && !done(); ++i) player_.frame();
+        ::test::FramesUntil([this] { player_.frame(); }, done);
     }
     plat::Device& device_;
 };

@@ -2,6 +2,7 @@
 // UI helpers (a click, an atlas sprite), its top bar under the notch margin, the canvas match and
 // the root inset; screenshots land in <build>/screenshots/ui_screen. Also the curtain and the
 // screen tables.
+#include "tests/common/frames_until.h"
 #include "../ui_fixture.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/global_event_type.h"
@@ -77,7 +78,7 @@ protected:
                                            [&] { done = true; });
             });
         });
-        for (int i = 0; i < 600 && !done; ++i) Frames(1);
+        ::test::FramesUntil([&] { Frames(1); }, [&] { return done; });
         ASSERT_TRUE(done);
         GameFrameEntry::Start();
     }
@@ -117,14 +118,14 @@ TEST_P(ScreenShapes, TheWindowFitsTheScreenAndAnswersTaps) {
         events.push_back(std::to_string(a.Size()));
     });
     auto window = ui.Show<Demo::ScreenDemoUI>();
-    for (int i = 0; i < 300 && !(window && window->gameObject); ++i) Frames(1);
+    ::test::FramesUntil([&] { Frames(1); }, [&] { return window && window->gameObject; });
     ASSERT_TRUE(window && window->gameObject) << CountLogged("");
     Frames(10);
     auto* top = window->gameObject->find("SafeArea")->get<eng::RectTransform>();
     EXPECT_FLOAT_EQ(top->offsetMax().y, s.topOffset);
     EXPECT_EQ(AppSetting::IsBangs, s.topOffset != 0);
     auto* star = window->Get<eng::Image>("star");
-    for (int i = 0; i < 300 && !star->sprite(); ++i) Frames(1);  // the atlas loads on a worker
+    ::test::FramesUntil([&] { Frames(1); }, [&] { return star->sprite() != nullptr; });  // a worker loads it
     ASSERT_TRUE(star->sprite()) << Joined();
     EXPECT_EQ(star->sprite()->name, "Star");
 
@@ -177,7 +178,7 @@ TEST_F(ScreenTest, AtlasDataAssetFromItsBundleSetsSpritesByExactName) {
     AtlasExtension::SetSpriteNew(&star, "Star", "ScreenTest", true);
     AtlasExtension::SetSpriteNowNew(&lower, "star", "ScreenTest", false);  // names are exact
     AtlasExtension::SetSpriteNew(&lower, "Star", "NoSuchAtlas", false);
-    for (int i = 0; i < 300 && !star.sprite(); ++i) Frames(1);
+    ::test::FramesUntil([&] { Frames(1); }, [&] { return star.sprite() != nullptr; });
     ASSERT_TRUE(star.sprite()) << Joined();
     EXPECT_EQ(star.sprite()->name, "Star");
     EXPECT_EQ(star.object().get<eng::RectTransform>()->sizeDelta(), (eng::Vec2{96, 96}));
