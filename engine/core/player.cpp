@@ -23,7 +23,9 @@ Player& Player::current() {
     return *gCurrent;
 }
 
-bool Player::hasCurrent() { return gCurrent != nullptr; }
+bool Player::hasCurrent() {
+    return gCurrent != nullptr;
+}
 
 Player::Player(PlayerOptions options) : options_(std::move(options)) {
     previous_ = gCurrent;
@@ -36,7 +38,8 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
     }
     if (options_.persistentDir.empty())
         options_.persistentDir = Application::defaultPersistentDir(options_.identity);
-    app_ = std::make_unique<Application>(options_.identity, options_.contentDir, options_.persistentDir);
+    app_ = std::make_unique<Application>(options_.identity, options_.contentDir,
+                                         options_.persistentDir);
     app_->screen().notchPixels = options_.notchPixels;
     app_->setScreenSize(options_.width, options_.height);
     if (options_.logToFile) log::setFile(app_->consoleLogPath());
@@ -55,13 +58,16 @@ Player::~Player() {
     gCurrent = previous_;
 }
 
-bool Player::isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+bool Player::isMainThread() const {
+    return std::this_thread::get_id() == mainThread_;
+}
 
 int Player::addSystem(Phase phase, std::function<void()> fn, int order) {
     System s{++systemIds_, phase, order, std::move(fn)};
-    auto at = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
+    auto at =
+        std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
+            return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+        });
     systems_.insert(at, std::move(s));
     return systemIds_;
 }
@@ -149,7 +155,9 @@ void Player::run(std::int64_t maxFrames) {
     std::int64_t frames = 0;
     while (!app_->quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
         auto begin = std::chrono::steady_clock::now();
+        finalFrame_ = maxFrames > 0 && frames + 1 == maxFrames;
         frame();
+        finalFrame_ = false;
         ++frames;
         if (!options_.headless && time_.targetFrameRate > 0) {
             auto budget = std::chrono::duration<double>(1.0 / time_.targetFrameRate);

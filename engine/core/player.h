@@ -32,7 +32,18 @@ namespace eng {
 
 // Frame order: Events -> Input -> FixedUpdate (0..n) -> Update -> (routines) -> LateUpdate
 // -> Animation -> Layout -> Render -> Gui -> EndOfFrame (routines) -> destroys.
-enum class Phase { Events, Input, FixedUpdate, Update, LateUpdate, Animation, Layout, Render, Gui, EndOfFrame };
+enum class Phase {
+    Events,
+    Input,
+    FixedUpdate,
+    Update,
+    LateUpdate,
+    Animation,
+    Layout,
+    Render,
+    Gui,
+    EndOfFrame
+};
 
 struct PlayerOptions {
     bool headless = true;
@@ -68,7 +79,8 @@ public:
     ComponentRegistry& components() { return registry_; }
 
     // Resolves an asset reference of a template ("path" of a given kind); set by the asset layer.
-    using AssetResolver = std::function<std::shared_ptr<Asset>(const std::string& path, std::string_view kind)>;
+    using AssetResolver =
+        std::function<std::shared_ptr<Asset>(const std::string& path, std::string_view kind)>;
     void setAssetResolver(AssetResolver resolver) { resolver_ = std::move(resolver); }
     const AssetResolver& assetResolver() const { return resolver_; }
 
@@ -97,6 +109,8 @@ public:
     void runFrames(std::int64_t n);
     // Until quit is requested (or maxFrames, when > 0).
     void run(std::int64_t maxFrames = 0);
+    // True during the frame after which run() stops for its frame limit.
+    bool finalFrame() const { return finalFrame_; }
     // Seconds since the player started: virtual when headless.
     double realtime() const;
 
@@ -130,6 +144,7 @@ private:
     int systemIds_ = 0;
     double virtualClock_ = 0;
     double fixedAccumulator_ = 0;
+    bool finalFrame_ = false;
     double nextDt_ = -1;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastFrame_;
@@ -137,9 +152,17 @@ private:
     Player* previous_ = nullptr;
 };
 
-inline Player& player() { return Player::current(); }
-inline World& world() { return Player::current().world(); }
-inline const Time& time() { return Player::current().time(); }
-inline Application& app() { return Player::current().app(); }
+inline Player& player() {
+    return Player::current();
+}
+inline World& world() {
+    return Player::current().world();
+}
+inline const Time& time() {
+    return Player::current().time();
+}
+inline Application& app() {
+    return Player::current().app();
+}
 
 }  // namespace eng

@@ -17,8 +17,8 @@
 // true); the input layer listens after the hooks, so a consumed event never reaches the UI.
 // Draw the GUI in Phase::Gui: it runs after the frame is drawn and before it is presented.
 //
-// Screenshots: RenderOptions::screenshotPath + screenshotFrame (-1: the frame during which
-// quit was requested), or requestScreenshot(path) for the current frame, or saveScreenshot now.
+// Screenshots: RenderOptions::screenshotPath + screenshotFrame (-1: the last frame: the one
+// during which quit was requested, or the last of Player::run's frame limit), or requestScreenshot(path) for the current frame, or saveScreenshot now.
 #pragma once
 
 #include "engine/render/camera.h"

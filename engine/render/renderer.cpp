@@ -147,11 +147,20 @@ void Renderer::dispatch(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && Player::hasCurrent()) {
         auto& app = player().app();
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: app.setFocus(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: app.setPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: app.setPause(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                app.setFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                app.setFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                app.setPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                app.setPause(false);
+                break;
+            default:
+                break;
         }
     }
     auto hooks = hooks_;  // a hook may add or remove hooks
@@ -359,7 +368,8 @@ Renderer& startRenderer(Player& player, RenderOptions options) {
         [rp, &player] {
             const auto& o = rp->options();
             if (!o.screenshotPath.empty()) {
-                bool last = o.screenshotFrame < 0 && player.app().quitRequested();
+                bool last =
+                    o.screenshotFrame < 0 && (player.app().quitRequested() || player.finalFrame());
                 if (last || o.screenshotFrame == player.time().frameCount)
                     rp->requestScreenshot(o.screenshotPath);
             }

@@ -21,7 +21,8 @@ void WarningWithTraceText(benchmark::State& state) {
     eng::log::setConsole(false);
     eng::log::setTraceLevel(eng::LogLevel::Warning);
     std::size_t chars = 0;
-    auto id = eng::log::listen([&](const eng::LogEntry& e) { chars += e.stackTrace.text().size(); });
+    auto id =
+        eng::log::listen([&](const eng::LogEntry& e) { chars += e.stackTrace.text().size(); });
     for (auto _ : state) eng::log::warning("a warning ", 42);
     eng::log::unlisten(id);
     benchmark::DoNotOptimize(chars);
