@@ -5,7 +5,8 @@
 //   gf::appendText(s, nullptr);   // "null"
 //
 // Strings as they are; bool as "true"/"false"; integers in decimal; floating point in the
-// shortest text that reads back the same; enums by their number; absent values (null
+// shortest text that reads back the same; enums by their enumerator's name (by number when
+// none has that value); absent values (null
 // pointers, empty optionals) as "null"; pointers and optionals by what they hold; any type with
 // a ToString() member or an output operator through that.
 #pragma once
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "framework/data/enum_name.h"
 
 namespace gf {
 
@@ -65,7 +68,10 @@ void appendText(std::string& out, const T& value) {
     } else if constexpr (std::is_arithmetic_v<V>) {
         detail::appendNumber(out, value);
     } else if constexpr (std::is_enum_v<V>) {
-        detail::appendNumber(out, static_cast<std::underlying_type_t<V>>(value));
+        if (auto name = EnumName(value); !name.empty())
+            out += name;
+        else
+            detail::appendNumber(out, static_cast<std::underlying_type_t<V>>(value));
     } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
         out += std::string_view(value);
     } else if constexpr (std::is_pointer_v<V>) {

@@ -20,7 +20,7 @@ PatchManifest::PatchManifest(std::string_view text) {
     std::string error;
     auto list = eng::BundleList::parse(text, error);
     if (!list) {
-        CLog::Error("ABFiles.txt: ", error);
+        CLog::Error("ABFiles.txt: " + error);
         return;
     }
     IsEncrypAB = list->enciphered;
@@ -117,12 +117,12 @@ BundleAssetInfo lookup(const PatchManifest& manifest, std::string_view bundleNam
                        MakePath makePath) {
     const PatchElement* e = manifest.Find(bundleName);
     if (!e) {
-        CLog::Warning("Not found element in patch manifest : ", std::string(bundleName));
+        CLog::Warning("Not found element in patch manifest : " + std::string(bundleName));
         return BundleAssetInfo(std::string(bundleName), "");
     }
     if (!IsSafeBundleFileName(e->ObfuscatorName)) {
-        CLog::Error("ABFiles.txt: file name of ", e->EName,
-                    " leaves the content folder: ", e->ObfuscatorName);
+        CLog::Error("ABFiles.txt: file name of " + e->EName +
+                    " leaves the content folder: " + e->ObfuscatorName);
         return BundleAssetInfo(std::string(bundleName), "");
     }
     BundleAssetInfo info(e->EName, makePath(*e), "", e->Version, manifest.IsEncrypAB,
@@ -137,7 +137,7 @@ RawAssetInfo lookupRaw(const PatchManifest& manifest, std::string_view assetName
                        MakePath makePath) {
     const PatchElement* e = manifest.Find(assetName);
     if (!e || !IsSafeBundleFileName(e->ObfuscatorName)) {
-        CLog::Warning("Not found element in patch manifest : ", std::string(assetName));
+        CLog::Warning("Not found element in patch manifest : " + std::string(assetName));
         return RawAssetInfo(std::string(assetName), "");
     }
     return RawAssetInfo(e->EName, makePath(*e), "", e->Version, inApp);

@@ -91,7 +91,7 @@ eng::Routine AssetResLoader::LoadFromPackage(std::shared_ptr<AssetResLoader> sel
     auto loaded = op->GetAssetBundle();
     if (!loaded || !loaded->m_AssetBundle) {
         // A bundle that never loaded is a failure, not an empty ready record.
-        if (!op->Error().empty()) CLog::Error("加载资源发生错误", op->Error());
+        if (!op->Error().empty()) CLog::Error("加载资源发生错误" + op->Error());
         self->_hasError = true;
         self->state = LoadState::State_Error;
         self->Error();

@@ -173,7 +173,7 @@ std::shared_ptr<ResourcesInfo> ResourcesModule::GetBundleInfo(const std::string&
 
 void ResourcesModule::Unload(const std::shared_ptr<ResourcesInfo>& info) {
     if (info->unloaded) {
-        CLog::Warning("卸载资源失败,资源已经被释放了[", info->bundleName, "]");
+        CLog::Warning("卸载资源失败,资源已经被释放了[" + info->bundleName + "]");
         return;
     }
     std::string name = info->bundleName;
@@ -183,7 +183,7 @@ void ResourcesModule::Unload(const std::shared_ptr<ResourcesInfo>& info) {
 
 void ResourcesModule::UnloadUnusedBundle(const std::shared_ptr<ResourcesInfo>& info) {
     if (!info) return;
-    CLog::AssetBundleLog("准备卸载资源：[", info->bundleName, "]");
+    CLog::AssetBundleLog("准备卸载资源：[" + info->bundleName + "]");
     Unload(info);
 }
 
@@ -191,7 +191,7 @@ void ResourcesModule::UnloadUnusedBundle(const std::string& path) {
     auto name = eng::paths::genericBundle(path);
     auto it = loaded_.find(name);
     if (it == loaded_.end()) {
-        CLog::Warning("卸载资源失败，未找到资源：[", name, "]");
+        CLog::Warning("卸载资源失败，未找到资源：[" + name + "]");
         return;
     }
     UnloadUnusedBundle(it->second);
@@ -215,10 +215,10 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keep) {
     for (const auto& entry : keep) {
         auto name = eng::paths::genericBundle(entry);
         if (!seen.insert(name).second) {
-            CLog::AssetBundleLog("ResourcesModule:资源重复[", name, "]");
+            CLog::AssetBundleLog("ResourcesModule:资源重复[" + name + "]");
             continue;
         }
-        CLog::AssetBundleLog("ResourcesModule:保留资源[", name, "]");
+        CLog::AssetBundleLog("ResourcesModule:保留资源[" + name + "]");
         remembered.push_back(name);
     }
     std::vector<std::string> drop;

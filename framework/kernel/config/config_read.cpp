@@ -32,7 +32,7 @@ std::optional<std::string> ConfigRead::TableText(const std::string& name, bool c
                                                  bool logMissing) {
     if (UseNewRes()) {
         auto text = newResTextLoader ? newResTextLoader(name) : std::nullopt;
-        if (!text && logMissing) CLog::Error("配置文件不存在", name);
+        if (!text && logMissing) CLog::Error("配置文件不存在" + std::string(name));
         return text;
     }
     if (!configRes || configRes->isUnloaded()) {
@@ -41,7 +41,7 @@ std::optional<std::string> ConfigRead::TableText(const std::string& name, bool c
             CLog::Error("ResourcesInfo为NULL");
             return std::nullopt;
         }
-        if (logMissing) CLog::Error("配置文件不存在", name);
+        if (logMissing) CLog::Error("配置文件不存在" + std::string(name));
         return std::nullopt;
     }
     std::string why;
@@ -49,7 +49,7 @@ std::optional<std::string> ConfigRead::TableText(const std::string& name, bool c
                      ? configRes->load<eng::TextAsset>(name, &why)
                      : nullptr;
     if (!asset) {
-        if (logMissing) CLog::Error("配置文件不存在", name);
+        if (logMissing) CLog::Error("配置文件不存在" + std::string(name));
         return std::nullopt;
     }
     return asset->text();

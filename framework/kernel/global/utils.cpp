@@ -66,7 +66,7 @@ eng::Ref<eng::Object> AddChildByGUI(eng::Object* parent, eng::Object& original) 
 eng::Ref<eng::Object> AddChildByGUI(eng::Object* parent, const eng::TemplateAsset& asset) {
     std::string error;
     auto copy = eng::instantiate(asset, eng::InstantiateOptions{}, &error);
-    if (!copy) CLog::Error("AddChildByGUI: ", error);
+    if (!copy) CLog::Error("AddChildByGUI: " + error);
     SetParent(parent, copy.get(), true);
     return copy;
 }

@@ -24,7 +24,7 @@ std::shared_ptr<T> Builtin(std::shared_ptr<T>& cache, const char* path) {
     if (cache) return cache;
     auto* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr;
     if (assets) cache = std::dynamic_pointer_cast<T>(assets->builtin(path, T::kKind));
-    if (!cache) CLog::Error("内置资源[", std::string(path), "]加载失败");
+    if (!cache) CLog::Error("内置资源[" + std::string(path) + "]加载失败");
     return cache;
 }
 

@@ -44,7 +44,8 @@ protected:
 TEST_F(CLogTest, LineForms) {
     const std::string yellow = "<color=#F1EB0C>[";
     std::optional<int> none;
-    CLog::LangLog("ZH_CN", 3);
+    enum class ELang { EN, ZH_CN };
+    CLog::LangLog(ELang::ZH_CN, 3);
     CLog::Log("a", none, 3);
     CLog::Log();
     CLog::Log(LogTAG::UI, "x", nullptr, 1.5f, 2.0, true);
@@ -130,8 +131,9 @@ TEST(CLogText, ArgumentText) {
     int* nothing = nullptr;
     std::shared_ptr<std::string> shared = std::make_shared<std::string>("held");
     EXPECT_EQ(CLog::ObjectsToString(), "");
-    EXPECT_EQ(CLog::ObjectsToString(std::string("s"), 'c', -3, 0.1f, 1e20, Kind::A),
-              "s, c, -3, 0.1, 1e+20, 4");
+    EXPECT_EQ(CLog::ObjectsToString(std::string("s"), 'c', -3, 0.1f, 1e20, Kind::A, Kind(9)),
+              "s, c, -3, 0.1, 1e+20, A, 9")
+        << "enumerators by name; a value without one by number";
     EXPECT_EQ(CLog::ObjectsToString(&value, nothing, shared, WithToString{}),
               "7, null, held, custom");
     EXPECT_EQ(CLog::ObjectsToStringWithPrefix("p:", 1, 2), "p:1, 2");

@@ -2,6 +2,7 @@
 // manager, over a small content folder written by each test.
 #include "engine/core/template.h"
 #include "fixture.h"
+#include "framework/data/clog.h"
 
 namespace gf::test {
 namespace {
@@ -174,6 +175,29 @@ TEST_F(Integrity, AMismatchedOrTruncatedBundleIsRefusedWithACallback) {
     EXPECT_FALSE(got[1]);
     EXPECT_TRUE(Logged("MD5")) << Joined();
     EXPECT_TRUE(Logged("size")) << Joined();
+}
+
+}  // namespace
+}  // namespace gf::test
+
+namespace gf::test {
+namespace {
+
+// Each of these lines is one text with the bundle inside it, not pieces joined by ", ".
+TEST_F(Bundles, UnloadLinesNameTheBundleInOneText) {
+    CLog::SetIsShowLog(true);
+    CLog::ActiveLogTag(LogTAG(~0u));
+    auto d = Load("UI/D");
+    ASSERT_TRUE(d);
+    Res().UnloadUnusedBundle(d);
+    Res().UnloadUnusedBundle(d);
+    Res().UnloadUnusedBundle(std::string("Nope/Gone"));
+    Res().UnloadAllAssetBundle({"UI/D", "ui/d"});
+    for (const char* line :
+         {"准备卸载资源：[ui/d.prefab.bundle]", "卸载资源失败,资源已经被释放了[ui/d.prefab.bundle]",
+          "卸载资源失败，未找到资源：[nope/gone.bundle]", "ResourcesModule:保留资源[ui/d.bundle]",
+          "ResourcesModule:资源重复[ui/d.bundle]"})
+        EXPECT_TRUE(Logged(line)) << line << "\n" << Joined();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(ConfigMgrTest, ReadsEveryTableAndDerivesStarsAndTitles) {
     EXPECT_EQ(mgr.settingConfig->AnimdifferentNum, 8);
     EXPECT_EQ(mgr.settingConfig->initBoxState, (std::vector<int>{0, -1}));
     // Tables not in the bundle are reported and left empty.
-    EXPECT_TRUE(Logged("配置文件不存在, BrandsConfig"));
+    EXPECT_TRUE(Logged("配置文件不存在BrandsConfig"));
     EXPECT_TRUE(mgr.dicBrands.Empty());
 
     // A second initialisation reads nothing.

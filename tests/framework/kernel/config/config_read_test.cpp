@@ -93,7 +93,7 @@ TEST_F(ConfigReadTest, MissingTablesAndUnsetBundleLeaveMapsAndStillCountAsDone) 
     ConfigRead::configRes = Tables({{"Other", "[]"}});
     lines.clear();
     ConfigRead::readConfigByEngineJson<Row>(map);
-    EXPECT_TRUE(Logged("配置文件不存在, Row"));
+    EXPECT_TRUE(Logged("配置文件不存在Row"));
     EXPECT_EQ(map.Count(), 1u);
     EXPECT_FALSE(ConfigRead::readConfigV<Row>());
     EXPECT_FALSE(ConfigRead::readConfigB<Row>());
