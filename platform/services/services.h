@@ -20,12 +20,17 @@ class Player;
 
 namespace plat {
 
-// The crash-report agent: once started, an uncaught exception or a terminate logs its stack
-// trace to the engine log before the process ends. Reports go nowhere else.
+// The crash-report agent: once started, a fatal signal (SIGSEGV, SIGABRT, SIGFPE, SIGBUS,
+// SIGILL) or an uncaught exception writes a crash note (time, reason, the stack as raw addresses
+// and the names the C library gives) into the data folder before the process ends. The next
+// start logs a warning naming the note and keeps it as "crash-<seconds>.txt". Reports go nowhere.
 class CrashAgent {
 public:
+    // The player's data folder; once per process.
     static void start();
+    static void start(const std::filesystem::path& dataDir);
     static bool started();
+    static std::filesystem::path notePath(const std::filesystem::path& dataDir);
 };
 
 // The UI-automation server: a scene object "AutomationServer" that only says in the log that it
