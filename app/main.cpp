@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
     po.height = options->height;
     po.notchPixels = options->notch;
     if (!options->dataDir.empty()) po.persistentDir = options->dataDir;
-    if (!options->contentDir.empty()) po.contentDir = options->contentDir;
+    if (!options->contentDir.empty())
+        po.contentDir = options->contentDir;
+    else if (!options->demo.empty())
+        po.contentDir = GF_DEMO_CONTENT_DIR;
     eng::Player player(po);
     if (options->demo == "motion") return app::runMotionDemo(player, *options);
     if (options->demo == "ui") return app::runUiDemo(player, *options);

@@ -44,7 +44,8 @@ function(gf_test name)
   target_compile_definitions(${name} PRIVATE
     GF_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     GF_BUILD_DIR="${PROJECT_BINARY_DIR}"
-    GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
+    GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/demo-out"
+    GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
@@ -58,7 +59,8 @@ function(gf_bench name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(${name} PRIVATE GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
+  target_compile_definitions(${name} PRIVATE GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/demo-out"
+                             GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, so new folders need no edit here.

@@ -1,6 +1,6 @@
 // gf_packer: packs content/ into the read-only content folder (see tools/packer/packer.h).
 //
-//   gf_packer --content DIR --out DIR --cache DIR [--game NAME] [--platform NAME]
+//   gf_packer --content DIR [--extra DIR]... --out DIR --cache DIR [--game NAME] [--platform NAME]
 //             [--plain] [--plain-list] [--seed TEXT] [--version N] [--version-data TEXT]
 //             [--rsvg PATH] [--emoji-font PATH] [--stamp FILE]
 #include <charconv>
@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
         };
         if (a == "--content")
             o.contentDir = value();
+        else if (a == "--extra")
+            o.extraContentDirs.push_back(value());
         else if (a == "--out")
             o.outDir = value();
         else if (a == "--cache")

@@ -191,7 +191,7 @@ struct Packer {
     void run(const eng::ComponentRegistry& registry) {
         if (!settingsValid()) return;
         say("reading " + o.contentDir.string());
-        Plan plan = makePlan(o.contentDir, result.errors);
+        Plan plan = makePlan(o.contentDir, o.extraContentDirs, result.errors);
         if (!result.errors.empty()) return;
         say("checking " + std::to_string(plan.bundles.size()) + " bundles and " +
             std::to_string(plan.builtin.assets.size()) + " built-in resources");

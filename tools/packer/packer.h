@@ -25,6 +25,8 @@ namespace packer {
 
 struct PackOptions {
     fs::path contentDir;
+    // More content trees whose bundles/ are packed beside contentDir's (the demos' set).
+    std::vector<fs::path> extraContentDirs;
     fs::path outDir;
     fs::path cacheDir;
     std::string game = "proj_tesk";

@@ -166,10 +166,12 @@ const PlannedAsset* Plan::find(const PlannedBundle& b, const std::string& name,
     return nullptr;
 }
 
-Plan makePlan(const fs::path& contentDir, std::vector<std::string>& errors) {
+Plan makePlan(const fs::path& contentDir, const std::vector<fs::path>& extraContentDirs,
+              std::vector<std::string>& errors) {
     Plan plan;
     plan.builtin.name = "builtin" + std::string(eng::paths::kBundleExtension);
     Scanner{plan, errors}.scan(contentDir / "bundles");
+    for (const auto& extra : extraContentDirs) Scanner{plan, errors}.scan(extra / "bundles");
     Scanner{plan, errors, true}.scan(contentDir / "builtin");
     for (auto& f : filesBelow(contentDir / "root")) plan.rootFiles.push_back(f);
     // Every bundle but the tables' has one source; keep asset order stable by name otherwise.

@@ -38,7 +38,8 @@ struct Plan {
 };
 
 // Reads the folder tree; errors name the file that breaks a rule.
-Plan makePlan(const fs::path& contentDir, std::vector<std::string>& errors);
+Plan makePlan(const fs::path& contentDir, const std::vector<fs::path>& extraContentDirs,
+              std::vector<std::string>& errors);
 
 // Sprite name of an atlas source file: its name without the last extension.
 std::string spriteName(const fs::path& file);

@@ -1,5 +1,6 @@
-// The content folder the build packed (GF_CONTENT_DIR), read the way the game reads it: the
-// bundle list first, then every bundle it names.
+// The content folders the build packed, read the way the game reads them: the bundle list first,
+// then every bundle it names. GF_CONTENT_DIR holds the demos' content beside the game's;
+// GF_GAME_CONTENT_DIR is what the game ships.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = fs::path(GF_CONTENT_DIR) / "Android" / "proj_tesk";
 
-eng::BundleList readList() {
-    auto bytes = gf::fileio::readBytes(kRoot / "ABFiles.txt").value_or(gf::Bytes{});
+eng::BundleList readList(const fs::path& root = kRoot) {
+    auto bytes = gf::fileio::readBytes(root / "ABFiles.txt").value_or(gf::Bytes{});
     // The release-list build setting decides whether the list itself is enciphered.
     auto text =
         gf::FileCipher::DecryptToString(bytes).value_or(std::string(bytes.begin(), bytes.end()));
@@ -84,6 +85,16 @@ TEST(PackedContent, ConfigBundleHoldsTheSampleTable) {
     auto scene = openListed(list, *list.find("scene/samplescene.scene.bundle"), error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->sceneNames(), std::vector<std::string>{"SampleScene"});
+}
+
+TEST(PackedContent, TheGameShipsWithoutTheDemosContent) {
+    auto list = readList(fs::path(GF_GAME_CONTENT_DIR) / "Android" / "proj_tesk");
+    ASSERT_TRUE(list.find("scene/zururarazodu.scene.bundle"));
+    ASSERT_TRUE(list.find("data/config.bundle"));
+    for (auto& e : list.entries())
+        for (const char* demo : {"sample", "demo", "screentest"})
+            EXPECT_EQ(e.name.find(demo), std::string::npos) << e.name;
+    EXPECT_TRUE(readList().find("scene/samplescene.scene.bundle")) << "the demos' set has it";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
             Write(table, doc);
         }
         std::vector<std::string> errors;
-        auto plan = packer::makePlan(root, errors);
+        auto plan = packer::makePlan(root, {}, errors);
         EXPECT_TRUE(errors.empty());
         return packer::checkGameTables(plan, root);
     }
