@@ -40,7 +40,8 @@ function(gf_test name)
     return()  # a folder whose tests are not written yet
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     GF_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     GF_BUILD_DIR="${PROJECT_BINARY_DIR}"
