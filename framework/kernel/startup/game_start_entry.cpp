@@ -185,6 +185,7 @@ void GameStartEntry::StartGameLogic() {
     MsgDispatcher::AddEventListener(
         "ExitGame", MsgDispatcher::EventHandler::Bind(this, &GameStartEntry::OnExitGame));
     listening_ = true;
+    ++GameStarts;
     gameStart->StartGame();
 }
 

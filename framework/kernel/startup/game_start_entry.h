@@ -54,6 +54,8 @@ public:
     int appDefaultLangType = 0;  // ELangType
 
     static inline bool EnterGame = false;
+    // How often the chain has reached the game's start in this process (benches, tests).
+    static inline int GameStarts = 0;
     bool isModuleUpdate = false;
     bool isConfigOver = false;
     bool isExited = false;
