@@ -1,11 +1,11 @@
-#include "sdk/core/secret_mask.h"
+#include "framework/data/secret_mask.h"
 
 #include <algorithm>
 #include <array>
 
 #include <nlohmann/json.hpp>
 
-namespace sdk {
+namespace gf {
 namespace {
 
 constexpr std::array<std::string_view, 5> kSecretKeys = {"token", "password", "unionPassword",
@@ -89,4 +89,4 @@ std::string MaskSecrets(std::string_view text, Extra extra) {
     return MaskText(text, extra);
 }
 
-}  // namespace sdk
+}  // namespace gf

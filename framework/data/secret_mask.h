@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace sdk {
+namespace gf {
 
 bool IsSecretKey(std::string_view key, std::initializer_list<std::string_view> extra = {});
 
@@ -21,4 +21,4 @@ std::string MaskSecrets(std::string_view text, std::initializer_list<std::string
 
 inline constexpr std::string_view kMasked = "***";
 
-}  // namespace sdk
+}  // namespace gf
