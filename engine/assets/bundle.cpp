@@ -2,10 +2,12 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/assets/decode.h"
 #include "engine/assets/service.h"
+#include "engine/core/json_read.h"
 #include "engine/core/player.h"
 
 namespace eng {
@@ -13,6 +15,7 @@ namespace eng {
 namespace {
 
 constexpr std::string_view kIndexEntry = "index.json";
+constexpr zip_uint64_t kReadChunk = 1 << 20;
 
 std::string key(std::string_view kind, std::string_view name) {
     return std::string(kind) + ":" + std::string(name);
@@ -120,19 +123,43 @@ std::shared_ptr<Bundle> Bundle::open(std::shared_ptr<Bundle> b, zip_source_t* sr
         error = "not a valid bundle: " + b->origin_ + " (" + error + ")";
         return nullptr;
     }
-    auto index = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (!index.is_object() || !index.contains("assets") || !index["assets"].is_array()) {
-        error = "not a valid bundle: " + b->origin_ + " (malformed index)";
+    std::string why;
+    auto index = parseJson(*bytes, why);
+    if (!index || !index->is_object() || !index->contains("assets") ||
+        !(*index)["assets"].is_array()) {
+        error = "not a valid bundle: " + b->origin_ + " (malformed index" +
+                (why.empty() ? "" : ": " + why) + ")";
         return nullptr;
     }
-    b->name_ = index.value("bundle", "");
-    for (auto& a : index["assets"]) {
+    if (!readText(*index, "bundle", b->name_, why)) {
+        error = "not a valid bundle: " + b->origin_ + " (index.json: " + why + ")";
+        return nullptr;
+    }
+    const auto& assets = (*index)["assets"];
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        const auto& a = assets[i];
+        BundleIndexEntry e;
+        std::string where = "index.json: assets[" + std::to_string(i) + "]";
         if (!a.is_object() || !a.contains("name") || !a.contains("kind")) {
-            error = "not a valid bundle: " + b->origin_ + " (malformed index entry)";
+            error = "not a valid bundle: " + b->origin_ + " (malformed index entry " + where + ")";
             return nullptr;
         }
-        b->index_.push_back({a.value("name", ""), a.value("kind", ""), a.value("entry", ""),
-                             a.value("meta", nlohmann::json::object())});
+        if (!readText(a, "name", e.name, why) || !readText(a, "kind", e.kind, why) ||
+            !readText(a, "entry", e.entry, why)) {
+            error = "not a valid bundle: " + b->origin_ + " (" + where + "." + why + ")";
+            return nullptr;
+        }
+        if (auto m = a.find("meta"); m != a.end() && !m->is_null()) {
+            if (!m->is_object()) {
+                error = "not a valid bundle: " + b->origin_ + " (" + where +
+                        ".meta: expected an object)";
+                return nullptr;
+            }
+            e.meta = *m;
+        } else {
+            e.meta = nlohmann::json::object();
+        }
+        b->index_.push_back(std::move(e));
     }
     return b;
 }
@@ -179,14 +206,28 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view entry, st
         error = "cannot read " + n + " in bundle " + origin_ + ": " + zip_strerror(archive_);
         return std::nullopt;
     }
-    std::vector<std::uint8_t> out(st.size);
-    zip_int64_t got = out.empty() ? 0 : zip_fread(f, out.data(), out.size());
+    // The size in the zip index is only a claim: the buffer grows with the bytes that really
+    // come out, so a tiny archive claiming gigabytes fails before anything large is allocated.
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, kReadChunk)));
+    zip_int64_t got = 0;
+    while (static_cast<zip_uint64_t>(got) < st.size) {
+        std::size_t want =
+            static_cast<std::size_t>(std::min<zip_uint64_t>(st.size - zip_uint64_t(got), kReadChunk));
+        out.resize(static_cast<std::size_t>(got) + want);
+        zip_int64_t n = zip_fread(f, out.data() + got, want);
+        if (n <= 0) {
+            if (n < 0) got = -1;
+            break;
+        }
+        got += n;
+    }
     // A last read reports a checksum mismatch of a damaged entry.
     std::uint8_t extra;
-    zip_int64_t tail = zip_fread(f, &extra, 1);
+    zip_int64_t tail = got < 0 ? 0 : zip_fread(f, &extra, 1);
     std::string fileError = got < 0 || tail < 0 ? zip_file_strerror(f) : "";
     zip_fclose(f);
-    if (got != static_cast<zip_int64_t>(out.size()) || tail != 0) {
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || tail != 0) {
         error = "damaged entry " + n + " (from " + origin_ + ")" +
                 (fileError.empty() ? "" : ": " + fileError);
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/media.h"
+#include "engine/core/json_read.h"
 
 namespace eng {
 
@@ -14,13 +15,12 @@ using Decoder = std::function<std::shared_ptr<Asset>(Bundle&, const BundleIndexE
                                                      std::vector<std::uint8_t>&, std::string&)>;
 
 std::optional<json> parseJson(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    auto j = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (j.is_discarded()) {
-        error = "malformed JSON";
-        return std::nullopt;
-    }
-    return j;
+    return eng::parseJson(std::span<const std::uint8_t>(bytes), error);
 }
+
+// Sizes of a font face in points, and the face count of a font collection.
+constexpr int kMaxFontSize = 4096;
+constexpr int kMaxFaceIndex = 255;
 
 // A member or an empty object/array, by reference (no temporaries to iterate).
 const json& member(const json& j, const char* key, bool array = false) {
@@ -32,8 +32,7 @@ const json& member(const json& j, const char* key, bool array = false) {
 bool floats(const json& j, std::size_t n, float* out) {
     if (!j.is_array() || j.size() != n) return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!toFloat(j[i], out[i])) return false;
     }
     return true;
 }
@@ -56,7 +55,12 @@ bool readSprite(const json& j, Sprite& s, std::string& error) {
     s.rect = {r[0], r[1], r[2], r[3]};
     s.pivot = {p[0], p[1]};
     s.border = {b[0], b[1], b[2], b[3]};
-    s.pixelsPerUnit = j.value("ppu", 100.f);
+    float ppu = 100.f;
+    if (!readFloat(j, "ppu", ppu, error) || ppu <= 0) {
+        error = "sprite '" + s.name + "': ppu must be a positive number";
+        return false;
+    }
+    s.pixelsPerUnit = ppu;
     if (s.texture &&
         (s.rect.x < 0 || s.rect.y < 0 || s.rect.xMax() > static_cast<float>(s.texture->width) ||
          s.rect.yMax() > static_cast<float>(s.texture->height))) {
@@ -82,7 +86,12 @@ std::shared_ptr<Asset> atlas(Bundle& bundle, const BundleIndexEntry& e,
     auto j = parseJson(bytes, error);
     if (!j) return nullptr;
     auto a = std::make_shared<SpriteAtlas>();
-    a->tag = j->value("tag", e.name);
+    if (!j->is_object()) {
+        error = "an atlas is a JSON object";
+        return nullptr;
+    }
+    a->tag = e.name;
+    if (!readText(*j, "tag", a->tag, error)) return nullptr;
     for (auto& page : member(*j, "pages", true)) {
         if (!page.is_string()) {
             error = "atlas page names must be texture asset names";
@@ -94,9 +103,14 @@ std::shared_ptr<Asset> atlas(Bundle& bundle, const BundleIndexEntry& e,
     }
     for (auto& sj : member(*j, "sprites", true)) {
         auto s = std::make_shared<Sprite>();
-        s->name = sj.value("name", "");
-        auto page = sj.value("page", 0u);
-        if (page >= a->pages.size()) {
+        int page = 0;
+        if (!sj.is_object() || !readText(sj, "name", s->name, error) ||
+            !readInt(sj, "page", page, 0, 1'000'000, error)) {
+            error = "atlas sprite entries need a text name and a page number" +
+                    (error.empty() ? "" : " (" + error + ")");
+            return nullptr;
+        }
+        if (std::size_t(page) >= a->pages.size()) {
             error = "sprite '" + s->name + "': no page " + std::to_string(page);
             return nullptr;
         }
@@ -111,7 +125,9 @@ std::shared_ptr<Asset> atlas(Bundle& bundle, const BundleIndexEntry& e,
 std::shared_ptr<Asset> sprite(Bundle& bundle, const BundleIndexEntry& e,
                               std::vector<std::uint8_t>& bytes, std::string& error) {
     if (e.meta.contains("atlas")) {
-        auto a = bundle.load<SpriteAtlas>(e.meta["atlas"].get<std::string>(), &error);
+        std::string atlasName;
+        if (!readText(e.meta, "atlas", atlasName, error)) return nullptr;
+        auto a = bundle.load<SpriteAtlas>(atlasName, &error);
         if (!a) return nullptr;
         auto s = a->getSprite(e.name);
         if (!s) error = "atlas " + a->tag + " has no sprite '" + e.name + "'";
@@ -121,7 +137,12 @@ std::shared_ptr<Asset> sprite(Bundle& bundle, const BundleIndexEntry& e,
     if (!j) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->name = e.name;
-    s->texture = bundle.load<Texture>(j->value("texture", ""), &error);
+    std::string textureName;
+    if (!j->is_object() || !readText(*j, "texture", textureName, error)) {
+        if (error.empty()) error = "a sprite is a JSON object";
+        return nullptr;
+    }
+    s->texture = bundle.load<Texture>(textureName, &error);
     if (!s->texture || !readSprite(*j, *s, error)) return nullptr;
     return s;
 }
@@ -134,8 +155,11 @@ std::shared_ptr<Asset> font(Bundle&, const BundleIndexEntry& e, std::vector<std:
     }
     auto f = std::make_shared<Font>();
     f->bytes = std::move(bytes);
-    f->defaultSize = e.meta.value("size", 32);
-    f->faceIndex = e.meta.value("face", 0);
+    f->defaultSize = 32;
+    f->faceIndex = 0;
+    if (!readInt(e.meta, "size", f->defaultSize, 1, kMaxFontSize, error) ||
+        !readInt(e.meta, "face", f->faceIndex, 0, kMaxFaceIndex, error))
+        return nullptr;
     return f;
 }
 
@@ -147,9 +171,17 @@ std::shared_ptr<Asset> audio(Bundle&, const BundleIndexEntry& e, std::vector<std
         c->frequency = info->frequency;
         c->channels = info->channels;
     } else if (e.meta.contains("length")) {
-        c->length = e.meta.value("length", 0.f);
-        c->frequency = e.meta.value("frequency", 44100);
-        c->channels = e.meta.value("channels", 2);
+        float length = 0;
+        int frequency = 44100, channels = 2;
+        if (!readFloat(e.meta, "length", length, error) || length < 0 ||
+            !readInt(e.meta, "frequency", frequency, 1, 1'000'000, error) ||
+            !readInt(e.meta, "channels", channels, 1, 64, error)) {
+            if (error.empty()) error = "length: expected a number not below 0";
+            return nullptr;
+        }
+        c->length = length;
+        c->frequency = frequency;
+        c->channels = channels;
     } else {
         error = "audio is neither PCM WAV nor described by its index entry";
         return nullptr;
@@ -174,14 +206,22 @@ std::shared_ptr<Asset> material(Bundle& bundle, const BundleIndexEntry&,
         return nullptr;
     }
     auto m = std::make_shared<Material>();
-    m->effect = j->value("effect", "default");
-    for (auto& k : member(*j, "keywords", true)) m->keywords.insert(k.get<std::string>());
-    for (auto& [n, v] : member(*j, "floats").items()) {
-        if (!v.is_number()) {
-            error = "float property " + n + " is not a number";
+    m->effect = "default";
+    if (!readText(*j, "effect", m->effect, error)) return nullptr;
+    for (auto& k : member(*j, "keywords", true)) {
+        if (!k.is_string()) {
+            error = "keywords: expected texts";
             return nullptr;
         }
-        m->floats[n] = v.get<float>();
+        m->keywords.insert(k.get<std::string>());
+    }
+    for (auto& [n, v] : member(*j, "floats").items()) {
+        float f = 0;
+        if (!toFloat(v, f)) {
+            error = "float property " + n + " is not a finite number";
+            return nullptr;
+        }
+        m->floats[n] = f;
     }
     for (auto& [n, v] : member(*j, "vectors").items()) {
         float f[4];
@@ -200,6 +240,10 @@ std::shared_ptr<Asset> material(Bundle& bundle, const BundleIndexEntry&,
         m->colors[n] = c;
     }
     for (auto& [n, v] : member(*j, "textures").items()) {
+        if (!v.is_string()) {
+            error = "texture property " + n + " is not a texture asset name";
+            return nullptr;
+        }
         auto t = bundle.load<Texture>(v.get<std::string>(), &error);
         if (!t) return nullptr;
         m->textures[n] = std::move(t);

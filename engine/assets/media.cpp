@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace eng::media {
@@ -61,6 +62,24 @@ std::uint16_t le16(const std::uint8_t* p) {
 }  // namespace
 
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& error) {
+    // The pixel buffer's size comes from the header: refuse a claim no content image makes
+    // before the decoder allocates it.
+    static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 24 && std::memcmp(bytes.data(), kPng, 8) == 0) {
+        auto be32 = [&](std::size_t at) {
+            return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+                   std::uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        };
+        if (be32(16) > kMaxImageSide || be32(20) > kMaxImageSide) {
+            error = "image does not decode: " + std::to_string(be32(16)) + "x" +
+                    std::to_string(be32(20)) + " pixels exceeds " + std::to_string(kMaxImageSide);
+            return std::nullopt;
+        }
+    }
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
+        error = "image does not decode: too many bytes";
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface s(rw ? IMG_Load_RW(rw, 1) : nullptr);
     if (!s) {
@@ -163,7 +182,10 @@ std::optional<WavInfo> wavInfo(std::span<const std::uint8_t> b) {
             dataSize = static_cast<std::uint32_t>(std::min<std::size_t>(size, b.size() - at - 8));
             data = true;
         }
-        at += 8 + size + (size & 1);
+        // 64-bit sum: a size near 4 GB must not wrap the position back into the file.
+        std::uint64_t next = std::uint64_t(at) + 8 + size + (size & 1);
+        if (next > b.size()) break;
+        at = static_cast<std::size_t>(next);
     }
     if (!fmt || !data || blockAlign == 0 || info.frequency <= 0) return std::nullopt;
     info.length = static_cast<float>(dataSize / blockAlign) / static_cast<float>(info.frequency);

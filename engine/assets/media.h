@@ -22,6 +22,8 @@ struct Image {
     std::vector<std::uint8_t> rgba;  // rows top to bottom
 };
 
+// Images wider or taller than this are refused before decoding.
+inline constexpr std::uint32_t kMaxImageSide = 8192;
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string& error);
 std::vector<std::uint8_t> encodePng(const Image& image);
 // Bilinear, straight alpha.

@@ -5,6 +5,7 @@
 #include "engine/assets/paths.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
+#include "engine/core/safe_path.h"
 
 namespace eng {
 
@@ -29,7 +30,11 @@ Assets::Assets(Player& player, AssetsOptions options)
     if (options_.bundleRoot.empty()) options_.bundleRoot = content / "Android" / options_.game;
     if (options_.builtin.empty())
         options_.builtin = content / ("builtin" + std::string(paths::kBundleExtension));
-    locator_ = [this](const std::string& name, std::string& error) {
+    locator_ = [this](const std::string& name, std::string& error) -> std::shared_ptr<Bundle> {
+        if (!staysInside(name)) {
+            error = "bundle name leaves the bundle folder: " + name;
+            return nullptr;
+        }
         return openFileBundle(options_.bundleRoot / name, error);
     };
     system_ = player.addSystem(

@@ -2,15 +2,48 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace eng {
+
+namespace {
+
+// One stored value {"t": "i"|"f"|"s", "v": value}; the reason it is malformed, or empty.
+template <class Values>
+std::string readEntry(const nlohmann::json& v, const std::string& key, Values& out) {
+    const std::string where = "\"" + key + "\"";
+    if (!v.is_object() || !v.contains("t") || !v.contains("v"))
+        return where + ": expected {\"t\": kind, \"v\": value}";
+    const auto& t = v["t"];
+    const auto& value = v["v"];
+    if (!t.is_string()) return where + ".t: expected a text";
+    int i = 0;
+    float f = 0;
+    if (t == "i" && toInt(value, i, std::numeric_limits<int>::min(),
+                          std::numeric_limits<int>::max()))
+        out[key] = i;
+    else if (t == "f" && toFloat(value, f))
+        out[key] = f;
+    else if (t == "s" && value.is_string())
+        out[key] = value.get<std::string>();
+    else
+        return where + ".v: expected a value of kind " + t.dump();
+    return {};
+}
+
+}  // namespace
 
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     namespace fs = std::filesystem;
@@ -23,20 +56,34 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     fs::path tmp = path;
     tmp += ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return fail("cannot open " + tmp.string());
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
+    if (!f) return fail("cannot open " + tmp.string() + ": " + std::strerror(errno));
+    // The first failing step's reason is the one reported.
+    int reason = 0;
+    auto step = [&](bool ok) {
+        if (!ok && reason == 0) reason = errno ? errno : EIO;
+    };
+    step(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+    step(std::fflush(f) == 0);
+    step(::fsync(fileno(f)) == 0);
+    step(std::fclose(f) == 0);
+    if (reason != 0) {
         fs::remove(tmp, ec);
-        return fail("cannot write " + tmp.string());
+        return fail("cannot write " + tmp.string() + ": " + std::strerror(reason));
     }
     fs::rename(tmp, path, ec);
     if (ec) {
         fs::remove(tmp, ec);
         return fail("cannot replace " + path.string() + ": " + ec.message());
     }
+    // The rename lives in the folder: sync it too, so a power loss keeps the new file.
+    fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fail("cannot sync folder " + dir.string() + ": " + std::strerror(errno));
+    int synced = ::fsync(fd);
+    int syncError = errno;
+    ::close(fd);
+    if (synced != 0)
+        return fail("cannot sync folder " + dir.string() + ": " + std::strerror(syncError));
     return true;
 }
 
@@ -47,25 +94,30 @@ void Prefs::load() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string why;
+    auto doc = parseJson(text.str(), why);
+    if (doc && !doc->is_object()) why = "expected an object";
+    std::map<std::string, Value> read;
+    if (why.empty()) {
+        for (auto& [key, v] : doc->items()) {
+            why = readEntry(v, key, read);
+            if (!why.empty()) break;
+        }
+    }
+    if (!why.empty()) {
         // Keep the broken file for inspection rather than silently starting empty over it.
         auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
         auto aside = file_;
         aside += ".corrupt-" + std::to_string(stamp);
         std::error_code ec;
         std::filesystem::rename(file_, aside, ec);
-        log::error("Preferences file ", file_.string(), " is corrupt; moved to ", aside.string());
+        log::error("Preferences file ", file_.string(), " is corrupt (", why, "); moved to ",
+                   aside.string());
         return;
     }
-    for (auto& [key, v] : doc.items()) {
-        if (!v.is_object() || !v.contains("t") || !v.contains("v")) continue;
-        auto t = v["t"].get<std::string>();
-        if (t == "i" && v["v"].is_number_integer()) values_[key] = v["v"].get<int>();
-        else if (t == "f" && v["v"].is_number()) values_[key] = v["v"].get<float>();
-        else if (t == "s" && v["v"].is_string()) values_[key] = v["v"].get<std::string>();
-    }
+    values_ = std::move(read);
 }
+
 
 int Prefs::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
@@ -86,7 +138,15 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
 }
 
 void Prefs::setInt(const std::string& key, int value) { values_[key] = value; dirty_ = true; }
-void Prefs::setFloat(const std::string& key, float value) { values_[key] = value; dirty_ = true; }
+void Prefs::setFloat(const std::string& key, float value) {
+    // The file format has no form for NaN or infinities: refused here, not written as null.
+    if (!std::isfinite(value)) {
+        log::error("Preference ", key, " not set: ", value, " is not a finite number");
+        return;
+    }
+    values_[key] = value;
+    dirty_ = true;
+}
 void Prefs::setString(const std::string& key, std::string value) { values_[key] = std::move(value); dirty_ = true; }
 void Prefs::remove(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
 void Prefs::removeAll() { values_.clear(); dirty_ = true; }

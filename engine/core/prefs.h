@@ -21,7 +21,9 @@ public:
     bool has(const std::string& key) const { return values_.count(key) > 0; }
     void remove(const std::string& key);
     void removeAll();
-    // Writes the file (temporary file, flush, rename); false and a log line on failure.
+    // A float that is not finite is refused with an error line (the file has no form for it).
+    // Writes the file (temporary file, flush, rename, folder sync); false and a log line on
+    // failure. A file that does not read is moved aside as "<file>.corrupt-<stamp>".
     bool save();
     const std::filesystem::path& file() const { return file_; }
 
@@ -34,7 +36,8 @@ private:
 };
 
 // Writes bytes to path through a temporary file in the same folder, flushed and renamed,
-// so a crash leaves either the old file or the new one.
+// then the folder synced, so a crash or power loss leaves either the old file or the new one.
+// The error names the failing step and the system's reason.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error = nullptr);
 

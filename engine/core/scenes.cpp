@@ -3,8 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
+#include "engine/core/safe_path.h"
 #include "engine/core/template.h"
 
 namespace eng {
@@ -32,6 +34,10 @@ void Scenes::removeProvider(int id) {
 
 Scenes::Provider Scenes::folder(std::filesystem::path dir) {
     return [dir](const std::string& name) -> std::shared_ptr<SceneAsset> {
+        if (!staysInside(name)) {
+            log::error("Scene name '", name, "' leaves the scene folder ", dir.string());
+            return nullptr;
+        }
         auto path = dir / (name + ".scene.json");
         std::ifstream in(path, std::ios::binary);
         if (!in) return nullptr;
@@ -40,11 +46,13 @@ Scenes::Provider Scenes::folder(std::filesystem::path dir) {
         auto asset = std::make_shared<SceneAsset>();
         asset->name = name;
         asset->source = path.string();
-        asset->data = nlohmann::json::parse(text.str(), nullptr, false);
-        if (asset->data.is_discarded()) {
-            log::error("Scene file ", path.string(), " is not valid JSON");
+        std::string why;
+        auto data = parseJson(text.str(), why);
+        if (!data) {
+            log::error("Scene file ", path.string(), " is not valid JSON: ", why);
             return nullptr;
         }
+        asset->data = std::move(*data);
         return asset;
     };
 }
@@ -77,6 +85,13 @@ Scene* Scenes::loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string
     if (!data.is_object()) return fail(source + ": expected an object");
     auto roots = data.find("roots");
     if (roots != data.end() && !roots->is_array()) return fail(source + ".roots: expected a list");
+    std::string name = asset.name, why;
+    if (!readText(data, "name", name, why)) return fail(source + "." + why);
+    nlohmann::json settings = nlohmann::json::object();
+    if (auto s = data.find("settings"); s != data.end() && !s->is_null()) {
+        if (!s->is_object()) return fail(source + ".settings: expected an object");
+        settings = *s;
+    }
     // Build everything first: a bad scene leaves the current one untouched.
     std::vector<std::shared_ptr<Object>> built;
     if (roots != data.end()) {
@@ -94,9 +109,8 @@ Scene* Scenes::loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string
             if (s.get() != &w.persistentScene()) old.push_back(s.get());
         for (Scene* s : old) unload(*s);
     }
-    std::string name = data.value("name", asset.name);
     Scene& scene = w.createScene(name, source);
-    settings_[&scene] = data.value("settings", nlohmann::json::object());
+    settings_[&scene] = std::move(settings);
     if (mode == LoadSceneMode::Single) {
         w.setActiveScene(scene);
         player_.time().timeSinceLevelLoad = 0;

@@ -1,10 +1,14 @@
 #include "engine/core/template.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
+#include "engine/core/safe_path.h"
 
 namespace eng {
 
@@ -184,17 +188,21 @@ public:
     }
     void field(std::string_view n, int& v) override {
         if (auto* j = get(n))
-            j->is_number_integer() ? void(v = j->get<int>()) : bad(n, "an integer");
+            toInt(*j, v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+                ? void()
+                : bad(n, "an integer");
     }
     void field(std::string_view n, std::int64_t& v) override {
         if (auto* j = get(n))
             j->is_number_integer() ? void(v = j->get<std::int64_t>()) : bad(n, "an integer");
     }
     void field(std::string_view n, float& v) override {
-        if (auto* j = get(n)) j->is_number() ? void(v = j->get<float>()) : bad(n, "a number");
+        if (auto* j = get(n)) toFloat(*j, v) ? void() : bad(n, "a number within the float range");
     }
     void field(std::string_view n, double& v) override {
-        if (auto* j = get(n)) j->is_number() ? void(v = j->get<double>()) : bad(n, "a number");
+        if (auto* j = get(n))
+            j->is_number() && std::isfinite(j->get<double>()) ? void(v = j->get<double>())
+                                                              : bad(n, "a number that is finite");
     }
     void field(std::string_view n, std::string& v) override {
         if (auto* j = get(n)) j->is_string() ? void(v = j->get<std::string>()) : bad(n, "a string");
@@ -290,6 +298,11 @@ public:
         v.path = j->get<std::string>();
         v.asset.reset();
         if (v.path.empty()) return;
+        if (!staysInside(v.path)) {
+            std::string refused = std::move(v.path);
+            v.path.clear();
+            return error(n, "asset path leaves the content folder: " + refused);
+        }
         auto& resolver = Player::hasCurrent() ? Player::current().assetResolver() : nullResolver();
         if (!resolver || !resolveAssets_) return;
         v.asset = resolver(v.path, v.kind());
@@ -367,11 +380,10 @@ private:
             return false;
         }
         for (std::size_t i = 0; i < j->size(); ++i) {
-            if (!(*j)[i].is_number()) {
-                bad(n, "numbers");
+            if (!toFloat((*j)[i], out[i])) {
+                bad(n, "numbers within the float range");
                 return false;
             }
-            out[i] = (*j)[i].get<float>();
         }
         return true;
     }
@@ -422,12 +434,21 @@ struct Pending {
 // Pass one: the objects and their components, no fields yet.
 std::shared_ptr<Object> buildNode(const json& node, const std::string& where,
                                   const ComponentRegistry& registry, std::vector<Pending>& pending,
-                                  std::vector<std::string>& errors, Object* parent) {
+                                  std::vector<std::string>& errors, Object* parent, int depth) {
     if (!node.is_object()) {
         errors.push_back(where + ": expected an object");
         return nullptr;
     }
-    std::string name = node.value("name", std::string("Object"));
+    if (depth >= kMaxJsonDepth) {
+        errors.push_back(where + ": children nested deeper than " + std::to_string(kMaxJsonDepth) +
+                         " levels");
+        return nullptr;
+    }
+    std::string name = "Object";
+    if (auto it = node.find("name"); it != node.end() && !it->is_string())
+        errors.push_back((where.empty() ? "" : where + "/") + "name: expected a text");
+    else if (it != node.end())
+        name = it->get<std::string>();
     std::string path = where.empty() ? name : where + "/" + name;
     auto o = Object::createDetached(name);
     if (parent) {
@@ -437,12 +458,14 @@ std::shared_ptr<Object> buildNode(const json& node, const std::string& where,
         if (node.contains(key) && !ok) errors.push_back(path + "." + key + ": expected " + what);
     };
     expect("active", node.value("active", json(true)).is_boolean(), "a boolean");
-    expect("layer", node.value("layer", json(0)).is_number_integer(), "an integer");
+    int layer = 0;
+    expect("layer", !node.contains("layer") || toInt(node["layer"], layer, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()),
+           "an integer");
     expect("tag", node.value("tag", json("")).is_string(), "a string");
     if (auto it = node.find("active"); it != node.end() && it->is_boolean())
         o->setActive(it->get<bool>());
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer())
-        o->setLayer(it->get<int>());
+    if (node.contains("layer")) o->setLayer(layer);
     if (auto it = node.find("tag"); it != node.end() && it->is_string())
         o->setTag(it->get<std::string>());
     for (auto& [k, v] : node.items())
@@ -478,7 +501,8 @@ std::shared_ptr<Object> buildNode(const json& node, const std::string& where,
         if (!it->is_array()) {
             errors.push_back(path + ".children: expected a list");
         } else {
-            for (auto& child : *it) buildNode(child, path, registry, pending, errors, o.get());
+            for (auto& child : *it)
+                buildNode(child, path, registry, pending, errors, o.get(), depth + 1);
         }
     }
     return o;
@@ -519,7 +543,7 @@ std::shared_ptr<Object> build(const json& data, const std::string& source,
                               const ComponentRegistry& registry, std::vector<std::string>& errors,
                               bool resolveAssets) {
     std::vector<Pending> pending;
-    auto root = buildNode(data, "", registry, pending, errors, nullptr);
+    auto root = buildNode(data, "", registry, pending, errors, nullptr, 0);
     if (!root) return nullptr;
     readTransforms(data, *root, "", errors);
     for (auto& p : pending) {

@@ -1,10 +1,13 @@
 // The lenient reader of the saved-data format: keys may be unquoted, "true" and "null" are
 // recognised by their first letter, empty array slots are skipped. It stops with an error
 // (never a crash) at text that breaks off inside a value, so a cut-off file is not taken for
-// a shorter valid one.
+// a shorter valid one, and at nesting deeper than eng::kMaxJsonDepth. Every step consumes at
+// least one character, so no input makes it loop.
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
+#include "engine/core/json_read.h"
 #include "framework/data/json.h"
 
 namespace gf {
@@ -43,7 +46,18 @@ private:
         throw ReadError{what + " at character " + std::to_string(pos_)};
     }
 
+    // Counts the open arrays and objects; too deep a document is refused before it recurses.
+    struct Level {
+        explicit Level(Reader& r) : r_(r) {
+            if (++r_.depth_ > eng::kMaxJsonDepth)
+                r_.fail("nested deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels");
+        }
+        ~Level() { --r_.depth_; }
+        Reader& r_;
+    };
+
     JsonTree object() {
+        Level level(*this);
         JsonTree node = JsonTree::object();
         int c = significant();
         while (c != '}') {
@@ -83,12 +97,14 @@ private:
     }
 
     JsonTree array() {
+        Level level(*this);
         JsonTree node = JsonTree::array();
         for (;;) {
             int c = significant();
             if (c == ']') return node;
             if (c == kEnd) fail("the text ends inside an array");
             if (c == ',') continue;
+            if (c == '}') fail("a } where an array element was expected");
             if (c == '{')
                 node.push_back(object());
             else if (c == '[')
@@ -163,7 +179,9 @@ private:
         if (c == '"') return quoted();
         if (c == 't' || c == 'T' || c == 'f' || c == 'F') return lower(char(c) + run()) == "true";
         if (c == 'n' || c == 'N') {
-            run();
+            // The writer's "NaN" reads back as itself; anything else starting so is null.
+            std::string rest = run();
+            if (c == 'N' && rest == "aN") return std::numeric_limits<double>::quiet_NaN();
             return nullptr;
         }
         if (c == '}' || c == ']') {
@@ -183,6 +201,7 @@ private:
 
     std::string s_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 // Line breaks are not part of the format: a break followed by one space is an indentation.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "framework/data/json.h"
 
@@ -115,6 +116,9 @@ bool parseNumber(const std::string& text, double& out) {
 bool parseNumber(const std::string& text, float& out) {
     double wide = 0;
     if (!parseWhole(text, wide)) return false;
+    // A finite double beyond the float range has no float form (the cast would be undefined).
+    if (std::isfinite(wide) && std::fabs(wide) > double(std::numeric_limits<float>::max()))
+        return false;
     out = float(wide);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "sdk/core/android_call.h"
 
-#include "sdk/core/secret_mask.h"
+#include "framework/data/secret_mask.h"
 
 namespace sdk {
 namespace {
@@ -33,7 +33,7 @@ std::string BridgeLine(std::string_view method, std::string_view argNames,
         std::string_view name = i < names.size() ? names[i] : std::string_view();
         line += name;
         line += "[";
-        line += IsSecretKey(name) ? std::string(kMasked) : values[i];
+        line += gf::IsSecretKey(name) ? std::string(gf::kMasked) : values[i];
         line += "]";
     }
     if (result) line += " 返回值为：[" + result->value_or("") + "]";

@@ -2,7 +2,7 @@
 //   with a result:    "调用安卓" + method + ":: " + args + " 返回值为：[" + result + "]"
 //   without a result: "调用安卓" + method + ": " + args
 // where args is each argument as name[value], nothing between two. Values of secret
-// arguments (secret_mask.h) are written "***".
+// arguments (framework/data/secret_mask.h) are written "***".
 #pragma once
 
 #include <string>

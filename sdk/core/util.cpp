@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "sdk/core/secret_mask.h"
+#include "framework/data/secret_mask.h"
 #include "sdk/core/value_text.h"
 
 namespace sdk {
@@ -56,18 +56,18 @@ std::string AnswerData::ToString() const {
     if (null_) return "null";
     Json j = Json::object();
     for (auto& [k, v] : values_) j[k] = v;
-    return MaskSecrets(j.dump());
+    return gf::MaskSecrets(j.dump());
 }
 
 AnswerData Util::DataParse(std::string_view data,
                            std::initializer_list<std::string_view> secretKeys) {
-    eng::log::info("get callback data: " + MaskSecrets(data, secretKeys));
+    eng::log::info("get callback data: " + gf::MaskSecrets(data, secretKeys));
     return FromJson(Json::parse(data, nullptr, false));
 }
 
 std::vector<AnswerData> Util::DataParses(std::string_view data,
                                          std::initializer_list<std::string_view> secretKeys) {
-    eng::log::info("DataParses:get callback data: " + MaskSecrets(data, secretKeys));
+    eng::log::info("DataParses:get callback data: " + gf::MaskSecrets(data, secretKeys));
     std::vector<AnswerData> out;
     auto j = Json::parse(data, nullptr, false);
     if (!j.is_array()) return out;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "sdk/core/secret_mask.h"
+#include "framework/data/secret_mask.h"
 #include "sdk/core/util.h"
 
 namespace sdk {
 namespace {
+
+using gf::MaskSecrets;
 
 struct ParseCase {
     const char* data;
