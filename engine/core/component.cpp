@@ -6,7 +6,21 @@
 
 namespace eng {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (lists_) lists_->forget(*this);
+}
+
+void Component::runEnable() {
+    enabledCalled_ = true;
+    if (Player::hasCurrent()) world().enlist(*this);
+    onEnable();
+}
+
+void Component::runDisable() {
+    enabledCalled_ = false;
+    if (lists_) lists_->delist(*this);
+    onDisable();
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
@@ -19,13 +33,10 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (destroyed_ || !object_ || !object_->activeInHierarchy()) return;
-    if (on && !enabledCalled_) {
-        enabledCalled_ = true;
-        onEnable();
-    } else if (!on && enabledCalled_) {
-        enabledCalled_ = false;
-        onDisable();
-    }
+    if (on && !enabledCalled_)
+        runEnable();
+    else if (!on && enabledCalled_)
+        runDisable();
 }
 
 void Component::onMessage(std::string name, MessageHandler handler) {

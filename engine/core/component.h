@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -19,9 +20,13 @@ namespace eng {
 
 class Object;
 class Transform;
+class World;
 class Fields;
 class Component;
 void destroy(Component* component);
+
+// Frame phases a component takes part in; the loop visits only components listed for a phase.
+enum PhaseBits : unsigned { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4, kAllPhases = 7 };
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -32,6 +37,8 @@ public:
 
     // The stable type name used by templates, logs and lookups. Set by ENG_COMPONENT.
     virtual std::string_view typeName() const = 0;
+    // The per-frame hooks this type overrides (ENG_COMPONENT works it out; all by default).
+    virtual unsigned framePhases() const { return kAllPhases; }
 
     // Authored fields, declared once: serves template reading, copying and validation.
     virtual void fields(Fields&) {}
@@ -81,6 +88,9 @@ private:
     friend class World;
     friend class TemplateBuilder;
     friend void destroy(Component*);
+    // onEnable/onDisable with the world's phase lists kept in step.
+    void runEnable();
+    void runDisable();
 
     Object* object_ = nullptr;
     std::uint64_t id_ = 0;
@@ -89,15 +99,30 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     bool destroyed_ = false;
+    bool listed_ = false;        // in the world's phase lists
+    bool pendingStart_ = false;  // in the world's start list
+    World* lists_ = nullptr;     // the world whose lists hold it
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
 
-// Declares typeName() for a component class.
-#define ENG_COMPONENT(Type)                                              \
-public:                                                                  \
-    static constexpr std::string_view kTypeName = #Type;                 \
-    std::string_view typeName() const override { return kTypeName; }   \
-                                                                         \
+// True when a hook's member pointer names an override rather than Component's own.
+template <class M>
+constexpr bool overridesHook(M) {
+    return !std::is_same_v<M, void (Component::*)()>;
+}
+
+// Declares typeName() and the frame phases of a component class.
+#define ENG_COMPONENT(Type)                                                                   \
+public:                                                                                       \
+    static constexpr std::string_view kTypeName = #Type;                                      \
+    std::string_view typeName() const override { return kTypeName; }                        \
+    unsigned framePhases() const override {                                                   \
+        using Self = std::remove_cvref_t<decltype(*this)>;                                    \
+        return (::eng::overridesHook(&Self::update) ? ::eng::kPhaseUpdate : 0u) |             \
+               (::eng::overridesHook(&Self::lateUpdate) ? ::eng::kPhaseLateUpdate : 0u) |     \
+               (::eng::overridesHook(&Self::fixedUpdate) ? ::eng::kPhaseFixedUpdate : 0u);    \
+    }                                                                                         \
+                                                                                              \
 private:
 
 }  // namespace eng

@@ -45,15 +45,9 @@ void Object::refresh(bool parentLive) {
                     c->awoken_ = true;
                     c->awake();
                 }
-                if (c->enabled_ && !c->enabledCalled_ && live_) {
-                    c->enabledCalled_ = true;
-                    c->onEnable();
-                }
+                if (c->enabled_ && !c->enabledCalled_ && live_) c->runEnable();
             } else {
-                if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
-                    c->onDisable();
-                }
+                if (c->enabledCalled_) c->runDisable();
                 player().scheduler().stopAll(*c);
             }
         }
@@ -86,6 +80,7 @@ void Object::detachFromParent() {
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
                    list.end());
         parent_ = nullptr;
+        transform_.markDirty();
     } else if (scene_) {
         auto& list = scene_->roots_;
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
@@ -109,6 +104,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(self);
+        transform_.markDirty();
     } else {
         Scene* target = oldScene ? oldScene : &eng::world().activeScene();
         eng::world().addRoot(self, target);
@@ -182,10 +178,7 @@ Component& Object::attach(std::shared_ptr<Component> c) {
     if (live_) {
         c->awoken_ = true;
         c->awake();
-        if (c->enabled_ && !c->destroyed_ && live_ && !c->enabledCalled_) {
-            c->enabledCalled_ = true;
-            c->onEnable();
-        }
+        if (c->enabled_ && !c->destroyed_ && live_ && !c->enabledCalled_) c->runEnable();
     }
     return *c;
 }

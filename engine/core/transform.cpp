@@ -4,15 +4,24 @@
 
 namespace eng {
 
-Mat4 Transform::localToWorld() const {
-    Mat4 m = localMatrix();
-    for (const Object* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
-    return m;
+const Mat4& Transform::localToWorld() const {
+    if (dirty_) {
+        const Object* p = owner_.parent();
+        world_ = p ? p->transform().localToWorld() * localMatrix() : localMatrix();
+        dirty_ = false;
+    }
+    return world_;
+}
+
+void Transform::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (auto& child : owner_.children()) child->transform().markDirty();
 }
 
 void Transform::setPosition(Vec3 world) {
     const Object* p = owner_.parent();
-    position_ = p ? p->transform().worldToLocal().point(world) : world;
+    setLocalPosition(p ? p->transform().worldToLocal().point(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -23,7 +32,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
     const Object* p = owner_.parent();
-    rotation_ = p ? p->transform().rotation().inverse() * world : world;
+    setLocalRotation(p ? p->transform().rotation().inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {

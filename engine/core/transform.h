@@ -15,13 +15,23 @@ public:
     Quat localRotation() const { return rotation_; }
     Vec3 localScale() const { return scale_; }
     Vec3 localEulerAngles() const { return rotation_.eulerAngles(); }
-    void setLocalPosition(Vec3 p) { position_ = p; }
-    void setLocalRotation(Quat q) { rotation_ = q; }
-    void setLocalScale(Vec3 s) { scale_ = s; }
-    void setLocalEulerAngles(Vec3 e) { rotation_ = Quat::euler(e); }
+    void setLocalPosition(Vec3 p) {
+        position_ = p;
+        markDirty();
+    }
+    void setLocalRotation(Quat q) {
+        rotation_ = q;
+        markDirty();
+    }
+    void setLocalScale(Vec3 s) {
+        scale_ = s;
+        markDirty();
+    }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
 
     Mat4 localMatrix() const { return Mat4::trs(position_, rotation_, scale_); }
-    Mat4 localToWorld() const;
+    // Cached until this transform or an ancestor changes, or the object changes parent.
+    const Mat4& localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
 
     Vec3 position() const { return localToWorld().translation(); }
@@ -36,9 +46,15 @@ public:
     Vec3 inverseTransformPoint(Vec3 p) const { return worldToLocal().point(p); }
 
     Object& object() const { return owner_; }
+    // Raises the dirty flag of this transform and every one below it.
+    void markDirty();
+    bool worldDirty() const { return dirty_; }
 
 private:
     Object& owner_;
+    // A dirty transform has only dirty ones below it, so marking stops at the first dirty one.
+    mutable Mat4 world_;
+    mutable bool dirty_ = true;
     Vec3 position_{};
     Quat rotation_{};
     Vec3 scale_{1, 1, 1};

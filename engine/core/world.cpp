@@ -12,7 +12,13 @@ World::World() {
     active_ = &createScene("Untitled");
 }
 
-World::~World() = default;
+World::~World() {
+    for (PhaseList* l : {&update_, &lateUpdate_, &fixedUpdate_})
+        for (auto& s : l->slots)
+            if (s.c) s.c->lists_ = nullptr;
+    for (Component* c : starting_)
+        if (c) c->lists_ = nullptr;
+}
 
 Scene& World::createScene(std::string name, std::string path) {
     auto s = std::make_unique<Scene>(std::move(name));
@@ -126,7 +132,105 @@ std::size_t World::objectCount() {
 }
 
 void World::registerComponent(const std::shared_ptr<Component>& c) {
+    if (deadComponents_ > 64 && deadComponents_ * 2 > components_.size()) {
+        std::erase_if(components_, [](auto& w) { return w.expired(); });
+        deadComponents_ = 0;
+    }
     components_.push_back(c);
+}
+
+void World::PhaseList::insert(Component& c) {
+    auto at = std::lower_bound(slots.begin(), slots.end(), c.id_,
+                               [](const Slot& s, std::uint64_t id) { return s.id < id; });
+    if (at != slots.end() && at->id == c.id_) {
+        if (!at->c) --holes;
+        at->c = &c;
+        return;
+    }
+    std::size_t p = static_cast<std::size_t>(at - slots.begin());
+    slots.insert(at, {c.id_, &c});
+    if (!running) return;
+    if (p <= cursor) {
+        ++cursor;
+        ++end;
+    } else if (c.id_ <= idLimit) {
+        ++end;
+    }
+}
+
+void World::PhaseList::remove(const Component& c) {
+    auto at = std::lower_bound(slots.begin(), slots.end(), c.id_,
+                               [](const Slot& s, std::uint64_t id) { return s.id < id; });
+    if (at == slots.end() || at->id != c.id_ || !at->c) return;
+    at->c = nullptr;
+    ++holes;
+}
+
+void World::PhaseList::compact() {
+    if (running || holes == 0) return;
+    std::erase_if(slots, [](const Slot& s) { return s.c == nullptr; });
+    holes = 0;
+}
+
+void World::enlist(Component& c) {
+    c.lists_ = this;
+    if (!c.started_ && !c.pendingStart_) {
+        c.pendingStart_ = true;
+        starting_.push_back(&c);
+    }
+    if (c.listed_) return;
+    c.listed_ = true;
+    unsigned phases = c.framePhases();
+    if (phases & kPhaseUpdate) update_.insert(c);
+    if (phases & kPhaseLateUpdate) lateUpdate_.insert(c);
+    if (phases & kPhaseFixedUpdate) fixedUpdate_.insert(c);
+}
+
+void World::delist(Component& c) {
+    if (!c.listed_) return;
+    c.listed_ = false;
+    unsigned phases = c.framePhases();
+    if (phases & kPhaseUpdate) update_.remove(c);
+    if (phases & kPhaseLateUpdate) lateUpdate_.remove(c);
+    if (phases & kPhaseFixedUpdate) fixedUpdate_.remove(c);
+    if (!c.pendingStart_) c.lists_ = nullptr;
+}
+
+void World::forget(Component& c) {
+    c.lists_ = nullptr;
+    // From the destructor: the dynamic type is gone, so every list is searched.
+    if (c.listed_) {
+        c.listed_ = false;
+        update_.remove(c);
+        lateUpdate_.remove(c);
+        fixedUpdate_.remove(c);
+    }
+    if (c.pendingStart_) {
+        c.pendingStart_ = false;
+        std::replace(starting_.begin(), starting_.end(), &c, static_cast<Component*>(nullptr));
+    }
+}
+
+std::size_t World::listedFor(unsigned phaseBit) const {
+    const PhaseList& l = phaseBit == kPhaseUpdate       ? update_
+                         : phaseBit == kPhaseLateUpdate ? lateUpdate_
+                                                        : fixedUpdate_;
+    return l.slots.size() - l.holes;
+}
+
+template <class Fn>
+void World::runList(PhaseList& list, Fn&& fn) {
+    list.compact();
+    list.running = true;
+    list.cursor = 0;
+    list.end = list.slots.size();
+    list.idLimit = objectIds_;
+    for (; list.cursor < list.end; ++list.cursor) {
+        Component* c = list.slots[list.cursor].c;
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+    }
+    list.running = false;
+    list.compact();
 }
 
 template <class Fn>
@@ -144,30 +248,34 @@ void World::forEachComponent(Fn&& fn) {
 }
 
 void World::fixedUpdate() {
-    forEachComponent([](Component& c) {
-        if (c.started_) c.fixedUpdate();
-    });
+    runList(fixedUpdate_, [](Component& c) { c.fixedUpdate(); });
 }
 
 void World::update() {
-    // Start every component that has not started, in creation order, before any update.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto c = components_[i].lock();
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
+    // Start every enabled component that has not started, in creation order, before any
+    // update; those enabled by a start start in this pass too.
+    if (!starting_.empty()) {
+        std::stable_sort(starting_.begin(), starting_.end(), [](Component* a, Component* b) {
+            return (a ? a->id_ : 0) < (b ? b->id_ : 0);
+        });
+        for (std::size_t i = 0; i < starting_.size(); ++i) {
+            Component* c = starting_[i];
+            if (!c) continue;
+            c->pendingStart_ = false;
+            starting_[i] = nullptr;
+            if (!c->listed_) c->lists_ = nullptr;
+            if (!c->started_ && c->isActiveAndEnabled()) {
+                c->started_ = true;
+                c->start();
+            }
         }
+        starting_.clear();
     }
-    deadComponents_ = 0;
-    forEachComponent([](Component& c) {
-        if (c.started_) c.update();
-    });
+    runList(update_, [](Component& c) { c.update(); });
 }
 
 void World::lateUpdate() {
-    forEachComponent([](Component& c) {
-        if (c.started_) c.lateUpdate();
-    });
+    runList(lateUpdate_, [](Component& c) { c.lateUpdate(); });
 }
 
 void World::broadcastFocus(bool focused) {
@@ -194,12 +302,8 @@ void World::queueDestroyAfter(std::shared_ptr<Object> o, double at) {
 
 void World::teardown(Object& o) {
     auto comps = o.components_;
-    for (auto& c : comps) {
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->onDisable();
-        }
-    }
+    for (auto& c : comps)
+        if (c->enabledCalled_) c->runDisable();
     for (auto& c : comps) {
         if (c->awoken_) {
             c->awoken_ = false;
@@ -222,10 +326,7 @@ void World::destroyObjectNow(Object& o) {
 void World::destroyComponentNow(Component& c) {
     auto keep = c.shared();
     c.destroyed_ = true;
-    if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
-        c.onDisable();
-    }
+    if (c.enabledCalled_) c.runDisable();
     if (c.awoken_) {
         c.awoken_ = false;
         c.onDestroy();
@@ -262,10 +363,6 @@ void World::flushDestroys() {
         destroyObjects_.clear();
         for (auto& o : objs) destroyObjectNow(*o);
     }
-    if (deadComponents_ > 64 && deadComponents_ * 2 > components_.size()) {
-        std::erase_if(components_, [](auto& w) { return w.expired(); });
-        deadComponents_ = 0;
-    }
 }
 
 void World::clear() {
@@ -277,6 +374,12 @@ void World::clear() {
     destroyComponents_.clear();
     timedDestroys_.clear();
     components_.clear();
+    for (Component* c : starting_)
+        if (c) {
+            c->pendingStart_ = false;
+            if (!c->listed_) c->lists_ = nullptr;
+        }
+    starting_.clear();
 }
 
 }  // namespace eng

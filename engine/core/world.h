@@ -86,6 +86,13 @@ public:
     // Internal: used by Object and Component.
     std::uint64_t nextObjectId() { return ++objectIds_; }
     void registerComponent(const std::shared_ptr<Component>& c);
+    // Phase lists: a component enters the lists of the phases it overrides when enabled
+    // (and the start list until it has started), and leaves them when disabled or freed.
+    void enlist(Component& c);
+    void delist(Component& c);
+    void forget(Component& c);
+    // Components listed for a phase (update, late update or fixed step), for tests.
+    std::size_t listedFor(unsigned phaseBit) const;
     void queueDestroy(std::shared_ptr<Object> o);
     void queueDestroy(std::shared_ptr<Component> c);
     void queueDestroyAfter(std::shared_ptr<Object> o, double atScaledTime);
@@ -95,6 +102,25 @@ public:
     std::size_t objectCount();
 
 private:
+    // Kept in creation order (ids rise with creation); freed slots stay as holes until the
+    // pass over the list ends. While a pass runs, a component enabled that existed when it
+    // began is still visited in it when it lies ahead; newer ones wait for the next pass.
+    struct PhaseList {
+        struct Slot {
+            std::uint64_t id;
+            Component* c;
+        };
+        std::vector<Slot> slots;
+        std::size_t holes = 0;
+        bool running = false;
+        std::size_t cursor = 0, end = 0;
+        std::uint64_t idLimit = 0;
+        void insert(Component& c);
+        void remove(const Component& c);
+        void compact();
+    };
+    template <class Fn>
+    void runList(PhaseList& list, Fn&& fn);
     template <class Fn>
     void forEachComponent(Fn&& fn);
     void teardown(Object& o);
@@ -113,6 +139,8 @@ private:
     };
     std::vector<Timed> timedDestroys_;
     std::size_t deadComponents_ = 0;
+    PhaseList update_, lateUpdate_, fixedUpdate_;
+    std::vector<Component*> starting_;
 };
 
 }  // namespace eng

@@ -1,0 +1,133 @@
+// What a frame costs as the scene grows around what changes: a small canvas beside inert
+// objects, a still window's heap traffic, and a scene shaped like a level.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui.h"
+
+// The replaced operators pair malloc with free; GCC cannot see that once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+// Heap calls made through operator new while counting is on (SDL's own malloc is not seen).
+std::atomic<bool> gCounting{false};
+std::atomic<std::int64_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Overrides no hook: costs nothing once the loop visits only what has work.
+class Inert : public eng::Component {
+    ENG_COMPONENT(Inert)
+};
+
+std::shared_ptr<eng::Sprite> squareSprite(int size) {
+    auto t = std::make_shared<eng::Texture>();
+    t->width = t->height = size;
+    t->pixels.assign(static_cast<std::size_t>(size * size * 4), 255);
+    auto s = std::make_shared<eng::Sprite>();
+    s->texture = t;
+    s->rect = {0, 0, static_cast<float>(size), static_cast<float>(size)};
+    return s;
+}
+
+struct Scene {
+    eng::Player player{{.headless = true, .persistentDir = "/tmp/gf-bench", .logToFile = false}};
+    eng::Renderer& renderer;
+    Scene(int width, int height)
+        : renderer(eng::startRenderer(player, {.headless = true, .width = width, .height = height})) {
+        eng::log::setConsole(false);
+        eng::startInput(player);
+        eng::startUi(player);
+    }
+    // A canvas of n small images in a grid.
+    eng::Object& canvas(int n, const std::shared_ptr<eng::Sprite>& sprite) {
+        auto root = eng::Object::create("Canvas");
+        root->add<eng::Canvas>();
+        root->add<eng::GraphicRaycaster>();
+        for (int i = 0; i < n; ++i) {
+            auto& cell = *eng::Object::create("Cell" + std::to_string(i), root.get()).get();
+            auto& rt = cell.add<eng::RectTransform>();
+            rt.setAnchors({0, 1}, {0, 1});
+            rt.setPivot({0, 1});
+            rt.setSizeDelta({40, 40});
+            rt.setAnchoredPosition({4 + 44.f * static_cast<float>(i % 10), -4 - 44.f * static_cast<float>(i / 10)});
+            auto& img = cell.add<eng::Image>();
+            img.setSprite(sprite);
+        }
+        return *root.get();
+    }
+};
+
+void CanvasOf20GraphicsBesideInertObjects(benchmark::State& state) {
+    Scene s(540, 960);
+    s.canvas(20, squareSprite(8));
+    const auto inert = state.range(0);
+    for (std::int64_t i = 0; i < inert; ++i) {
+        auto o = eng::Object::create("Inert" + std::to_string(i));
+        o->add<Inert>();
+    }
+    s.player.frame();
+    for (auto _ : state) s.player.frame();
+}
+BENCHMARK(CanvasOf20GraphicsBesideInertObjects)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Heap calls per frame of a still window of 20 graphics and one of 300 (no screenshot pending).
+void AllocationsPerStaticWindowFrame(benchmark::State& state) {
+    Scene s(540, 960);
+    s.canvas(static_cast<int>(state.range(0)), squareSprite(8));
+    for (int i = 0; i < 3; ++i) s.player.frame();
+    std::int64_t frames = 0;
+    gAllocations = 0;
+    for (auto _ : state) {
+        gCounting = true;
+        s.player.frame();
+        gCounting = false;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
+}
+BENCHMARK(AllocationsPerStaticWindowFrame)->Arg(20)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// A level: ten boxes of fifteen cards, each card a sprite with a label sprite child, one
+// camera, and a canvas of 40 graphics over it.
+void LevelShapedSceneFrame(benchmark::State& state) {
+    Scene s(1080, 1920);
+    auto cardSprite = squareSprite(16);
+    auto camera = eng::Object::create("Camera");
+    camera->add<eng::Camera>().orthographicSize = 10;
+    camera->transform().setLocalPosition({0, 0, -10});
+    for (int b = 0; b < 10; ++b) {
+        auto box = eng::Object::create("Box" + std::to_string(b));
+        box->transform().setLocalPosition({-4.5f + static_cast<float>(b), 0, 0});
+        box->add<eng::SpriteRenderer>().setSprite(cardSprite);
+        for (int c = 0; c < 15; ++c) {
+            auto card = eng::Object::create("Card" + std::to_string(c), box.get());
+            card->transform().setLocalPosition({0, 0.2f * static_cast<float>(c), 0});
+            card->add<eng::SpriteRenderer>().setSprite(cardSprite);
+            auto label = eng::Object::create("Label", card.get());
+            label->add<eng::SpriteRenderer>().setSprite(cardSprite);
+            label->transform().setLocalScale({0.3f, 0.3f, 1});
+        }
+    }
+    s.canvas(40, squareSprite(8));
+    for (int i = 0; i < 3; ++i) s.player.frame();
+    for (auto _ : state) s.player.frame();
+}
+BENCHMARK(LevelShapedSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
