@@ -17,6 +17,12 @@ public:
     static std::string GetUrl(int protocolId);
     static void AddUrl(int protocolId, const std::string& url, bool withBaseUrl);
     static void ClearUrls() { addedUrls.clear(); }
+    // Forgets the base URL and every URL, as at a fresh start of the program.
+    static void Reset() {
+        baseUrl.clear();
+        addedUrls.clear();
+        builtUrls_.clear();
+    }
 
 private:
     static inline std::map<int, std::string> builtUrls_;
