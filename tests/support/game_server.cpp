@@ -180,13 +180,20 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
         if (body.is_object()) logBatches_.push_back(body);
         text = json{{"code", "0"}, {"msg", ""}}.dump();
     } else {
-        json answer = Answer(req.path, body, ex.token, status);
+        // A request that fails on the way (error code, portal page, 500) changes nothing here.
+        const bool applied = script.fault == Fault::None || script.fault == Fault::CodeAsText ||
+                             script.fault == Fault::WrongTypes || script.fault == Fault::NoVersions;
+        json answer = applied ? Answer(req.path, body, ex.token, status) : json::object();
         switch (script.fault) {
             case Fault::ErrorCode: answer = Envelope(script.code, "scripted"); break;
             case Fault::CodeAsText: answer["code"] = std::to_string(answer.value("code", 0)); break;
             case Fault::WrongTypes:
                 if (answer.contains("data") && answer["data"].is_object())
                     answer["data"] = WrongTyped(answer["data"]);
+                break;
+            case Fault::NoVersions:
+                if (answer.contains("data") && answer["data"].is_object())
+                    answer["data"]["version"] = json::object();
                 break;
             default: break;
         }

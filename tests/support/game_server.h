@@ -42,6 +42,7 @@ enum class Fault {
     WrongTypes,  // the right answer with every member of "data" of another JSON type
     Http500,
     NoAnswer,    // held until ReleaseHeld (or the server stops)
+    NoVersions,  // the right answer with an empty "version" map in "data"
 };
 
 struct Exchange {
