@@ -24,6 +24,7 @@
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_path.h"
+#include "framework/kernel/core/global_event_type.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/kernel/datamgr/data_sync.h"
