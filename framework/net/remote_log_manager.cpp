@@ -22,14 +22,21 @@ std::string RemoteLogManager::Host = GF_LOG_COLLECT_HOST;
 
 namespace {
 
-// "yyyy-MM-dd HH:mm:ss", local time, into a reused text.
-void LocalTime(std::string& out) {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buffer[24];
-    std::size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
-    out.assign(buffer, n);
+// "yyyy-MM-dd HH:mm:ss", local time. A thread formats each second once: converting to local
+// time is the dearest step of taking a line.
+const std::string& LocalTime() {
+    thread_local std::time_t cached = -1;
+    thread_local std::string text;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (now != cached) {
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char buffer[24];
+        std::size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
+        text.assign(buffer, n);
+        cached = now;
+    }
+    return text;
 }
 
 // The names the collection service files lines under.
@@ -84,6 +91,15 @@ void RemoteLogManager::onDestroy() {
 
 void RemoteLogManager::OnEngineLog(const eng::LogEntry& entry) {
     if (!CLog::IsShowLog() || !isActive_.load()) return;
+    // The text is composed outside the lock, in a buffer of this thread that trades places
+    // with the record's, so capacities circulate instead of being allocated.
+    thread_local std::string message;
+    message.assign(Prefix);
+    message += TypeName(entry.level);
+    message += entry.message;
+    message += entry.stackTrace;
+    message += '\n';
+    const std::string& time = LocalTime();
     std::lock_guard lock(mutex_);
     std::unique_ptr<Record> record;
     if (pending_.size() - pendingHead_ >= MaxPendingRecords) {
@@ -104,13 +120,8 @@ void RemoteLogManager::OnEngineLog(const eng::LogEntry& entry) {
         record->pkg = packageName_;
         ++made_;
     }
-    LocalTime(record->time);
-    std::string& m = record->message;
-    m.assign(Prefix);
-    m += TypeName(entry.level);
-    m += entry.message;
-    m += entry.stackTrace;
-    m += '\n';
+    record->time.assign(time);
+    record->message.swap(message);
     pending_.push_back(std::move(record));
 }
 
