@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "framework/kernel/startup/app_info.h"
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/net/remote_log_manager.h"
 #include "game/registry/register_all.h"
 #include "platform/device/device.h"
 #include "platform/overlay/ad_overlay.h"
@@ -39,6 +40,8 @@ int startGame(eng::Player& player, const Options& o) {
         .startAutomationServer = [&player] { plat::startAutomationServer(player, true); }}));
     sdk::LinkStartup();
     gf::APPInfo::InitializeApp();
+    // The remote log collector is a deployment choice: only a build given its host has one.
+    if (!gf::RemoteLogManager::Host.empty()) gf::RemoteLogManager::Instance();
     gf::Startup::LoadLoaderScene();
     eng::log::info("Player started (", o.headless ? "headless" : "window", ")");
     return 0;

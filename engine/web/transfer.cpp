@@ -43,7 +43,8 @@ ContentRange parseContentRange(std::string_view v) {
 
 }  // namespace
 
-Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared)
+Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
+                   const std::filesystem::path& caFile)
     : shared_(std::move(shared)),
       curl_(curl_easy_init()),
       url_(fileUrl(request.url)),
@@ -64,6 +65,7 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared)
     curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(request.connectTimeout * 1000));

@@ -13,7 +13,8 @@ namespace eng::web {
 
 class Transfer {
 public:
-    Transfer(const Request& request, std::shared_ptr<Shared> shared);
+    Transfer(const Request& request, std::shared_ptr<Shared> shared,
+             const std::filesystem::path& caFile = {});
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;

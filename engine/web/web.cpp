@@ -85,7 +85,7 @@ Web& Web::of(Player& player) {
 std::shared_ptr<Operation> Web::send(Request request) {
     auto op = std::make_shared<Operation>(std::move(request));
     op->worker_ = worker_;
-    worker_->start(op->request_, op->shared_);
+    worker_->start(op->request_, op->shared_, caFile_);
     live_.push_back(op);
     return op;
 }

@@ -140,12 +140,18 @@ public:
     std::shared_ptr<Operation> send(Request request);
     std::size_t inFlight() const { return live_.size(); }
 
+    // The certificates https peers are checked against, for requests sent from now on; empty
+    // (the default): the system's. Peer and host-name checks stay on either way.
+    void setCaFile(std::filesystem::path file) { caFile_ = std::move(file); }
+    const std::filesystem::path& caFile() const { return caFile_; }
+
 private:
     void pump();
 
     Player& player_;
     std::shared_ptr<Worker> worker_;
     std::vector<std::shared_ptr<Operation>> live_;
+    std::filesystem::path caFile_;
     int system_ = 0;
 };
 

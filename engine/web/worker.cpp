@@ -29,8 +29,9 @@ Worker::~Worker() {
     curl_multi_cleanup(multi_);
 }
 
-void Worker::start(const Request& request, std::shared_ptr<Shared> shared) {
-    auto transfer = std::make_unique<Transfer>(request, std::move(shared));
+void Worker::start(const Request& request, std::shared_ptr<Shared> shared,
+                   const std::filesystem::path& caFile) {
+    auto transfer = std::make_unique<Transfer>(request, std::move(shared), caFile);
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(transfer));

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,7 +22,9 @@ public:
     Worker& operator=(const Worker&) = delete;
 
     // Thread-safe.
-    void start(const Request& request, std::shared_ptr<Shared> shared);
+    // caFile empty: the system's trusted certificates.
+    void start(const Request& request, std::shared_ptr<Shared> shared,
+               const std::filesystem::path& caFile);
     void wake();
 
 private:

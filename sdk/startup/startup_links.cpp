@@ -47,6 +47,7 @@ void LinkStartup() {
                 if (auto* ads = AdsManager::Instance()) ads->HideBanner();
             },
     });
+    LinkNetwork();
 }
 
 }  // namespace sdk

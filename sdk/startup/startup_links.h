@@ -8,5 +8,7 @@
 namespace sdk {
 
 void LinkStartup();
+// The network layer's reports, app facts and the data managers' server hooks.
+void LinkNetwork();
 
 }  // namespace sdk

@@ -15,6 +15,14 @@ void DataSync::SetHooks(DataSyncHooks hooks) {
     Hooks() = std::move(hooks);
 }
 
+void DataSync::SetServerHooks(decltype(DataSyncHooks::addGameVer) addGameVer,
+                              decltype(DataSyncHooks::upload) upload,
+                              decltype(DataSyncHooks::requestServerData) requestServerData) {
+    Hooks().addGameVer = std::move(addGameVer);
+    Hooks().upload = std::move(upload);
+    Hooks().requestServerData = std::move(requestServerData);
+}
+
 bool DataSync::HasLoginProcedure() {
     return Hooks().hasLoginProcedure && Hooks().hasLoginProcedure();
 }

@@ -28,6 +28,10 @@ struct DataSyncHooks {
 class DataSync {
 public:
     static void SetHooks(DataSyncHooks hooks);
+    // Sets only the game-server members (the network layer's), keeping the account ones.
+    static void SetServerHooks(decltype(DataSyncHooks::addGameVer) addGameVer,
+                               decltype(DataSyncHooks::upload) upload,
+                               decltype(DataSyncHooks::requestServerData) requestServerData);
     static bool HasLoginProcedure();
     static bool IsLogining();
     static AccountType Account();

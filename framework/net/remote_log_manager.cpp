@@ -1,0 +1,269 @@
+#include "framework/net/remote_log_manager.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/core/player.h"
+#include "engine/core/world.h"
+#include "engine/web/web.h"
+#include "framework/data/clog.h"
+#include "framework/data/json.h"
+#include "framework/net/net_hooks.h"
+
+#ifndef GF_LOG_COLLECT_HOST
+#define GF_LOG_COLLECT_HOST ""
+#endif
+
+namespace gf {
+
+std::string RemoteLogManager::Host = GF_LOG_COLLECT_HOST;
+
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss", local time. A thread formats each second once: converting to local
+// time is the dearest step of taking a line.
+const std::string& LocalTime() {
+    thread_local std::time_t cached = -1;
+    thread_local std::string text;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (now != cached) {
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char buffer[24];
+        std::size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
+        text.assign(buffer, n);
+        cached = now;
+    }
+    return text;
+}
+
+// The names the collection service files lines under.
+std::string_view TypeName(eng::LogLevel level) {
+    switch (level) {
+        case eng::LogLevel::Info: return "Log";
+        case eng::LogLevel::Warning: return "Warning";
+        case eng::LogLevel::Error: return "Error";
+        case eng::LogLevel::Assert: return "Assert";
+        case eng::LogLevel::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void AppendMember(std::string& out, const char* name, const std::string& value, bool first) {
+    if (!first) out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+    json_text::appendString(out, value);
+}
+
+}  // namespace
+
+RemoteLogManager& RemoteLogManager::Instance() {
+    if (auto* m = instance_.get()) return *m;
+    eng::Object* object = eng::world().find("RemoteLogManager");
+    if (!object) object = eng::Object::create("RemoteLogManager").get();
+    object->keepAcrossLoads();
+    auto& manager = object->getOrAdd<RemoteLogManager>();
+    instance_ = eng::Ref<RemoteLogManager>(&manager);
+    return manager;
+}
+
+void RemoteLogManager::awake() {
+    versionName_ = NetLinks::VersionName();
+    packageName_ = NetLinks::PackageName();
+    deviceId_ = NetLinks::DeviceId();
+    // Lines go to a server: only a verified https host is used.
+    hostOk_ = Host.starts_with("https://");
+    url_ = Host + Path;
+    if (!hostOk_) eng::log::error("远程日志：日志地址必须是https地址:", Host);
+    listener_ = eng::log::listen([this](const eng::LogEntry& e) { OnEngineLog(e); });
+}
+
+void RemoteLogManager::onDestroy() {
+    if (listener_) eng::log::unlisten(listener_);
+    listener_ = 0;
+    isActive_ = false;
+    if (instance_.get() == this) instance_.reset();
+}
+
+void RemoteLogManager::OnEngineLog(const eng::LogEntry& entry) {
+    if (!CLog::IsShowLog() || !isActive_.load()) return;
+    // The text is composed outside the lock, in a buffer of this thread that trades places
+    // with the record's, so capacities circulate instead of being allocated.
+    thread_local std::string message;
+    message.assign(Prefix);
+    message += TypeName(entry.level);
+    message += entry.message;
+    message += entry.stackTrace;
+    message += '\n';
+    const std::string& time = LocalTime();
+    std::lock_guard lock(mutex_);
+    std::unique_ptr<Record> record;
+    if (pending_.size() - pendingHead_ >= MaxPendingRecords) {
+        // Offline for long: the oldest line makes room for the newest.
+        record = std::move(pending_[pendingHead_++]);
+        dropped_.fetch_add(1, std::memory_order_relaxed);
+        if (pendingHead_ >= MaxPendingRecords) {
+            pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(pendingHead_));
+            pendingHead_ = 0;
+        }
+    } else if (!pool_.empty()) {
+        record = std::move(pool_.back());
+        pool_.pop_back();
+    } else {
+        record = std::make_unique<Record>();
+        record->dev_id = deviceId_;
+        record->appver = versionName_;
+        record->pkg = packageName_;
+        ++made_;
+    }
+    record->time.assign(time);
+    record->message.swap(message);
+    pending_.push_back(std::move(record));
+}
+
+std::size_t RemoteLogManager::PendingCount() {
+    std::lock_guard lock(mutex_);
+    return pending_.size() - pendingHead_;
+}
+
+std::size_t RemoteLogManager::RecordsMade() {
+    std::lock_guard lock(mutex_);
+    return made_;
+}
+
+void RemoteLogManager::update() {
+    // The device id may reach the SDK after the collector was made.
+    if (!started_ && deviceId_.empty()) deviceId_ = NetLinks::DeviceId();
+    if (!deviceId_.empty() && !started_ && hostOk_) {
+        isActive_ = true;
+        started_ = true;
+    }
+    if (!isActive_) return;
+    const double now = eng::time().time;
+    SendTick(now);
+    StopCheck(now);
+}
+
+void RemoteLogManager::SendTick(double now) {
+    if (inFlightCount_ > MaxInFlight) {
+        eng::log::warning("远程日志：发送数据过多");
+        return;
+    }
+    if (now < nextSendTime_) return;
+    nextSendTime_ = now + sendInterval_;
+    std::string body;
+    if (!failedBatches_.empty()) {
+        // Sent batches leave the queue; a failure stores them again.
+        body = std::move(failedBatches_.front());
+        failedBatches_.pop_front();
+    } else {
+        body = BuildBatch();
+    }
+    ++inFlightCount_;
+    Upload(std::move(body));
+}
+
+std::string RemoteLogManager::NewUuid() {
+    const std::uint64_t a = random_(), b = random_();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    return fmt::format("{:016x}{:016x}{}", a, b, ms);
+}
+
+std::string RemoteLogManager::BuildBatch() {
+    {
+        std::lock_guard lock(mutex_);
+        for (std::size_t i = pendingHead_; i < pending_.size(); ++i)
+            batch_.push_back(std::move(pending_[i]));
+        pending_.clear();
+        pendingHead_ = 0;
+    }
+    body_.clear();
+    body_ += "{\"uuid\":";
+    json_text::appendString(body_, NewUuid());
+    body_ += ",\"data\":[";
+    for (std::size_t i = 0; i < batch_.size(); ++i) {
+        const Record& r = *batch_[i];
+        if (i) body_ += ',';
+        body_ += '{';
+        AppendMember(body_, "time", r.time, true);
+        AppendMember(body_, "appver", r.appver, false);
+        AppendMember(body_, "pkg", r.pkg, false);
+        AppendMember(body_, "dev_id", r.dev_id, false);
+        AppendMember(body_, "message", r.message, false);
+        body_ += '}';
+    }
+    body_ += "]}";
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& r : batch_) pool_.push_back(std::move(r));
+    }
+    batch_.clear();
+    return body_;
+}
+
+void RemoteLogManager::Upload(std::string body) {
+    eng::web::Request request{.url = url_,
+                              .method = eng::web::Method::Post,
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = body,
+                              .timeout = 30};
+    eng::Ref<RemoteLogManager> self(this);
+    auto op = eng::web::send(std::move(request));
+    op->onDone([self, body = std::move(body)](const eng::web::Response& r) mutable {
+        if (auto* m = self.get()) m->OnUploaded(body, r.ok(), r.error, r.body);
+    });
+}
+
+void RemoteLogManager::OnUploaded(const std::string& body, bool transportOk,
+                                  const std::string& error, const std::string& answer) {
+    --inFlightCount_;
+    if (!transportOk) {
+        eng::log::error("远程日志：发送失败Error:", error);
+        return Failed(body);
+    }
+    eng::log::info("收到后台返回的结果：", answer);
+    JsonTree tree = answer.size() <= MaxAnswerBytes ? JsonTree::parse(answer, nullptr, false)
+                                                    : JsonTree(nullptr);
+    auto code = tree.is_object() ? tree.find("code") : tree.end();
+    auto msg = tree.is_object() ? tree.find("msg") : tree.end();
+    const bool readable = tree.is_object() && code != tree.end() && code->is_string() &&
+                          (msg == tree.end() || msg->is_null() || msg->is_string());
+    if (!readable) {
+        eng::log::error("远程日志：解析回执错误：", answer);
+        return Failed(body);
+    }
+    const bool ok = code->get<std::string>() == "0" &&
+                    (msg == tree.end() || msg->is_null() || msg->get<std::string>().empty());
+    if (ok) {
+        failureCapReached_ = false;
+        return;
+    }
+    Failed(body);
+}
+
+void RemoteLogManager::Failed(std::string body) {
+    if (failedBatches_.size() < MaxStoredFailures) {
+        failedBatches_.push_back(std::move(body));
+        return;
+    }
+    if (!failureCapReached_) {
+        failureCapReached_ = true;
+        stopDeadline_ = eng::time().time + StopDelay;
+    }
+    eng::log::error("远程日志：已经超过最大失败存储容量");
+}
+
+void RemoteLogManager::StopCheck(double now) {
+    if (failureCapReached_ && now > stopDeadline_) {
+        eng::log::warning("远程日志:发送消息失败次数过多，停止远程日志模块");
+        isActive_ = false;
+    }
+}
+
+}  // namespace gf

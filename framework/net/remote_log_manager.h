@@ -1,0 +1,106 @@
+// RemoteLogManager: copies every engine log line, from any thread, into pooled records and
+// posts them once a second as one JSON batch to "<Host>/api/logs/collect". Failed batches are
+// kept (up to 20) and sent again first; when failures pile up beyond that for 30 seconds
+// without a success, the collector stops for the rest of the run.
+//
+//   gf::RemoteLogManager::Host = "https://logs.example";   // deployment setting, https only
+//   gf::RemoteLogManager::Instance();                       // object "RemoteLogManager"
+//
+// Nothing is collected while the tagged log is switched off or before the device id is known.
+// Pending records are capped (the oldest dropped and counted), so an offline device does not
+// grow without bound.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+
+namespace gf {
+
+class RemoteLogManager : public eng::Component {
+    ENG_COMPONENT(RemoteLogManager)
+public:
+    static constexpr int MaxInFlight = 20;
+    static constexpr std::size_t MaxStoredFailures = 20;
+    static constexpr double StopDelay = 30;
+    static constexpr std::size_t MaxPendingRecords = 10000;
+    static constexpr std::size_t MaxAnswerBytes = 64 * 1024;
+    static constexpr const char* Path = "/api/logs/collect";
+    static constexpr const char* Prefix = "eng:";
+
+    // The collection host, "https://…" with no path; empty: no collector.
+    static std::string Host;
+
+    static RemoteLogManager& Instance();
+    static bool HasInstance() { return static_cast<bool>(instance_); }
+    void Init() {}
+
+    struct Record {
+        std::string time, appver, pkg, dev_id, message;
+    };
+
+    bool IsActive() const { return isActive_.load(std::memory_order_relaxed); }
+    int InFlightCount() const { return inFlightCount_; }
+    std::size_t FailedBatchCount() const { return failedBatches_.size(); }
+    bool FailureCapReached() const { return failureCapReached_; }
+    // Records dropped because too many were pending.
+    std::uint64_t DroppedRecords() const { return dropped_.load(std::memory_order_relaxed); }
+    std::size_t PendingCount();
+    // Records made so far (pooled ones are reused, not made again).
+    std::size_t RecordsMade();
+
+    // The listener body; public for the benchmark.
+    void OnEngineLog(const eng::LogEntry& entry);
+
+protected:
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void SendTick(double now);
+    void StopCheck(double now);
+    std::string BuildBatch();
+    std::string NewUuid();
+    void Upload(std::string body);
+    void OnUploaded(const std::string& body, bool transportOk, const std::string& error,
+                    const std::string& answer);
+    void Failed(std::string body);
+
+    std::atomic<bool> isActive_{false};
+    bool started_ = false;
+    bool hostOk_ = false;
+    std::string url_;
+    std::string versionName_, packageName_, deviceId_;
+
+    std::mutex mutex_;  // guards pending_, pool_, made_
+    // Oldest first from pendingHead_ on; the slots before it are spent (compacted now and then).
+    std::vector<std::unique_ptr<Record>> pending_;
+    std::size_t pendingHead_ = 0;
+    std::vector<std::unique_ptr<Record>> pool_;
+    std::size_t made_ = 0;
+    std::atomic<std::uint64_t> dropped_{0};
+
+    std::vector<std::unique_ptr<Record>> batch_;  // main thread: records being written
+    std::string body_;                            // reused batch text
+    std::deque<std::string> failedBatches_;
+    int inFlightCount_ = 0;
+    double nextSendTime_ = 0;
+    double sendInterval_ = 1.0;
+    bool failureCapReached_ = false;
+    double stopDeadline_ = 0;
+    std::uint64_t listener_ = 0;
+    std::mt19937_64 random_{std::random_device{}()};
+    static inline eng::Ref<RemoteLogManager> instance_;
+};
+
+}  // namespace gf
