@@ -89,6 +89,17 @@ TEST(JsonRecords, WireFormTable) {
              return r.ToJson();
          },
          R"({"game_total":2,"game_name_last":"other","game_name":"milktea"})"},
+        {"the engine's own error and save records",
+         [] {
+             engine_error r;
+             r.engine_errorid = 7;
+             r.engine_errormsg = "no scene";
+             r.game_name = "G";
+             engine_save_userdata s;
+             s.engine_data_info = "UserData.txt";
+             return r.ToJson() + " " + std::string(engine_save_userdata::EventKey) + s.ToJson();
+         },
+         R"({"engine_errorid":7,"engine_errormsg":"no scene","game_name":"G"} engine_save_userdata{"engine_data_info":"UserData.txt"})"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.make(), c.json) << c.what;
 }
