@@ -16,7 +16,8 @@ namespace {
 // An optional sign and decimal digits, nothing else.
 bool ReadInteger(std::string_view text, BigNum& out) {
     std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
     if (digits.empty()) return false;
     for (char c : digits)
         if (c < '0' || c > '9') return false;

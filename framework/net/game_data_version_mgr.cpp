@@ -94,7 +94,7 @@ void GameDataVersionMgr::LoadLocalVersions(const std::string& uid) {
         CLog::Warning("Login:用户[" + uid + "] 本地为拥有版本文件");
     } else {
         JsonTree tree = text.size() <= MaxVersionFileBytes ? JsonTree::parse(text, nullptr, false)
-                                                          : JsonTree(nullptr);
+                                                           : JsonTree(nullptr);
         if (!tree.is_array()) CLog::Error("GameData:版本文件格式错误，按无版本处理");
         if (tree.is_array())
             for (const auto& item : tree) {
@@ -174,7 +174,8 @@ void GameDataVersionMgr::Compare() {
         }
         for (const auto& [key, local] : localVersions_) {
             auto server = serverVersions_.find(key);
-            if (server == serverVersions_.end() || server->second.versionNumber < local.versionNumber)
+            if (server == serverVersions_.end() ||
+                server->second.versionNumber < local.versionNumber)
                 toUpload_.push_back(key);
         }
     }
@@ -235,8 +236,8 @@ void GameDataVersionMgr::OnServerDataReceived(const std::vector<ServerGameData>&
         std::erase(toDownload_, item.dataKey);
         CLog::Log("收到游戏数据：,还剩" + std::to_string(toDownload_.size()));
         if (item.versionNumber == -1) {
-            CLog::Warning(fmt::format("GameData:数据[{0}]版本号异常[{1}]", item.dataKey,
-                                      item.versionNumber));
+            CLog::Warning(
+                fmt::format("GameData:数据[{0}]版本号异常[{1}]", item.dataKey, item.versionNumber));
             continue;
         }
         auto local = localVersions_.find(item.dataKey);

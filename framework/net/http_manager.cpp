@@ -94,8 +94,8 @@ void HttpManager::RequestServerTime() {
     if (auto* t = Login()) t->RequestServerTime();
 }
 
-void HttpManager::RequestCutoverLoginData(const std::string& userId,
-                                          const std::string& guestUserId, std::int64_t guestUid) {
+void HttpManager::RequestCutoverLoginData(const std::string& userId, const std::string& guestUserId,
+                                          std::int64_t guestUid) {
     if (auto* t = Login()) t->RequestCutoverLoginData(userId, guestUserId, guestUid);
 }
 

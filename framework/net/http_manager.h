@@ -5,14 +5,15 @@
 //   auto& http = gf::HttpManager::Instance();        // object "HttpManager"
 //   http.Init("https://game.example", nullptr);
 //   gf::RequestLogin login;  login.userId = id;
-//   http.Send(3, &login);                            // answers: NetActions::Login, "GF_ReceiveLogin"
-//   http.QueueGameData("LevelData", json);           // batched into one upload a few frames on
+//   http.Send(3, &login);                            // answers: NetActions::Login,
+//   "GF_ReceiveLogin" http.QueueGameData("LevelData", json);           // batched into one upload a
+//   few frames on
 //
 // The forwarders to the login transmitter warn and do nothing before Init. Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>

@@ -89,88 +89,87 @@ const JsonTree* AnswerReader::Find(const char* member) const {
     return &*it;
 }
 
+namespace {
+
+// One JSON value as the C++ type, or false when it is of another type.
+bool Take(const JsonTree& n, std::int64_t& out) {
+    if (!IsInt64(n)) return false;
+    out = n.get<std::int64_t>();
+    return true;
+}
+bool Take(const JsonTree& n, int& out) {
+    if (!IsInt32(n)) return false;
+    out = n.get<int>();
+    return true;
+}
+bool Take(const JsonTree& n, bool& out) {
+    if (!n.is_boolean()) return false;
+    out = n.get<bool>();
+    return true;
+}
+bool Take(const JsonTree& n, std::string& out) {
+    if (!n.is_string()) return false;
+    out = n.get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+template <class T>
+void AnswerReader::ReadScalar(const char* member, T& out) {
+    if (const JsonTree* n = Find(member); n && !Take(*n, out)) WrongType(member);
+}
+
+// A list is taken whole or not at all.
+template <class T>
+void AnswerReader::ReadList(const char* member, std::vector<T>& out) {
+    const JsonTree* n = Find(member);
+    if (!n) return;
+    if (!n->is_array()) return WrongType(member);
+    std::vector<T> values(n->size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!Take((*n)[i], values[i])) return WrongType(member);
+    out = std::move(values);
+}
+
+// A map drops its wrongly typed entries one by one.
+template <class T>
+void AnswerReader::ReadMap(const char* member, std::map<std::string, T>& out) {
+    const JsonTree* n = Find(member);
+    if (!n) return;
+    if (!n->is_object()) return WrongType(member);
+    for (const auto& [key, value] : n->items()) {
+        T v{};
+        if (Take(value, v))
+            out[key] = std::move(v);
+        else
+            WrongType(std::string(member) + "." + key);
+    }
+}
+
 void AnswerReader::Read(const char* member, std::int64_t& out) {
-    if (const JsonTree* n = Find(member)) {
-        if (IsInt64(*n))
-            out = n->get<std::int64_t>();
-        else
-            WrongType(member);
-    }
+    ReadScalar(member, out);
 }
-
 void AnswerReader::Read(const char* member, int& out) {
-    if (const JsonTree* n = Find(member)) {
-        if (IsInt32(*n))
-            out = n->get<int>();
-        else
-            WrongType(member);
-    }
+    ReadScalar(member, out);
 }
-
 void AnswerReader::Read(const char* member, bool& out) {
-    if (const JsonTree* n = Find(member)) {
-        if (n->is_boolean())
-            out = n->get<bool>();
-        else
-            WrongType(member);
-    }
+    ReadScalar(member, out);
 }
-
 void AnswerReader::Read(const char* member, std::string& out) {
-    if (const JsonTree* n = Find(member)) {
-        if (n->is_string())
-            out = n->get<std::string>();
-        else
-            WrongType(member);
-    }
+    ReadScalar(member, out);
 }
-
 void AnswerReader::Read(const char* member, std::vector<int>& out) {
-    const JsonTree* n = Find(member);
-    if (!n) return;
-    if (!n->is_array()) return WrongType(member);
-    std::vector<int> values;
-    for (const auto& item : *n) {
-        if (!IsInt32(item)) return WrongType(member);
-        values.push_back(item.get<int>());
-    }
-    out = std::move(values);
+    ReadList(member, out);
 }
-
 void AnswerReader::Read(const char* member, std::vector<std::string>& out) {
-    const JsonTree* n = Find(member);
-    if (!n) return;
-    if (!n->is_array()) return WrongType(member);
-    std::vector<std::string> values;
-    for (const auto& item : *n) {
-        if (!item.is_string()) return WrongType(member);
-        values.push_back(item.get<std::string>());
-    }
-    out = std::move(values);
+    ReadList(member, out);
 }
-
 void AnswerReader::Read(const char* member, std::map<std::string, int>& out) {
-    const JsonTree* n = Find(member);
-    if (!n) return;
-    if (!n->is_object()) return WrongType(member);
-    for (const auto& [key, value] : n->items()) {
-        if (IsInt32(value))
-            out[key] = value.get<int>();
-        else
-            WrongType(std::string(member) + "." + key);
-    }
+    ReadMap(member, out);
 }
-
 void AnswerReader::Read(const char* member, std::map<std::string, std::string>& out) {
-    const JsonTree* n = Find(member);
-    if (!n) return;
-    if (!n->is_object()) return WrongType(member);
-    for (const auto& [key, value] : n->items()) {
-        if (value.is_string())
-            out[key] = value.get<std::string>();
-        else
-            WrongType(std::string(member) + "." + key);
-    }
+    ReadMap(member, out);
 }
 
 void ResponseLoginInfo::Data::Read(AnswerReader& r) {

@@ -29,8 +29,10 @@ public:
     std::string ToJson() const override { return Json::ToJson(static_cast<const T&>(*this)); }
 };
 
-#define GF_REQUEST_NAME(T) \
-    std::string_view RecordName() const override { return #T; }
+#define GF_REQUEST_NAME(T)                         \
+    std::string_view RecordName() const override { \
+        return #T;                                 \
+    }
 
 struct RequestLogin : RequestRecord<RequestLogin> {
     GF_REQUEST_NAME(RequestLogin)
@@ -38,13 +40,12 @@ struct RequestLogin : RequestRecord<RequestLogin> {
         deviceID, packId, os;
     static constexpr auto JsonFields() {
         using R = RequestLogin;
-        return std::tuple{jsonField("userId", &R::userId),
-                          jsonField("userCategory", &R::userCategory),
-                          jsonField("userExt", &R::userExt), jsonField("phone", &R::phone),
-                          jsonField("channel", &R::channel), jsonField("env", &R::env),
-                          jsonField("packVersion", &R::packVersion),
-                          jsonField("deviceID", &R::deviceID), jsonField("packId", &R::packId),
-                          jsonField("os", &R::os)};
+        return std::tuple{
+            jsonField("userId", &R::userId),           jsonField("userCategory", &R::userCategory),
+            jsonField("userExt", &R::userExt),         jsonField("phone", &R::phone),
+            jsonField("channel", &R::channel),         jsonField("env", &R::env),
+            jsonField("packVersion", &R::packVersion), jsonField("deviceID", &R::deviceID),
+            jsonField("packId", &R::packId),           jsonField("os", &R::os)};
     }
 };
 
@@ -80,10 +81,10 @@ struct CutoverLoginData : RequestRecord<CutoverLoginData> {
     std::optional<std::string> attachment;
     static constexpr auto JsonFields() {
         using R = CutoverLoginData;
-        return std::tuple{jsonField("userId", &R::userId), jsonField("guestUserId", &R::guestUserId),
-                          jsonField("guestUid", &R::guestUid),
-                          jsonField("keepGuestUserId", &R::keepGuestUserId),
-                          jsonField("attachment", &R::attachment)};
+        return std::tuple{
+            jsonField("userId", &R::userId), jsonField("guestUserId", &R::guestUserId),
+            jsonField("guestUid", &R::guestUid), jsonField("keepGuestUserId", &R::keepGuestUserId),
+            jsonField("attachment", &R::attachment)};
     }
 };
 
@@ -132,8 +133,10 @@ public:
     static void LogWrongType(int protocolId, std::string_view member);
 
     template <class Record>
-    void Read(const char* member, std::vector<Record>& out)
-        requires requires(Record r, AnswerReader& a) { r.Read(a); }
+    void Read(const char* member, std::vector<Record>& out) requires
+        requires(Record r, AnswerReader& a) {
+        r.Read(a);
+    }
     {
         const JsonTree* node = Find(member);
         if (!node) return;
@@ -154,6 +157,12 @@ private:
     // Null for a member that is absent or null.
     const JsonTree* Find(const char* member) const;
     void WrongType(std::string_view member) const { LogWrongType(protocol_, member); }
+    template <class T>
+    void ReadScalar(const char* member, T& out);
+    template <class T>
+    void ReadList(const char* member, std::vector<T>& out);
+    template <class T>
+    void ReadMap(const char* member, std::map<std::string, T>& out);
 
     int protocol_;
     const JsonTree& data_;

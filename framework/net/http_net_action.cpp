@@ -190,18 +190,30 @@ void GetUserAttachment(const std::string& text) {
 
 NetHandler ForProtocol(int protocolId) {
     switch (static_cast<HttpProtocolType>(protocolId)) {
-        case P::ServerTime: return NetHandler(&ServerTime);
-        case P::Login: return NetHandler(&Login);
-        case P::UpLoadPlayerData: return NetHandler(&UpLoadPlayerData);
-        case P::GetPlayerData: return NetHandler(&GetPlayerData);
-        case P::GetOtherPlayerData: return NetHandler(&GetOtherPlayerData);
-        case P::Version: return NetHandler(&Version);
-        case P::CutoverLogin: return NetHandler(&CutoverLogin);
-        case P::LoginOut: return NetHandler(&LoginOut);
-        case P::LoginForcedBind: return NetHandler(&LoginForcedBind);
-        case P::DataUploaded: return NetHandler(&DataUploaded);
-        case P::GetUserAttachment: return NetHandler(&GetUserAttachment);
-        default: return NetHandler(&Heart);
+        case P::ServerTime:
+            return NetHandler(&ServerTime);
+        case P::Login:
+            return NetHandler(&Login);
+        case P::UpLoadPlayerData:
+            return NetHandler(&UpLoadPlayerData);
+        case P::GetPlayerData:
+            return NetHandler(&GetPlayerData);
+        case P::GetOtherPlayerData:
+            return NetHandler(&GetOtherPlayerData);
+        case P::Version:
+            return NetHandler(&Version);
+        case P::CutoverLogin:
+            return NetHandler(&CutoverLogin);
+        case P::LoginOut:
+            return NetHandler(&LoginOut);
+        case P::LoginForcedBind:
+            return NetHandler(&LoginForcedBind);
+        case P::DataUploaded:
+            return NetHandler(&DataUploaded);
+        case P::GetUserAttachment:
+            return NetHandler(&GetUserAttachment);
+        default:
+            return NetHandler(&Heart);
     }
 }
 

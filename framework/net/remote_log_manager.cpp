@@ -42,11 +42,16 @@ const std::string& LocalTime() {
 // The names the collection service files lines under.
 std::string_view TypeName(eng::LogLevel level) {
     switch (level) {
-        case eng::LogLevel::Info: return "Log";
-        case eng::LogLevel::Warning: return "Warning";
-        case eng::LogLevel::Error: return "Error";
-        case eng::LogLevel::Assert: return "Assert";
-        case eng::LogLevel::Exception: return "Exception";
+        case eng::LogLevel::Info:
+            return "Log";
+        case eng::LogLevel::Warning:
+            return "Warning";
+        case eng::LogLevel::Error:
+            return "Error";
+        case eng::LogLevel::Assert:
+            return "Assert";
+        case eng::LogLevel::Exception:
+            return "Exception";
     }
     return "Log";
 }

@@ -40,8 +40,7 @@ void EngineWebRequestAgentHelper::update() {
     auto request = std::move(request_);
     const auto& r = request->response();
     if (r.status == eng::web::Status::Aborted) return;
-    const int ms =
-        static_cast<int>(std::lround((eng::time().unscaledTime - startTime_) * 1000.0));
+    const int ms = static_cast<int>(std::lround((eng::time().unscaledTime - startTime_) * 1000.0));
     const std::string& url = request->request().url;
     if (!r.ok()) {
         NetLinks::ReportGameNetInfo(0, url, "0", r.isNetworkError() ? 1 : 2, r.error, ms);

@@ -18,7 +18,8 @@ namespace gf {
 class IWebRequestAgentHelper {
 public:
     virtual ~IWebRequestAgentHelper() = default;
-    std::function<void(const WebRequestAgentHelperCompleteEventArgs&)> WebRequestAgentHelperComplete;
+    std::function<void(const WebRequestAgentHelperCompleteEventArgs&)>
+        WebRequestAgentHelperComplete;
     std::function<void(const WebRequestAgentHelperErrorEventArgs&)> WebRequestAgentHelperError;
 
     virtual void Request(const std::string& uri, const std::optional<HttpHeaders>& headers) = 0;

@@ -56,8 +56,8 @@ int WebRequestManager::AddWebRequest(const std::string& uri, const IRequesData* 
 }
 
 int WebRequestManager::AddWebRequestText(const std::string& uri,
-                                         const std::optional<std::string>& text,
-                                         Callback callback, std::any userData) {
+                                         const std::optional<std::string>& text, Callback callback,
+                                         std::any userData) {
     std::optional<std::string> body;
     if (text && !text->empty()) body = *text;
     return AddWebRequest(uri, std::move(body), 0, std::move(userData), std::move(callback));

@@ -2,12 +2,9 @@
 
 namespace gf {
 
-std::shared_ptr<WebRequestTask> WebRequestTask::Create(std::string uri,
-                                                       std::optional<std::string> postData,
-                                                       int priority, float timeout,
-                                                       std::any userData,
-                                                       std::optional<HttpHeaders> headers,
-                                                       ResultHandler callback) {
+std::shared_ptr<WebRequestTask> WebRequestTask::Create(
+    std::string uri, std::optional<std::string> postData, int priority, float timeout,
+    std::any userData, std::optional<HttpHeaders> headers, ResultHandler callback) {
     auto task = std::make_shared<WebRequestTask>();
     task->Initialize(++serial_, priority, std::move(callback));
     task->WebRequestUri = std::move(uri);

@@ -20,8 +20,8 @@ class WebRequestTask : public TaskBase {
 public:
     // Takes the next serial number (the first task of the run gets 1).
     static std::shared_ptr<WebRequestTask> Create(std::string uri,
-                                                  std::optional<std::string> postData,
-                                                  int priority, float timeout, std::any userData,
+                                                  std::optional<std::string> postData, int priority,
+                                                  float timeout, std::any userData,
                                                   std::optional<HttpHeaders> headers,
                                                   ResultHandler callback);
     // The serial number the next task gets, minus one.

@@ -43,7 +43,9 @@ GameServer::GameServer(const std::filesystem::path& dir) : ca_(dir, "game-server
     // Held requests each keep a worker; the collector may have twenty-odd in flight.
     server_->new_task_queue = [] { return new httplib::ThreadPool(48); };
     server_->set_keep_alive_max_count(1);
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        Handle(req, res);
+    };
     server_->Get(R"(/.*)", handler);
     server_->Post(R"(/.*)", handler);
     port_ = server_->bind_to_any_port("127.0.0.1");
@@ -185,8 +187,12 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
                              script.fault == Fault::WrongTypes || script.fault == Fault::NoVersions;
         json answer = applied ? Answer(req.path, body, ex.token, status) : json::object();
         switch (script.fault) {
-            case Fault::ErrorCode: answer = Envelope(script.code, "scripted"); break;
-            case Fault::CodeAsText: answer["code"] = std::to_string(answer.value("code", 0)); break;
+            case Fault::ErrorCode:
+                answer = Envelope(script.code, "scripted");
+                break;
+            case Fault::CodeAsText:
+                answer["code"] = std::to_string(answer.value("code", 0));
+                break;
             case Fault::WrongTypes:
                 if (answer.contains("data") && answer["data"].is_object())
                     answer["data"] = WrongTyped(answer["data"]);
@@ -195,7 +201,8 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
                 if (answer.contains("data") && answer["data"].is_object())
                     answer["data"]["version"] = json::object();
                 break;
-            default: break;
+            default:
+                break;
         }
         text = answer.dump();
     }
@@ -249,11 +256,20 @@ json GameServer::Answer(const std::string& path, const json& body, const std::st
         return json{{"code", 0},
                     {"msg", ""},
                     {"data",
-                     {{"uid", u.uid}, {"shortId", "s" + std::to_string(u.uid)},
-                      {"isNewPlayer", isNew}, {"isDataUploaded", !u.data.empty()},
-                      {"isNewDevice", false}, {"userId", userId}, {"attachment", ""},
-                      {"token", u.token}, {"userExt", ""}, {"openId", ""}, {"lobby", 0},
-                      {"haroute", json::array()}, {"lobbyHost", ""}, {"param", ""}}}};
+                     {{"uid", u.uid},
+                      {"shortId", "s" + std::to_string(u.uid)},
+                      {"isNewPlayer", isNew},
+                      {"isDataUploaded", !u.data.empty()},
+                      {"isNewDevice", false},
+                      {"userId", userId},
+                      {"attachment", ""},
+                      {"token", u.token},
+                      {"userExt", ""},
+                      {"openId", ""},
+                      {"lobby", 0},
+                      {"haroute", json::array()},
+                      {"lobbyHost", ""},
+                      {"param", ""}}}};
     }
     if (!IsDataPath(path)) {
         status = 404;
@@ -301,7 +317,9 @@ json GameServer::Answer(const std::string& path, const json& body, const std::st
         return json{{"code", 0},
                     {"msg", ""},
                     {"data",
-                     {{"timeUnReg", 1700000000000LL}, {"uid", u->uid}, {"state", 1},
+                     {{"timeUnReg", 1700000000000LL},
+                      {"uid", u->uid},
+                      {"state", 1},
                       {"userId", text("userId")}}}};
     if (path == "/data/attachment/get")
         return json{{"code", 0},

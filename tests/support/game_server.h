@@ -114,7 +114,7 @@ private:
     std::map<std::string, Script_> scripts_;
     std::vector<Exchange> transcript_;
     std::vector<nlohmann::json> logBatches_;
-    std::map<std::string, User> users_;          // by user id
+    std::map<std::string, User> users_;            // by user id
     std::map<std::string, std::string> replaced_;  // old token -> user id
     std::int64_t nextUid_ = 10001;
     std::uint64_t tokenCounter_ = 0;

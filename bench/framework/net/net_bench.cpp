@@ -156,12 +156,13 @@ void BM_LoginWithSixKeySync(benchmark::State& state) {
     http.Init(server.BaseUrl(), nullptr);
     bool over = false;
     std::int64_t uid = 0;
-    gf::MsgDispatcher::AddEventListener(gf::GlobalEventType::LoginSynDataOver,
-                                        gf::MsgDispatcher::EventHandler([&](const gf::Args&) { over = true; }));
     gf::MsgDispatcher::AddEventListener(
-        gf::GlobalEventType::ReceiveLogin, gf::MsgDispatcher::EventHandler([&](const gf::Args& a) {
-            uid = a.Get<gf::ResponseLoginInfo::Data>(0)->uid;
-        }));
+        gf::GlobalEventType::LoginSynDataOver,
+        gf::MsgDispatcher::EventHandler([&](const gf::Args&) { over = true; }));
+    gf::MsgDispatcher::AddEventListener(gf::GlobalEventType::ReceiveLogin,
+                                        gf::MsgDispatcher::EventHandler([&](const gf::Args& a) {
+                                            uid = a.Get<gf::ResponseLoginInfo::Data>(0)->uid;
+                                        }));
     auto runUntil = [&](const std::function<bool()>& done, std::int64_t& frames) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
@@ -175,8 +176,10 @@ void BM_LoginWithSixKeySync(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::string userId = "bench-" + std::to_string(++n);
-        for (const char* k : {"KeyA", "KeyB", "KeyC"}) server.SetUserData(userId, k, "{\"s\":1}", 5);
-        for (const char* k : {"KeyD", "KeyE", "KeyF"}) server.SetUserData(userId, k, "{\"s\":0}", -1);
+        for (const char* k : {"KeyA", "KeyB", "KeyC"})
+            server.SetUserData(userId, k, "{\"s\":1}", 5);
+        for (const char* k : {"KeyD", "KeyE", "KeyF"})
+            server.SetUserData(userId, k, "{\"s\":0}", -1);
         over = false;
         uid = 0;
         state.ResumeTiming();
@@ -187,7 +190,8 @@ void BM_LoginWithSixKeySync(benchmark::State& state) {
         gf::GameDataVersionMgr::Instance().UserLogin(uid, false, false);
         if (!runUntil([&] { return over; }, frames)) state.SkipWithError("the sync did not finish");
     }
-    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
     http.Dispose();
     gf::GameDataVersionMgr::Instance().Reset();
     gf::DataManagerPool::Instance().Reset();

@@ -10,8 +10,8 @@
 namespace gf::test {
 namespace {
 
-using testsupport::Fault;
 using nlohmann::json;
+using testsupport::Fault;
 namespace events = GlobalEventType;
 
 constexpr const char* kContentType = "application/json;charset=UTF-8";
@@ -44,36 +44,36 @@ TEST_F(HttpProtocol, EveryProtocolGoesOutWithItsMethodPathHeadersAndMembers) {
     ASSERT_NE(login, nullptr);
     const int before = int(server->Transcript().size());
 
-    login->RequestServerTime();                                          // 2
-    http.SendGameData({{"LevelData", "{\"lv\":1}"}});                    // 4
-    http.Send(5, nullptr);                                               // 5: none sent
-    http.RequestPlayerData({"LevelData"});                               // 6
-    http.Send(7, nullptr);                                               // 7
-    login->GetOtherPlayerData(user.uid, {"LevelData"});                  // 8
-    http.Send(9, nullptr);                                               // 9
-    http.Send(10, nullptr);                                              // 10
-    http.Send(11, nullptr);                                              // 11
-    http.RequestDataVersions();                                          // 12
-    http.Send(13, nullptr);                                              // 13
-    login->RequestLoginOut(0, "alice");                                  // 15
-    http.UploadUserExtNet("ext");                                        // 16
-    login->RequestDataUploaded();                                        // 18
-    login->GetUserAttachment();                                          // 19
+    login->RequestServerTime();                                                 // 2
+    http.SendGameData({{"LevelData", "{\"lv\":1}"}});                           // 4
+    http.Send(5, nullptr);                                                      // 5: none sent
+    http.RequestPlayerData({"LevelData"});                                      // 6
+    http.Send(7, nullptr);                                                      // 7
+    login->GetOtherPlayerData(user.uid, {"LevelData"});                         // 8
+    http.Send(9, nullptr);                                                      // 9
+    http.Send(10, nullptr);                                                     // 10
+    http.Send(11, nullptr);                                                     // 11
+    http.RequestDataVersions();                                                 // 12
+    http.Send(13, nullptr);                                                     // 13
+    login->RequestLoginOut(0, "alice");                                         // 15
+    http.UploadUserExtNet("ext");                                               // 16
+    login->RequestDataUploaded();                                               // 18
+    login->GetUserAttachment();                                                 // 19
     login->RequestCutoverLoginData("alice", "guest-1", user.uid, true, "att");  // 17
     const int sent = 16;
     ASSERT_TRUE(RunUntil([&] { return int(server->Transcript().size()) >= before + sent; }));
-    http.RequestCutoverLoginData("bob", "alice", user.uid);              // 14: a new token
+    http.RequestCutoverLoginData("bob", "alice", user.uid);  // 14: a new token
     ASSERT_TRUE(RunUntil([&] {
         const auto& h = WebRequestManager::Instance().RequestHeaders();
         return h && h->at("token") != user.token;
     }));
-    http.RequestServerTime();                                            // 2, after the bind
+    http.RequestServerTime();  // 2, after the bind
     auto afterBind = [&] {
         auto t = server->Transcript();
-        auto bind = std::find_if(t.begin(), t.end(), [](auto& e) { return e.path == "/data/bind"; });
-        return bind != t.end() && std::any_of(bind, t.end(), [](auto& e) {
-                   return e.path == "/sys/nowTime";
-               });
+        auto bind =
+            std::find_if(t.begin(), t.end(), [](auto& e) { return e.path == "/data/bind"; });
+        return bind != t.end() &&
+               std::any_of(bind, t.end(), [](auto& e) { return e.path == "/sys/nowTime"; });
     };
     ASSERT_TRUE(RunUntil(afterBind));
 
@@ -124,9 +124,9 @@ TEST_F(HttpProtocol, EveryProtocolGoesOutWithItsMethodPathHeadersAndMembers) {
     EXPECT_EQ(last->method, "GET");
     EXPECT_TRUE(last->body.is_null());
 
-
     // The login record: every member, absent texts as null.
-    auto loginEx = std::find_if(t.begin(), t.end(), [](auto& e) { return e.path == "/auth/login"; });
+    auto loginEx =
+        std::find_if(t.begin(), t.end(), [](auto& e) { return e.path == "/auth/login"; });
     ASSERT_NE(loginEx, t.end());
     EXPECT_EQ(Shape(loginEx->body),
               "userId:text,userCategory:null,userExt:null,phone:null,channel:text,env:null,"
@@ -240,11 +240,30 @@ TEST_F(HttpProtocol, NoAnswerTimesOutAfterThirtyUnscaledSecondsAtTimeScaleZero) 
     EXPECT_EQ(web.WorkingAgentCount() + web.WaitingTaskCount(), 0);
 }
 
+// The stand-in's token checks reach listeners as "GF_HttpServerErrorCode".
+TEST_F(HttpProtocol, TokenCodesOfTheDataPaths) {
+    auto first = Login("kim");
+    auto& codes = Watch(events::HttpServerErrorCode);
+    auto& web = Web();
+    auto ask = [&](const std::string& token) {
+        const int before = codes.count();
+        web.SetRequestHeader("token", token);
+        HttpManager::Instance().RequestDataVersions();
+        EXPECT_TRUE(RunUntil([&] { return codes.count() > before; }));
+        return codes.count() > before ? *codes.args.back().Get<int>(0) : 0;
+    };
+    EXPECT_EQ(ask("no-such-token"), HttpErrorCode::TOKEN_INVALID);
+    EXPECT_EQ(ask(""), HttpErrorCode::TOKEN_NO);
+    Login("kim");  // a later login replaces the first token
+    EXPECT_EQ(ask(first.token), HttpErrorCode::TOKEN_Replaced);
+}
+
 TEST_F(HttpProtocol, AnswersReadWithTheirTypes) {
     // Wrongly typed members read as missing; the rest of the record is kept.
     ClearLines();
     auto a = ReadAnswer<ResponseLoginInfo>(
-        3, R"({"code":0,"msg":"","data":{"uid":"12","token":"t","isNewPlayer":1,"haroute":[1,2]}})");
+        3,
+        R"({"code":0,"msg":"","data":{"uid":"12","token":"t","isNewPlayer":1,"haroute":[1,2]}})");
     ASSERT_TRUE(a && a->data);
     EXPECT_EQ(a->data->uid, 0);
     EXPECT_EQ(a->data->token, "t");

@@ -79,8 +79,8 @@ protected:
     }
 
     void StartPlayer() {
-        player = std::make_unique<eng::Player>(
-            eng::PlayerOptions{.headless = true, .persistentDir = dir / "data", .logToFile = false});
+        player = std::make_unique<eng::Player>(eng::PlayerOptions{
+            .headless = true, .persistentDir = dir / "data", .logToFile = false});
         eng::web::Web::of(*player).setCaFile(server->CaFile());
         MsgDispatcher::ClearEvent();
         AppSetting::SetMineGameName("milktea");
@@ -131,15 +131,15 @@ protected:
 
     // Frames until done() holds; a wall-clock guard ends a test whose server never answers.
     bool RunUntil(const std::function<bool()>& done, double wallSeconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::milliseconds(int(wallSeconds * 1000));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(int(wallSeconds * 1000));
         while (!done() && std::chrono::steady_clock::now() < deadline) player->runFrames(1);
         return done();
     }
     // Waits on the wall clock without running frames (virtual time stands still meanwhile).
     static bool WaitFor(const std::function<bool()>& done, double wallSeconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::milliseconds(int(wallSeconds * 1000));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(int(wallSeconds * 1000));
         while (!done() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return done();
@@ -166,8 +166,8 @@ protected:
     Seen& Watch(std::string_view name) {
         auto seen = std::make_shared<Seen>();
         watched_.push_back(seen);
-        MsgDispatcher::AddEventListener(name, MsgDispatcher::EventHandler(
-                                                  [seen](const Args& a) { seen->args.push_back(a); }));
+        MsgDispatcher::AddEventListener(
+            name, MsgDispatcher::EventHandler([seen](const Args& a) { seen->args.push_back(a); }));
         return *seen;
     }
 

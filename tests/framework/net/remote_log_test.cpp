@@ -172,7 +172,8 @@ TEST_F(RemoteLog, LinesFromFourThreadsArriveOnceInOrder) {
     for (auto& b : server->LogBatches())
         for (auto& r : b["data"]) {
             int t = 0, i = 0;
-            if (std::sscanf(r["message"].get<std::string>().c_str(), "eng:Logline %d-%d", &t, &i) == 2)
+            if (std::sscanf(r["message"].get<std::string>().c_str(), "eng:Logline %d-%d", &t, &i) ==
+                2)
                 seen[t].push_back(i);
         }
     for (int t = 0; t < 4; ++t) {

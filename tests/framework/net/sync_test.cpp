@@ -32,7 +32,8 @@ protected:
         std::map<std::string, int> out;
         auto tree = JsonTree::parse(FileCipher::ReadDataFile("GameDataVer", true), nullptr, false);
         if (tree.is_array())
-            for (auto& r : tree) out[r["dataKey"].get<std::string>()] = r["versionNumber"].get<int>();
+            for (auto& r : tree)
+                out[r["dataKey"].get<std::string>()] = r["versionNumber"].get<int>();
         return out;
     }
     // Runs UserLogin and lets the answers settle.
@@ -80,8 +81,12 @@ TEST_F(LoginSync, WhichKeysMoveWhichWay) {
         {"local only", with("LevelData", 1), same, false, {}, {"LevelData"}},
         {"local newer", with("LevelData", 6), with("LevelData", 4), false, {}, {"LevelData"}},
         {"server newer", with("LevelData", 4), with("LevelData", 6), false, {"LevelData"}, {}},
-        {"focus", with("LevelData", 5), with("LevelData", 2), true,
-         {"BoxData", "GuideData", "LevelData"}, {}},
+        {"focus",
+         with("LevelData", 5),
+         with("LevelData", 2),
+         true,
+         {"BoxData", "GuideData", "LevelData"},
+         {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -106,9 +111,9 @@ TEST_F(LoginSync, ANewUnboundPlayerUploadsEverythingAndBindsTheLocalData) {
     Model<LevelData>().state = "{\"lv\":7}";
     Model<BoxData>().state = "{\"box\":2}";
     Model<GuideData>().state = "{\"g\":1}";
-    for (auto* m : {static_cast<TextModel*>(&Model<LevelData>()),
-                    static_cast<TextModel*>(&Model<BoxData>()),
-                    static_cast<TextModel*>(&Model<GuideData>())})
+    for (auto* m :
+         {static_cast<TextModel*>(&Model<LevelData>()), static_cast<TextModel*>(&Model<BoxData>()),
+          static_cast<TextModel*>(&Model<GuideData>())})
         m->OnSave();  // offline: into the shared folder
     const std::string shared = GamePath::Instance().MineGameDataBasePath;
     ASSERT_TRUE(fs::exists(shared + "LevelData.txt"));
@@ -132,7 +137,8 @@ TEST_F(LoginSync, ADownloadWithoutAServerVersionKeepsTheLocalRecord) {
     server->SetUserData("nover", "LevelData", "{\"lv\":3}", 5);
     server->SetUserData("nover", "BoxData", "{}", 0);
     server->SetUserData("nover", "GuideData", "{}", 0);
-    WriteLocalVersions(std::to_string(user.uid), {{"LevelData", 1}, {"BoxData", 0}, {"GuideData", 0}});
+    WriteLocalVersions(std::to_string(user.uid),
+                       {{"LevelData", 1}, {"BoxData", 0}, {"GuideData", 0}});
     server->Script("/data/private/get", Fault::NoVersions, 1);
     auto out = Sync(user.uid, false, false);
     EXPECT_EQ(out.downloaded, Keys{"LevelData"});
@@ -163,7 +169,8 @@ TEST_F(LoginSync, ALateAnswerAfterCloseOnlyLogs) {
 TEST_F(LoginSync, BadDownloadsNeverReachTheManagers) {
     auto user = Login("typo");
     server->SetUserData("typo", "LevelData", "{\"lv\":8}", 5);
-    WriteLocalVersions(std::to_string(user.uid), {{"LevelData", 1}, {"BoxData", -2}, {"GuideData", -2}});
+    WriteLocalVersions(std::to_string(user.uid),
+                       {{"LevelData", 1}, {"BoxData", -2}, {"GuideData", -2}});
     Model<LevelData>().state = "mine";
     server->Script("/data/private/get", Fault::WrongTypes);
     auto out = Sync(user.uid, false, false, false);
@@ -182,8 +189,9 @@ TEST_F(LoginSync, VersionsOfSavesAndTheFile) {
     EXPECT_EQ(FileVersions()["LevelData"], 1);
     // The file is enciphered and written in key order.
     sync.AddGameVer("BoxData");
-    EXPECT_EQ(FileCipher::ReadDataFile("GameDataVer", true),
-              R"([{"dataKey":"BoxData","versionNumber":0},{"dataKey":"LevelData","versionNumber":1}])");
+    EXPECT_EQ(
+        FileCipher::ReadDataFile("GameDataVer", true),
+        R"([{"dataKey":"BoxData","versionNumber":0},{"dataKey":"LevelData","versionNumber":1}])");
     sync.AddGameVer("");
     EXPECT_TRUE(Logged("GameData:AddGameVer时，DataKey为空"));
 }

@@ -87,8 +87,9 @@ TEST_F(WebRequests, BodiesOverTenKilobytesAreLoggedAndStillSent) {
         record.Datas["k"] = std::string(size - 18, 'x');
         ASSERT_EQ(record.ToJson().size(), size);
         int done = 0;
-        web.AddWebRequest(server->BaseUrl() + "/data/private/update", &record,
-                          [&](int kind, const std::any&) { done += kind != 0; }, std::any(4));
+        web.AddWebRequest(
+            server->BaseUrl() + "/data/private/update", &record,
+            [&](int kind, const std::any&) { done += kind != 0; }, std::any(4));
         EXPECT_EQ(Logged("传输的数据大于10KB，请优化数据存储:"), size > 10240);
         ASSERT_TRUE(RunUntil([&] { return done == 1; }));
     }
