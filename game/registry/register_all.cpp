@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
+#include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "framework/kernel/global/release_ver_switch.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerAudioComponents(registry);
     eng::registerRenderComponents(registry);
     eng::registerUiComponents(registry);
+    eng::registerMeshTextComponents(registry);
     gf::RegisterLangComponents(registry);
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace gf {
 
-// GFUILangText.
+// GFUILangText, FontDealTool.
 void RegisterUIWidgetComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf
