@@ -11,6 +11,7 @@
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
 #include "framework/ui/input/register.h"
+#include "framework/ui/list/register.h"
 #include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterLangComponents(registry);
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
+    gf::RegisterUIListComponents(registry);
     gf::RegisterUIInputComponents(registry);
     gf::RegisterUIScreenComponents(registry);
     gf::RegisterUIExtensionComponents(registry);
