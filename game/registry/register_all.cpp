@@ -11,6 +11,8 @@
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
 #include "framework/ui/input/register.h"
+#include "framework/ui/effects/register.h"
+#include "framework/ui/layout/register.h"
 #include "framework/ui/list/register.h"
 #include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
@@ -28,6 +30,8 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
     gf::RegisterUIListComponents(registry);
+    gf::RegisterUILayoutComponents(registry);
+    gf::RegisterUIEffectComponents(registry);
     gf::RegisterUIInputComponents(registry);
     gf::RegisterUIScreenComponents(registry);
     gf::RegisterUIExtensionComponents(registry);

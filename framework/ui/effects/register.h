@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace gf {
+
+// TextVerticalGradientThreeColor, TextVerticalGradientTwoColor, MyOutline.
+void RegisterUIEffectComponents(eng::ComponentRegistry& registry);
+
+}  // namespace gf
