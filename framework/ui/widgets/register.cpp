@@ -3,12 +3,18 @@
 #include "engine/core/registry.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/widgets/gf_ui_lang_text.h"
+#include "framework/ui/widgets/press_feedback.h"
 
 namespace gf {
 
 void RegisterUIWidgetComponents(eng::ComponentRegistry& registry) {
     registry.add<GFUILangText>();
     registry.add<FontDealTool>();
+    registry.add<ButtonScale>();
+    registry.add<BtnChildGray>();
+    registry.add<ReverseMark>();
+    registry.add<UIPolygonImage>();
+    registry.add<materialGroup>();
 }
 
 }  // namespace gf

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace gf {
 
-// GFUILangText, FontDealTool.
+// GFUILangText, FontDealTool, ButtonScale, BtnChildGray, ReverseMark, UIPolygonImage,
+// materialGroup.
 void RegisterUIWidgetComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf
