@@ -12,11 +12,6 @@
 
 namespace gf {
 
-void KillTween(eng::TweenHandle& tween, bool complete) {
-    if (tween && tween->isActive()) tween->kill(complete);
-    tween = nullptr;
-}
-
 // ButtonScale -------------------------------------------------------------------------------
 
 void ButtonScale::fields(eng::Fields& f) {
@@ -62,7 +57,8 @@ void ButtonScale::Press(bool pressed) {
         to = eng::Vec3::scale(baseScale_, pressedScale);
     } else {
         eng::EventSystem* es = eng::UiSystem::of(eng::player()).eventSystem();
-        if (es && es->currentSelectedGameObject() == &object()) to = eng::Vec3::scale(baseScale_, hoverScale);
+        if (es && es->currentSelectedGameObject() == &object())
+            to = eng::Vec3::scale(baseScale_, hoverScale);
     }
     TweenTo(to, pressedDuration);
 }
@@ -117,7 +113,8 @@ void BtnChildGray::Setup() {
     graphics_.clear();
     for (eng::Graphic* g : object().getAllInChildren<eng::Graphic>(false))
         graphics_.push_back(eng::Ref<eng::Graphic>(g));
-    if (!scaleRect) scaleRect = eng::Ref<eng::RectTransform>(&object().getOrAdd<eng::RectTransform>());
+    if (!scaleRect)
+        scaleRect = eng::Ref<eng::RectTransform>(&object().getOrAdd<eng::RectTransform>());
     restY_ = scaleRect->anchoredPosition().y;
 }
 

@@ -13,11 +13,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "framework/ui/widgets/utility_math_helper.h"
 
 namespace gf {
-
-// Kills the tween (completing it first when asked) while it is live, and clears the handle.
-void KillTween(eng::TweenHandle& tween, bool complete);
 
 class ButtonScale : public eng::Component,
                     public eng::PointerEnterHandler,
@@ -78,7 +76,9 @@ public:
     void onPointerExit(eng::PointerEvent&) override;
     // Tints (pressed) or restores the graphics; a press leaves each graphic's alpha as it is.
     void ApplyPressedTint(bool pressed);
-    static void KillTween(eng::TweenHandle& tween, bool complete) { gf::KillTween(tween, complete); }
+    static void KillTween(eng::TweenHandle& tween, bool complete) {
+        UtilityMathHelper::KillTween(tween, complete);
+    }
     float restY() const { return restY_; }
 
 protected:

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace gf {
 
 // GFUILangText, FontDealTool, ButtonScale, BtnChildGray, ReverseMark, UIPolygonImage,
-// materialGroup.
+// materialGroup, UILangText, MeshLangText, MLangImage.
 void RegisterUIWidgetComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf
