@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace gf {
 
-// TextVerticalGradientThreeColor, TextVerticalGradientTwoColor, MyOutline.
+// TextVerticalGradientThreeColor, TextVerticalGradientTwoColor, MyOutline,
+// MeshTextOnACircleCurve, MeshTextSpecialDeal, Test.
 void RegisterUIEffectComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf
