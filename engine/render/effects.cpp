@@ -9,10 +9,15 @@ struct Named {
     const char* name;
     Effect effect;
 };
-constexpr Named kEffects[] = {{"default", Effect::Default},     {"additive", Effect::Additive},
-                              {"grey", Effect::Grey},           {"bright", Effect::Bright},
-                              {"flash", Effect::Flash},         {"holeMask", Effect::HoleMask},
-                              {"noiseGlow", Effect::NoiseGlow}, {"outline", Effect::Outline}};
+constexpr Named kEffects[] = {{"default", Effect::Default},
+                              {"additive", Effect::Additive},
+                              {"grey", Effect::Grey},
+                              {"bright", Effect::Bright},
+                              {"flash", Effect::Flash},
+                              {"holeMask", Effect::HoleMask},
+                              {"noiseGlow", Effect::NoiseGlow},
+                              {"outline", Effect::Outline},
+                              {"Tool/MyOutline", Effect::Outline}};
 
 std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f);
@@ -114,23 +119,6 @@ std::vector<Convex> holeShapes(const Material& m) {
     one(m.getVector("_Center"));
     if (m.isKeywordEnabled("DoubleRect")) one(m.getVector("_Center1"));
     return holes;
-}
-
-std::vector<EffectCopy> effectCopies(const Material& m, float) {
-    std::vector<EffectCopy> copies;
-    if (effectOf(&m) != Effect::Outline) return copies;
-    auto ring = [&](Vec2 base, float width, Color color) {
-        if (width <= 0 || color.a <= 0) return;
-        for (int i = 0; i < 8; ++i) {
-            float a = static_cast<float>(i) * kPi / 4;
-            copies.push_back({base + Vec2{std::cos(a), std::sin(a)} * width, color});
-        }
-    };
-    Vec4 off = m.getVector("_OutlineOffset");
-    ring({off.x, off.y}, m.getFloat("_ShadowOutlineWidth", 0),
-         m.getColor("_ShadowOutlineColor", Color::clear()));
-    ring({}, m.getFloat("_OutlineWidth", 1), m.getColor("_OutlineColor", Color::black()));
-    return copies;
 }
 
 float glowStrength(const Material& m, float time) {

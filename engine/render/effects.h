@@ -9,8 +9,11 @@
 //              "GuideRect", "RectCorner", "DoubleRect"; "_R" circle radius, "_CornerRadius";
 //              "_Center" and "_Center1" = (x, y, half width, half height) in canvas units
 //   noiseGlow  the graphic plus an additive shimmer; "_Noise_Ctrl".w 6 lit, 3 off
-//   outline    copies in "_OutlineColor" at "_OutlineWidth" pixels around, after a shadow
-//              in "_ShadowOutlineColor"/"_ShadowOutlineWidth" moved by "_OutlineOffset"
+//   outline    (also "Tool/MyOutline") eight copies in "_OutlineColor" at "_OutlineWidth"
+//              pixels around the face; a vertex's uvBounds keep each glyph sampling only its
+//              own atlas rectangle. Shadow vertices (Vertex::shadow) draw first in their own
+//              colour, ringed in "_ShadowOutlineColor" at "_ShadowOutlineWidth"; a batch
+//              without them gets that ring from the face moved by "_OutlineOffset"
 #pragma once
 
 #include <cstdint>
@@ -36,14 +39,6 @@ void recolourTexels(const Material& material, std::vector<std::uint8_t>& rgba);
 // The holes of a hole-mask material in the space its centres are given in.
 std::vector<Convex> holeShapes(const Material& material);
 
-// The extra copies an effect draws of a batch: pairs of (offset in pixels, colour), drawn
-// first, in order; the batch itself follows.
-struct EffectCopy {
-    Vec2 offset;
-    Color color;
-    bool additive = false;
-};
-std::vector<EffectCopy> effectCopies(const Material& material, float time);
 // NoiseGlow's additive pass over the batch, strength 0..1 at this time.
 float glowStrength(const Material& material, float time);
 

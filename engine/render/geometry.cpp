@@ -6,24 +6,31 @@ namespace eng {
 
 namespace {
 
+// Bounds and the shadow mark belong to the whole triangle: they are copied, not blended.
 Vertex mix(const Vertex& a, const Vertex& b, float t) {
-    return {a.pos + (b.pos - a.pos) * t, Color::lerp(a.color, b.color, t),
-            a.uv + (b.uv - a.uv) * t};
+    return {a.pos + (b.pos - a.pos) * t, Color::lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t,
+            a.uvBounds, a.shadow};
 }
 
-// Sutherland-Hodgman against one half-plane; poly is replaced by the kept part.
-void clipPoly(std::vector<Vertex>& poly, Vec2 a, Vec2 n, std::vector<Vertex>& scratch) {
+// Sutherland-Hodgman against one half-space of a linear function; poly keeps where d >= 0.
+template <class D>
+void clipBy(std::vector<Vertex>& poly, D d, std::vector<Vertex>& scratch) {
     scratch.clear();
     const std::size_t count = poly.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& p = poly[i];
         const Vertex& q = poly[(i + 1) % count];
-        float dp = Vec2::dot(p.pos - a, n);
-        float dq = Vec2::dot(q.pos - a, n);
+        float dp = d(p), dq = d(q);
         if (dp >= 0) scratch.push_back(p);
         if ((dp >= 0) != (dq >= 0)) scratch.push_back(mix(p, q, dp / (dp - dq)));
     }
     poly.swap(scratch);
+}
+
+// Against one half-plane; poly is replaced by the kept part.
+void clipPoly(std::vector<Vertex>& poly, Vec2 a, Vec2 n, std::vector<Vertex>& scratch) {
+    clipBy(
+        poly, [&](const Vertex& v) { return Vec2::dot(v.pos - a, n); }, scratch);
 }
 
 void emitFan(const std::vector<Vertex>& poly, std::vector<Vertex>& out) {
@@ -58,6 +65,29 @@ void clipHalfPlane(const std::vector<Vertex>& triangles, Vec2 a, Vec2 normal,
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         poly.assign(triangles.begin() + t, triangles.begin() + t + 3);
         clipPoly(poly, a, normal, scratch);
+        emitFan(poly, out);
+    }
+}
+
+void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out) {
+    std::vector<Vertex> poly, scratch;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vec4 b = triangles[t].uvBounds;
+        if (b.z <= b.x || b.w <= b.y) {
+            out.insert(out.end(), triangles.begin() + static_cast<std::ptrdiff_t>(t),
+                       triangles.begin() + static_cast<std::ptrdiff_t>(t + 3));
+            continue;
+        }
+        poly.assign(triangles.begin() + static_cast<std::ptrdiff_t>(t),
+                    triangles.begin() + static_cast<std::ptrdiff_t>(t + 3));
+        clipBy(
+            poly, [&](const Vertex& v) { return v.uv.x - b.x; }, scratch);
+        clipBy(
+            poly, [&](const Vertex& v) { return b.z - v.uv.x; }, scratch);
+        clipBy(
+            poly, [&](const Vertex& v) { return v.uv.y - b.y; }, scratch);
+        clipBy(
+            poly, [&](const Vertex& v) { return b.w - v.uv.y; }, scratch);
         emitFan(poly, out);
     }
 }

@@ -12,6 +12,10 @@ struct Vertex {
     Vec2 pos;
     Color color;
     Vec2 uv;  // texture coordinates, v down from the top row
+    // The outline effect: the glyph's own uv rectangle (min u, min v, max u, max v; empty when
+    // max <= min) outside which it samples nothing, and whether the vertex is a shadow copy.
+    Vec4 uvBounds{};
+    bool shadow = false;
 };
 
 // A convex polygon in screen pixels, counter-clockwise or clockwise.
@@ -23,6 +27,9 @@ void clipInside(const std::vector<Vertex>& triangles, const Convex& shape,
 // Triangles minus the inside of a convex polygon (what a reverse mask and a hole leave).
 void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
                  std::vector<Vertex>& out);
+// Triangles cut to where their uv lies inside each triangle's own uvBounds (triangles without
+// bounds pass whole): what keeps a widened glyph quad from showing its atlas neighbours.
+void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out);
 // Keeps the side of the line through a and b where dot(p - a, normal) >= 0.
 void clipHalfPlane(const std::vector<Vertex>& triangles, Vec2 a, Vec2 normal,
                    std::vector<Vertex>& out);

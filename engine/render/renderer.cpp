@@ -256,7 +256,7 @@ void splitLarge(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<V
     }
     auto mid = [](const Vertex& p, const Vertex& q) {
         return Vertex{(p.pos + q.pos) * 0.5f, Color::lerp(p.color, q.color, 0.5f),
-                      (p.uv + q.uv) * 0.5f};
+                      (p.uv + q.uv) * 0.5f, p.uvBounds, p.shadow};
     };
     Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
     splitLarge(a, ab, ca, out);
@@ -266,44 +266,86 @@ void splitLarge(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<V
 }
 }  // namespace
 
+void Renderer::drawTriangles(const std::vector<Vertex>& source, void* texture, Vec2 offset,
+                             const Color* tint, float alpha, bool additive) {
+    auto* tex = static_cast<SDL_Texture*>(texture);
+    const std::vector<Vertex>* verts = &source;
+    SDL_RendererInfo info{};
+    if (tex && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        split_.clear();
+        for (std::size_t i = 0; i + 2 < source.size(); i += 3)
+            splitLarge(source[i], source[i + 1], source[i + 2], split_);
+        verts = &split_;
+    }
+    const std::size_t n = verts->size() - verts->size() % 3;
+    if (n == 0) return;
+    sdlVertices_.resize(n * sizeof(SDL_Vertex));
+    auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
+    const float h = static_cast<float>(height_);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& v = (*verts)[i];
+        Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a} : v.color;
+        sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
+        sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+        sv[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (tex) SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_RenderGeometry(renderer_, tex, sv, static_cast<int>(n), nullptr, 0);
+    triangles_ += static_cast<std::int64_t>(n / 3);
+}
+
+void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
+    const Material& m = *batch.material;
+    // Each glyph samples only inside its own uv rectangle, so the copies of a widened quad
+    // never show the atlas's neighbouring glyphs.
+    clipped_.clear();
+    clipToUvBounds(batch.vertices, clipped_);
+    shadowTris_.clear();
+    faceTris_.clear();
+    for (std::size_t i = 0; i + 2 < clipped_.size(); i += 3) {
+        auto& to = clipped_[i].shadow ? shadowTris_ : faceTris_;
+        to.insert(to.end(), clipped_.begin() + static_cast<std::ptrdiff_t>(i),
+                  clipped_.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    auto ring = [&](const std::vector<Vertex>& tris, Vec2 base, float width, Color color) {
+        if (width <= 0 || color.a <= 0 || tris.empty()) return;
+        for (int k = 0; k < 8; ++k) {
+            float a = static_cast<float>(k) * kPi / 4;
+            drawTriangles(tris, tex, base + Vec2{std::cos(a), std::sin(a)} * width, &color, 1,
+                          false);
+        }
+    };
+    Vec4 off = m.getVector("_OutlineOffset");
+    float shadowWidth = m.getFloat("_ShadowOutlineWidth", 0);
+    Color shadowColor = m.getColor("_ShadowOutlineColor", Color::clear());
+    if (shadowTris_.empty()) {
+        // No shadow copy in the mesh: the shadow ring is the face moved by the offset.
+        ring(faceTris_, {off.x, off.y}, shadowWidth, shadowColor);
+    } else {
+        // Shadow vertices already sit at their offset and carry their colour.
+        ring(shadowTris_, {}, shadowWidth, shadowColor);
+        drawTriangles(shadowTris_, tex, {}, nullptr, 1, false);
+    }
+    ring(faceTris_, {}, m.getFloat("_OutlineWidth", 1),
+         m.getColor("_OutlineColor", Color::black()));
+    drawTriangles(faceTris_, tex, {}, nullptr, 1, false);
+}
+
 void Renderer::drawBatch(const DrawBatch& batch, float time) {
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
     Effect effect = effectOf(m);
-    auto* tex = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), m));
-    const std::vector<Vertex>* verts = &batch.vertices;
-    SDL_RendererInfo info{};
-    if (tex && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        split_.clear();
-        for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
-            splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
-        verts = &split_;
+    void* tex = textureFor(batch.texture.get(), m);
+    if (effect == Effect::Outline) {
+        drawOutlined(batch, tex);
+        return;
     }
-    const std::size_t n = verts->size() - verts->size() % 3;
-    sdlVertices_.resize(n * sizeof(SDL_Vertex));
-    auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
-    const float h = static_cast<float>(height_);
-    auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const Vertex& v = (*verts)[i];
-            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a} : v.color;
-            sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
-            sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
-            sv[i].tex_coord = {v.uv.x, v.uv.y};
-        }
-        if (tex) SDL_SetTextureBlendMode(tex, blend);
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_RenderGeometry(renderer_, tex, sv, static_cast<int>(n), nullptr, 0);
-        triangles_ += static_cast<std::int64_t>(n / 3);
-    };
-    if (m)
-        for (auto& copy : effectCopies(*m, time))
-            draw(copy.offset, &copy.color, 1,
-                 copy.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    draw({}, nullptr, 1, effect == Effect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    drawTriangles(batch.vertices, tex, {}, nullptr, 1, effect == Effect::Additive);
     if (effect == Effect::NoiseGlow) {
         float g = glowStrength(*m, time);
-        if (g > 0) draw({}, nullptr, g, SDL_BLENDMODE_ADD);
+        if (g > 0) drawTriangles(batch.vertices, tex, {}, nullptr, g, true);
     }
 }
 

@@ -130,6 +130,9 @@ public:
 
 private:
     void uploadIfNeeded(const Texture& texture);
+    void drawTriangles(const std::vector<Vertex>& verts, void* texture, Vec2 offset,
+                       const Color* tint, float alpha, bool additive);
+    void drawOutlined(const DrawBatch& batch, void* texture);
     void* textureFor(const Texture* texture, const Material* material);
 
     RenderOptions options_;
@@ -153,7 +156,7 @@ private:
     std::filesystem::path pendingShot_;
     std::int64_t triangles_ = 0;
     std::vector<char> sdlVertices_;
-    std::vector<Vertex> split_;
+    std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
 };
 
 // Creates the renderer service on the player, hooks event pumping (Events), drawing (Render)

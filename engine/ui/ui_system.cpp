@@ -196,7 +196,9 @@ void UiSystem::walk(Walk& w) {
                     Color c = v.color.toColor();
                     w.tris.push_back({worldToScreen(cv, m.point(v.position)),
                                       {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
-                                      {v.uv0.x, v.uv0.y}});
+                                      {v.uv0.x, v.uv0.y},
+                                      {v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
+                                      v.uv3.x == -1});
                 }
                 if (g->maskable && !ctx.clips.empty()) {
                     if (g->maskComparison() == MaskCompare::Equal) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
+#include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "framework/kernel/global/release_ver_switch.h"
@@ -10,6 +11,9 @@
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
 #include "framework/ui/input/register.h"
+#include "framework/ui/effects/register.h"
+#include "framework/ui/layout/register.h"
+#include "framework/ui/list/register.h"
 #include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
@@ -24,9 +28,13 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerAudioComponents(registry);
     eng::registerRenderComponents(registry);
     eng::registerUiComponents(registry);
+    eng::registerMeshTextComponents(registry);
     gf::RegisterLangComponents(registry);
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
+    gf::RegisterUIListComponents(registry);
+    gf::RegisterUILayoutComponents(registry);
+    gf::RegisterUIEffectComponents(registry);
     gf::RegisterUIInputComponents(registry);
     gf::RegisterUIScreenComponents(registry);
     gf::RegisterUIExtensionComponents(registry);

@@ -12,6 +12,7 @@
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
+#include "framework/media/time/normal_time_helper.h"
 #include "framework/resources/version_module.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/platform_services.h"
@@ -91,6 +92,12 @@ void QEVSDKManager::StartServices() {
                 return tools ? tools->GetDaysByFirstLaunch() : 0;
             },
         .adsVideoOpen = [] { return HasInstance() && IsOpen(SDKOpenFunction::AdsVideo); },
+    });
+
+    // Release builds take the game's current time from the server's clock.
+    gf::NormalTimeHelper::SetServerTimeSource([] {
+        auto* tools = SDKToolManager::Instance();
+        return tools ? tools->GetServerTimeByServerTimeZone() : std::int64_t{0};
     });
 
     // The version module waits for the multi-game table and asks for the game's asset pack.

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace gf {
 
-// GFUILangText.
+// GFUILangText, FontDealTool, ButtonScale, BtnChildGray, ReverseMark, UIPolygonImage,
+// materialGroup, UILangText, MeshLangText, MLangImage.
 void RegisterUIWidgetComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf
