@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/antiaddiction/register.h"
 #include "framework/kernel/global/release_ver_switch.h"
 #include "framework/kernel/startup/register.h"
 #include "framework/media/lang/local_lang_library.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterGlobalComponents(registry);
     gf::RegisterResourcesComponents(registry);
     gf::RegisterStartupComponents(registry);
+    gf::RegisterAntiAddictionComponents(registry);
 }
 
 }  // namespace game
