@@ -7,6 +7,7 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/pool/object_pool_manager.h"
 #include "framework/resources/asset_bundle_module.h"
+#include "framework/resources/package/yo_resources_module.h"
 #include "framework/resources/resources_info.h"
 #include "framework/resources/resources_module.h"
 
@@ -88,7 +89,25 @@ void NormalPool::Spawn(const std::string& path, std::function<void(eng::Object*)
             });
         return;
     }
-    CLog::Error("资源包模式的对象池加载不在本构建中");
+    auto& yo = GameFrameEntry::GetModule<YOResourcesModule>();
+    if (useNewRes_) {
+        auto cached = handles_.find(path);
+        if (cached != handles_.end()) {
+            AddFrom(path, *cached->second, true, callback);
+            return;
+        }
+        yo.LoadPrefab(path, [this, alive, path, callback](std::shared_ptr<YOAssetHandle> h) {
+            if (alive.expired() || !h || !h->Succeeded()) return;
+            handles_.emplace(path, h);
+            AddFrom(path, *h, true, callback);
+        });
+        return;
+    }
+    yo.LoadPrefab(path, [this, alive, path, callback](std::shared_ptr<YOAssetHandle> h) {
+        if (alive.expired() || !h || !h->Succeeded()) return;
+        eng::Ref<eng::Object> copy = h->Instantiate();
+        if (copy && Add(path, copy.get()) && callback) callback(copy.get());
+    });
 }
 
 eng::Task<eng::Ref<eng::Object>> NormalPool::Spawn(const std::string& path) {
@@ -100,8 +119,13 @@ eng::Task<eng::Ref<eng::Object>> NormalPool::SpawnTask(std::string path) {
         if (NormalObject* parked = pool->Spawn(path))
             co_return eng::Ref<eng::Object>(parked->Object());
     std::weak_ptr<bool> alive = alive_;
-    eng::Ref<eng::Object> copy =
-        co_await GameFrameEntry::GetModule<AssetbundleModule>().LoadPrefab(path);
+    eng::Ref<eng::Object> copy;
+    if (AppSetting::UseNewRes) {
+        auto h = co_await GameFrameEntry::GetModule<YOResourcesModule>().LoadPrefabAsync(path);
+        if (h) copy = h->Instantiate();
+    } else {
+        copy = co_await GameFrameEntry::GetModule<AssetbundleModule>().LoadPrefab(path);
+    }
     if (alive.expired() || !copy) co_return eng::Ref<eng::Object>();
     if (!Add(path, copy.get())) co_return eng::Ref<eng::Object>();
     co_return copy;
@@ -115,9 +139,11 @@ void NormalPool::DestroyObjectPool() {
     if (auto* manager = GameFrameEntry::HaveModule<ObjectPoolManager>())
         manager->DestroyObjectPool<NormalObject>(poolName_);
     if (eng::Object* root = root_.get()) eng::destroy(root);
-    if (!AppSetting::UseNewRes)
-        if (auto* res = GameFrameEntry::HaveModule<ResourcesModule>())
-            for (auto& [path, info] : resources_) res->UnloadUnusedBundle(info);
+    if (AppSetting::UseNewRes) {
+        if (auto* yo = GameFrameEntry::HaveModule<YOResourcesModule>()) yo->UnloadUnusedAssets();
+    } else if (auto* res = GameFrameEntry::HaveModule<ResourcesModule>()) {
+        for (auto& [path, info] : resources_) res->UnloadUnusedBundle(info);
+    }
     resources_.clear();
     handles_.clear();
 }
