@@ -5,6 +5,7 @@
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/antiaddiction/register.h"
 #include "framework/kernel/global/release_ver_switch.h"
 #include "framework/kernel/startup/register.h"
 #include "framework/media/lang/local_lang_library.h"
@@ -44,6 +45,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     sdk::RegisterCoreComponents(registry);
     sdk::RegisterAdsComponents(registry);
     sdk::RegisterReportComponents(registry);
+    gf::RegisterAntiAddictionComponents(registry);
 }
 
 }  // namespace game

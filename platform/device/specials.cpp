@@ -68,9 +68,14 @@ void Device::defineSpecials() {
     s["getOnlineConfigParamsByAppVer"] = onlineParam;
     s["getClipboardMsg"] = [](const Args&) { return Value(eng::system::clipboard()); };
     s["checkSensitiveWord"] = [](const Args& a) { return Value(textAt(a, 0)); };
-    s["CheckAssetExist"] = [](const Args& a) {
+    // A built-in file: a relative path inside the read-only content folder.
+    s["CheckAssetExist"] = [this](const Args& a) {
+        std::filesystem::path rel(textAt(a, 0));
+        if (rel.empty() || rel.is_absolute()) return Value(false);
+        for (const auto& part : rel)
+            if (part == "..") return Value(false);
         std::error_code ec;
-        return Value(std::filesystem::exists(textAt(a, 0), ec));
+        return Value(std::filesystem::is_regular_file(player_.app().contentPath() / rel, ec));
     };
 
     // Desktop stand-ins.

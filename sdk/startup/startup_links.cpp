@@ -1,5 +1,6 @@
 #include "sdk/startup/startup_links.h"
 
+#include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/qev_sdk_manager.h"
@@ -48,6 +49,11 @@ void LinkStartup() {
             },
     });
     LinkNetwork();
+    // The age level is the user manager's to answer (0 until it does).
+    gf::AntiAddiction::SetHooks({.appInfoPageVersion = [] {
+        auto* tools = SDKToolManager::Instance();
+        return tools ? tools->GetAppInfoPageVersion() : 0;
+    }});
 }
 
 }  // namespace sdk

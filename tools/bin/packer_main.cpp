@@ -3,16 +3,21 @@
 //   gf_packer --content DIR [--extra DIR]... --out DIR --cache DIR [--game NAME] [--platform NAME]
 //             [--plain] [--plain-list] [--seed TEXT] [--version N] [--version-data TEXT]
 //             [--rsvg PATH] [--emoji-font PATH] [--stamp FILE]
+//   gf_packer --package qev|stream|memory --from PACKED_DIR --out DIR [--game NAME]
+//             [--platform NAME] [--seed TEXT] [--package-version N]
+//             (an asset package of a packed content folder, on request)
 #include <charconv>
 #include <iostream>
 
 #include "engine/core/log.h"
 #include "framework/kernel/cipher/file_bytes.h"
 #include "game/registry/register_all.h"
+#include "tools/packer/package_writer.h"
 #include "tools/packer/packer.h"
 
 int main(int argc, char** argv) {
     packer::PackOptions o;
+    packer::PackageOptions package;
     std::string stamp;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -50,6 +55,12 @@ int main(int argc, char** argv) {
             o.art.emojiFont = value();
         else if (a == "--stamp")
             stamp = value();
+        else if (a == "--package")
+            package.form = value();
+        else if (a == "--from")
+            package.contentDir = value();
+        else if (a == "--package-version")
+            package.version = value();
         else if (a == "--version") {
             auto v = value();
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.resourceVersion);
@@ -61,6 +72,16 @@ int main(int argc, char** argv) {
             std::cerr << "gf_packer: unknown argument " << a << '\n';
             return 2;
         }
+    }
+    if (!package.contentDir.empty()) {
+        package.outDir = o.outDir;
+        package.game = o.game;
+        package.platform = o.platform;
+        package.seed = o.seed;
+        auto r = packer::writePackage(package);
+        for (auto& e : r.errors) std::cerr << "gf_packer: error: " << e << '\n';
+        std::cout << "gf_packer: " << r.bundles << " package bundles (" << package.form << ")\n";
+        return r.ok ? 0 : 1;
     }
     if (o.contentDir.empty() || o.outDir.empty() || o.cacheDir.empty()) {
         std::cerr << "usage: gf_packer --content DIR --out DIR --cache DIR [options]\n";

@@ -20,10 +20,13 @@
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/kernel/datamgr/mine_game_logic_module.h"
 #include "framework/kernel/global/global_data.h"
+#include "framework/kernel/pool/object_pool_manager.h"
+#include "framework/kernel/startup/package_links.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/lang/lang_module.h"
 #include "framework/media/time/time_module.h"
 #include "framework/resources/asset_bundle_module.h"
+#include "framework/resources/package/yo_resources_module.h"
 #include "framework/resources/res_load_helper.h"
 #include "framework/resources/resources_info.h"
 #include "framework/resources/resources_module.h"
@@ -105,7 +108,14 @@ void GameStartEntry::awake() {
 
 void GameStartEntry::OnVersionModuleInit() {
     LogStep("VersionMondule初始化完成");
-    // Only the bundle-manifest mode is built; the asset-package mode is never selected.
+    if (AppSetting::UseNewRes) {
+        // Remote host with a local cache, the default team.
+        GameFrameEntry::Initialize(
+            GameFrameEntry::GetModule<YOResourcesModule>(), [this] { OnResourceModuleInit(); },
+            Args::Of(static_cast<int>(eng::pkg::PlayMode::Host),
+                     static_cast<int>(TeamType::Team3)));
+        return;
+    }
     InitOnce(GameFrameEntry::GetModule<AssetbundleModule>(), [this] { OnResourceModuleInit(); });
 }
 
@@ -124,6 +134,11 @@ static void LinkResources() {
 
 void GameStartEntry::OnResourceModuleInit() {
     LogStep("资源模块初始化完成");
+    if (AppSetting::UseNewRes) {
+        LinkPackageResources();
+        InitOnce(GameFrameEntry::GetModule<UIModule>(), [this] { OnUIModuleInit(); });
+        return;
+    }
     LinkResources();
     // The window module loads its root through the resources module: wait for it first.
     InitOnce(GameFrameEntry::GetModule<ResourcesModule>(), [this] {
@@ -137,6 +152,7 @@ void GameStartEntry::OnUIModuleInit() {
     InitOnce(GameFrameEntry::GetModule<FsmManager>(), {});
     InitOnce(GameFrameEntry::GetModule<MineGameLogicModule>(), {});
     InitOnce(GameFrameEntry::GetModule<TimeModule>(), {});
+    GameFrameEntry::RegisterModuleType<ObjectPoolManager>();
     for (const char* name : {"gf::EffectModule", "gf::ObjectPoolManager"})
         if (GameFrameModule* m = OptionalModule(name)) InitOnce(*m, {});
     InitOnce(GameFrameEntry::GetModule<ProcedureManager>(), [this] { OnCoreModulesInit(); });
@@ -155,6 +171,10 @@ void GameStartEntry::OnCoreModulesInit() {
 void GameStartEntry::OnLoadingUIShow() {
     LogStep("LoadingUIOpen");
     if (Startup::Hooks().gameStarts) Startup::Hooks().gameStarts();
+    if (AppSetting::UseNewRes) {
+        gameStart->InitConfig_newRes();
+        return;
+    }
     ResLoadHelper::LoadAsset("data/config",
                              [this](std::shared_ptr<ResourcesInfo> res) { OnConfigLoaded(res); });
 }
