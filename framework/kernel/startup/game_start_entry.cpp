@@ -20,6 +20,7 @@
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/kernel/datamgr/mine_game_logic_module.h"
 #include "framework/kernel/global/global_data.h"
+#include "framework/kernel/pool/object_pool_manager.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/lang/lang_module.h"
 #include "framework/media/time/time_module.h"
@@ -137,6 +138,7 @@ void GameStartEntry::OnUIModuleInit() {
     InitOnce(GameFrameEntry::GetModule<FsmManager>(), {});
     InitOnce(GameFrameEntry::GetModule<MineGameLogicModule>(), {});
     InitOnce(GameFrameEntry::GetModule<TimeModule>(), {});
+    GameFrameEntry::RegisterModuleType<ObjectPoolManager>();
     for (const char* name : {"gf::EffectModule", "gf::ObjectPoolManager"})
         if (GameFrameModule* m = OptionalModule(name)) InitOnce(*m, {});
     InitOnce(GameFrameEntry::GetModule<ProcedureManager>(), [this] { OnCoreModulesInit(); });

@@ -59,6 +59,7 @@ TEST_F(StartupTest, RunFromProcessStartReachesTheGameInModuleOrder) {
                                             "创建模块===FsmManager",
                                             "创建模块===MineGameLogicModule",
                                             "创建模块===TimeModule",
+                                            "创建模块===ObjectPoolManager",
                                             "创建模块===ProcedureManager",
                                             "核心模块初始化完成",
                                             "OpenLoadingUI",
