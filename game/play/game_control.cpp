@@ -31,6 +31,7 @@
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/play/put_card_view.h"
 #include "game/play/weak_guide_control.h"
+#include "game/windows/fail_remind_ui.h"
 
 namespace game {
 
@@ -663,7 +664,7 @@ bool GameControl::CheckCanMove(bool force) {
 void GameControl::OpenFailPopup() {
     auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
     if (!ui || ui->GetUI(kFailPopup)) return;
-    ui->Open("game.MainMenu", kFailPopup, gf::Args());
+    ui->Show<MainMenu::FailRemindUI>();
 }
 
 void GameControl::CheckNeedPopRemoveCardUI(bool, bool force) {

@@ -14,6 +14,8 @@
 #include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
+#include "game/play/register.h"
+#include "game/start/register.h"
 
 namespace game {
 
@@ -32,6 +34,8 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterGlobalComponents(registry);
     gf::RegisterResourcesComponents(registry);
     gf::RegisterStartupComponents(registry);
+    RegisterPlayComponents(registry);
+    RegisterStartComponents(registry);
 }
 
 }  // namespace game
