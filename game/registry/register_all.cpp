@@ -21,6 +21,8 @@
 #include "sdk/core/register.h"
 #include "sdk/services/ads/register.h"
 #include "sdk/services/report/register.h"
+#include "game/play/register.h"
+#include "game/start/register.h"
 
 namespace game {
 
@@ -46,6 +48,8 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     sdk::RegisterAdsComponents(registry);
     sdk::RegisterReportComponents(registry);
     gf::RegisterAntiAddictionComponents(registry);
+    RegisterPlayComponents(registry);
+    RegisterStartComponents(registry);
 }
 
 }  // namespace game

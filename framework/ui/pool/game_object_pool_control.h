@@ -19,21 +19,21 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "framework/kernel/datamgr/control_base.h"
 
 namespace gf {
 
-class GameObjectPoolControl {
+class GameObjectPoolControl : public IControl {
 public:
     // The control's one instance, made on first use.
     static GameObjectPoolControl& I();
     static bool HasInstance();
 
     // Control interface: OnInit makes the root; OnDispose drops the instance and destroys the
-    // root with every free object.
-    void OnInit();
-    void Updata() {}
-    static void OnDispose();
-    bool ActiveUpdate = false;
+    // root with every free object (the instance is gone when it returns).
+    void OnInit() override;
+    void Updata(float, float) override {}
+    void OnDispose() override;
 
     void CreatePool(eng::Object* templateObject, int count);
     eng::Object* Spawn(eng::Object* templateObject, eng::Object* parent, eng::Vec3 position,
@@ -50,7 +50,7 @@ public:
     int FreeCount(eng::Object* templateObject) const;
 
 private:
-    GameObjectPoolControl() = default;
+    GameObjectPoolControl() { SetActiveUpdate(false); }
     struct FreeList {
         eng::Ref<eng::Object> templateObject;
         std::vector<eng::Ref<eng::Object>> objects;

@@ -17,7 +17,7 @@ protected:
         card = eng::Object::create("Card");
     }
     ~PoolTest() override {
-        GameObjectPoolControl::OnDispose();
+        GameObjectPoolControl::I().OnDispose();
         player.reset();
         eng::log::unlisten(listener_);
     }
@@ -80,7 +80,7 @@ TEST_F(PoolTest, StraysAreDestroyedAndDisposalStopsRecycling) {
     EXPECT_FALSE(stray);
     pool.CreatePool(card.get(), 0);
     eng::Ref<eng::Object> kept(pool.Spawn(card.get()));
-    GameObjectPoolControl::OnDispose();
+    GameObjectPoolControl::I().OnDispose();
     EXPECT_FALSE(GameObjectPoolControl::HasInstance());
     lines.clear();
     GameObjectPoolControl::Recycle(kept.get());

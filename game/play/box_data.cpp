@@ -1,0 +1,24 @@
+#include "game/play/box_data.h"
+
+#include "game/play/record_json.h"
+
+namespace game {
+
+std::string BoxData::ToJson() const {
+    nlohmann::json j{{"boxStateInfo", boxStateInfo},
+                     {"settleSerial", settleSerial},
+                     {"prevBoxStateInfo", prevBoxStateInfo}};
+    return j.dump();
+}
+
+BoxData BoxData::FromJson(const std::string& json) {
+    BoxData d;
+    auto j = record::Parse(json, "BoxManager");
+    if (!j) return d;
+    record::Read(*j, "boxStateInfo", d.boxStateInfo);
+    record::Read(*j, "settleSerial", d.settleSerial);
+    record::Read(*j, "prevBoxStateInfo", d.prevBoxStateInfo);
+    return d;
+}
+
+}  // namespace game

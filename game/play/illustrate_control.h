@@ -1,0 +1,17 @@
+// IllustrateControl: the collection of milk teas and brands and the player's titles.
+#pragma once
+
+#include "framework/kernel/datamgr/control_base.h"
+
+namespace game {
+
+class IllustrateControl : public gf::ControlBase<IllustrateControl> {
+public:
+    void OnInit() override {}
+    void Updata(float, float) override {}
+    void OnDispose() override {}
+
+    int curGetTitleSequence = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// Typed reads of a saved record's members: a member of another type keeps the default.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace game::record {
+
+// The parsed object, or nullopt (with a warning naming the record) for a text that is not one.
+std::optional<nlohmann::json> Parse(const std::string& text, const char* recordName);
+
+void Read(const nlohmann::json& j, const char* key, bool& out);
+void Read(const nlohmann::json& j, const char* key, int& out);
+void Read(const nlohmann::json& j, const char* key, std::int64_t& out);
+// Non-text entries of the list are dropped.
+void Read(const nlohmann::json& j, const char* key, std::vector<std::string>& out);
+
+}  // namespace game::record

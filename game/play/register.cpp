@@ -1,0 +1,17 @@
+#include "game/play/register.h"
+
+#include "game/play/box.h"
+#include "game/play/card.h"
+#include "game/play/game_control.h"
+#include "game/play/put_card_view.h"
+
+namespace game {
+
+void RegisterPlayComponents(eng::ComponentRegistry& registry) {
+    registry.add<GameControl>();
+    registry.add<Box>();
+    registry.add<Card>();
+    registry.add<PutCardView>();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+// GameControl, Box, Card, PutCardView.
+void RegisterPlayComponents(eng::ComponentRegistry& registry);
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/start/game_start.h"
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "framework/kernel/config/config_mgr.h"
+#include "framework/kernel/core/game_frame_entry.h"
+#include "framework/kernel/core/procedure_manager.h"
+#include "framework/kernel/datamgr/data_manager_pool.h"
+#include "framework/kernel/datamgr/mine_game_logic_module.h"
+#include "framework/resources/resources_info.h"
+#include "framework/ui/pool/game_object_pool_control.h"
+#include "game/play/ad_control.h"
+#include "game/play/audio_control.h"
+#include "game/play/box_control.h"
+#include "game/play/box_manager.h"
+#include "game/play/delete_car_control.h"
+#include "game/play/flash_guid_control.h"
+#include "game/play/force_guide_ctrl.h"
+#include "game/play/guide_control.h"
+#include "game/play/illustrate_control.h"
+#include "game/play/level_control.h"
+#include "game/play/level_manager.h"
+#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/rank_control.h"
+#include "game/play/weak_guide_control.h"
+#include "game/start/procedures.h"
+#include "sdk/services/report/report_manager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kGameName = "proj_tesk";
+
+// First step: the log line and one frame; second step: the callback.
+eng::Routine LoadingRoutine(GameStart* self) {
+    eng::log::info("OpenLoadingUI");
+    co_await eng::wait::nextFrame();
+    self->LoadingUIShow();
+}
+}  // namespace
+
+void GameStart::InitPatchManager() {
+    startRoutine(LoadingRoutine(this));
+}
+
+void GameStart::InitConfig(std::shared_ptr<gf::ResourcesInfo> res) {
+    gf::ConfigMgr& tables = gf::ConfigMgr::Instance();
+    tables.SetConfigABRes(res ? res->MyAssetBundle() : nullptr);
+    tables.Initialize();
+    InitConfigOver();
+}
+
+void GameStart::StartGame() {
+    gf::GameFrameEntry::GetModule<gf::ProcedureManager>().StartProcedure<ProcedurePreLoad>();
+}
+
+void GameStart::MnieGameProjectSetting() {
+    sdk::ReportManager::useReportType = sdk::UseReportType::ALL;
+}
+
+void GameStart::RegisterProcedure() {
+    gf::GameFrameEntry::GetModule<gf::ProcedureManager>().Register(
+        {std::make_shared<ProcedurePreLoad>(), std::make_shared<ProcedureStarGame>(),
+         std::make_shared<ProcedureExitGame>()});
+}
+
+void GameStart::RegisterLogicCtr() {
+    // The boxes' record is written before the level's, which names the box write it goes with.
+    gf::DataManagerPool::RegisterModelType<BoxManager>({.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<LevelManager>({.GameName = kGameName, .AutoSyn = true});
+    auto& logic = gf::GameFrameEntry::GetModule<gf::MineGameLogicModule>();
+    logic.RegisterLogicCtr(gf::GameObjectPoolControl::I(), false);
+    logic.RegisterLogicCtr(MainLevelPlayUICtrl::I(), false);
+    logic.RegisterLogicCtr(RankControl::I(), false);
+    logic.RegisterLogicCtr(LevelControl::I(), false);
+    logic.RegisterLogicCtr(IllustrateControl::I(), false);
+    logic.RegisterLogicCtr(WeakGuideControl::I(), false);
+    logic.RegisterLogicCtr(GuideControl::I(), false);
+    logic.RegisterLogicCtr(ForceGuideCtrl::I(), false);
+    logic.RegisterLogicCtr(FlashGuidControl::I(), false);
+    logic.RegisterLogicCtr(DeleteCarControl::I(), false);
+    logic.RegisterLogicCtr(BoxControl::I(), false);
+    logic.RegisterLogicCtr(AudioControl::I(), false);
+    logic.RegisterLogicCtr(AdControl::I(), false);
+}
+
+}  // namespace game

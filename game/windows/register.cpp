@@ -1,0 +1,14 @@
+#include "game/windows/register.h"
+
+#include "framework/ui/window/ui_module.h"
+#include "game/windows/fail_remind_ui.h"
+#include "game/windows/orignal_start_ui.h"
+
+namespace game {
+
+void RegisterGameWindows() {
+    gf::UIModule::RegisterWindow<MainMenu::orignalStartUI>();
+    gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
+}
+
+}  // namespace game
