@@ -43,7 +43,14 @@ void AudioActionBase::Construct(eng::Object* root, int audioId, Callback start, 
     // The registration holds the action: it lives until Dispose takes it out.
     std::shared_ptr<AudioActionBase> self = shared_from_this();
     s_UpdateId = UpdateManager::AddHandle(UpdateManager::UpdateHandle([self] {
-        if (!self->disposed_) self->OnUpdate();
+        if (self->disposed_) return;
+        if (self->sourceMade_ && !self->s_audioSource) {
+            // The sound object was destroyed behind the action's back: the sound is over.
+            self->OnEndCall();
+            self->Dispose();
+            return;
+        }
+        self->OnUpdate();
     }));
     if (volumeHandler_) MsgDispatcher::RemoveEventListener(kVolumeEvent, volumeHandler_);
     std::weak_ptr<AudioActionBase> weak = self;
@@ -142,6 +149,7 @@ eng::Ref<eng::AudioSource> AudioActionBase::CreateSource(const AudioData& row,
     source->setLoop(loop);
     source->play();
     s_audioSource = source;
+    sourceMade_ = true;
     return source;
 }
 

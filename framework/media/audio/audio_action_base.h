@@ -101,6 +101,7 @@ private:
 
     MsgDispatcher::EventHandler volumeHandler_;
     bool disposed_ = false;
+    bool sourceMade_ = false;
     bool clipLoading_ = false;  // a load is under way; its reference is released on arrival
     bool clipHeld_ = false;     // a loaded clip's reference is held
     std::string clipPath_;

@@ -194,7 +194,10 @@ void AudioManager::Destroy() {
     ClearNode();
     if (audioRoot) eng::destroy(audioRoot.get());
     audioRoot.reset();
-    if (audioListener) eng::destroy(&audioListener->object());
+    if (audioListener) {
+        audioListener->setEnabled(false);  // a new listener may come before the end of the frame
+        eng::destroy(&audioListener->object());
+    }
     audioListener.reset();
     UIAudioManager::Destroy();
 }
