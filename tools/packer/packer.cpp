@@ -1,5 +1,7 @@
 #include "tools/packer/packer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 
@@ -129,6 +131,26 @@ struct Packer {
         }
     }
 
+    // One-shot sounds are also written loose at their native path (the lower-cased folder, the
+    // file name in its own case, no extension), where the device's native effect player reads
+    // them.
+    void nativeSounds(const Plan& plan) {
+        for (auto& [name, b] : plan.bundles)
+            for (auto& a : b.assets) {
+                std::string lower = a.logicalPath;
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return char(std::tolower(c)); });
+                if (a.kind != "audio" || lower.find("audio/once") == std::string::npos) continue;
+                const auto cut = a.logicalPath.rfind('/');
+                fs::path file = bundleDir / (lower.substr(0, cut + 1) + a.logicalPath.substr(cut + 1));
+                std::string why;
+                auto bytes = soundBytes(a, why);
+                if (bytes && gf::fileio::readBytes(file) == bytes) continue;
+                if (!bytes || !gf::fileio::writeBytes(file, *bytes, &why))
+                    result.errors.push_back(file.string() + ": " + why);
+            }
+    }
+
     void bundleList(const std::vector<Output>& outs) {
         eng::BundleList list;
         list.resourceVersion = o.resourceVersion;
@@ -245,6 +267,7 @@ struct Packer {
         for (auto& [out, bytes] : built)
             if (write(out, bytes)) ++result.built;
         rootFiles(plan);
+        nativeSounds(plan);
         bundleList(outs);
         say(std::to_string(result.built) + " bundles written, " + std::to_string(result.upToDate) +
             " up to date");
