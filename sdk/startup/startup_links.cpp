@@ -1,6 +1,7 @@
 #include "sdk/startup/startup_links.h"
 
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/media/audio/audio_manager.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
@@ -8,6 +9,32 @@
 #include "sdk/services/report/report_manager.h"
 
 namespace sdk {
+
+void LinkNativeEffects() {
+    gf::AudioManager::SetNative({
+        .PreloadEffect =
+            [](const std::string& paths) {
+                if (auto* tools = SDKToolManager::Instance()) tools->PreloadEffect(paths);
+            },
+        .PlayEffect = [](const std::string& path, bool isLoop, float pitch, float pan,
+                         float gain) {
+            auto* tools = SDKToolManager::Instance();
+            return tools ? tools->PlayEffect(path, isLoop, pitch, pan, gain) : 0;
+        },
+        .StopEffect =
+            [](int id) {
+                if (auto* tools = SDKToolManager::Instance()) tools->StopEffect(id);
+            },
+        .SetEffectsVolume =
+            [](float volume) {
+                if (auto* tools = SDKToolManager::Instance()) tools->SetEffectsVolume(volume);
+            },
+        .End =
+            [] {
+                if (auto* tools = SDKToolManager::Instance()) tools->End();
+            },
+    });
+}
 
 void LinkStartup() {
     gf::Startup::SetHooks({
@@ -46,7 +73,10 @@ void LinkStartup() {
             [] {
                 if (auto* ads = AdsManager::Instance()) ads->HideBanner();
             },
+        .initAudioManager = [] { gf::AudioManager::Instance().InitAudioManager(); },
+        .destroyAudioManager = [] { gf::AudioManager::Instance().Destroy(); },
     });
+    LinkNativeEffects();
 }
 
 }  // namespace sdk
