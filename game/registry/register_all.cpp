@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "framework/kernel/global/release_ver_switch.h"
 #include "framework/kernel/startup/register.h"
+#include "framework/media/effect/register.h"
 #include "framework/media/lang/local_lang_library.h"
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterResourcesComponents(registry);
     gf::RegisterStartupComponents(registry);
     RegisterAudioComponents(registry);
+    gf::RegisterEffectModule();
 }
 
 }  // namespace game
