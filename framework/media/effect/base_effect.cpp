@@ -66,7 +66,8 @@ eng::Routine BaseEffect::LoadObject(std::shared_ptr<BaseEffect> self) {
     self->m_IsLoad = false;
     const std::string path = "Effect/" + self->getEffectFolder() + self->Config.res;
     const Loader& loader = LoaderSlot();
-    eng::Ref<eng::Object> instance = co_await (loader ? loader(path) : FromBundles(path));
+    eng::Task<eng::Ref<eng::Object>> load = loader ? loader(path) : FromBundles(path);
+    eng::Ref<eng::Object> instance = co_await std::move(load);
     if (!instance) co_return;  // never played, never timed out: it waits to be closed
     if (self->m_isDispose) {
         // Closed while loading: the late object must not stay on screen with no owner.
