@@ -3,30 +3,42 @@
 #include <algorithm>
 
 #include "framework/kernel/config/config_mgr.h"
-#include "framework/kernel/global/global_data.h"
+#include "framework/media/audio/audio_facades.h"
 #include "sdk/core/sdk_tool_manager.h"
 
 namespace game {
 
-// The sound playback itself belongs to the audio layer; until it is there a play id is the
-// sound id, so stopping by the returned id stays well defined.
+void AudioControl::OnInit() {
+    if (const auto& setting = gf::ConfigMgr::Instance().settingConfig) {
+        vibrativeType = setting->vibrativeType;
+        vibrativeTime = setting->vibrativeTime;
+    }
+    playAudioID.clear();
+}
+
+void AudioControl::OnDispose() {
+    // The singleton lives on; it starts again empty.
+    playAudioID.clear();
+    vibrativeType = 0;
+    vibrativeTime = 0;
+}
+
 int AudioControl::PlayAudio(int audioId) {
-    if (std::find(playAudioID.begin(), playAudioID.end(), audioId) == playAudioID.end())
-        playAudioID.push_back(audioId);
-    return audioId;
+    auto ids = gf::UIAudioManager::Instance().Play(gf::AudioCompositeType::Parallel, {audioId});
+    const int playId = ids && !ids->empty() ? ids->front() : 0;
+    if (std::find(playAudioID.begin(), playAudioID.end(), playId) == playAudioID.end())
+        playAudioID.push_back(playId);
+    return playId;
 }
 
 void AudioControl::StopAudio(int playId) {
-    playAudioID.erase(std::remove(playAudioID.begin(), playAudioID.end(), playId),
-                      playAudioID.end());
+    std::erase(playAudioID, playId);
+    gf::UIAudioManager::Instance().StopParallelAudioByGUID(playId);
 }
 
 void AudioControl::PlayVibrative() {
-    const auto& settings = gf::ConfigMgr::Instance().settingConfig;
-    if (!settings) return;
-    if (gf::GlobalData::Vibration() == 0) return;
     if (auto* tools = sdk::SDKToolManager::Instance())
-        tools->VibrateStatic(settings->vibrativeTime, settings->vibrativeType);
+        tools->VibrateStatic_Override(vibrativeTime, vibrativeType);
 }
 
 }  // namespace game

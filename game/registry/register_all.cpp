@@ -8,6 +8,7 @@
 #include "framework/kernel/antiaddiction/register.h"
 #include "framework/kernel/global/release_ver_switch.h"
 #include "framework/kernel/startup/register.h"
+#include "framework/media/effect/register.h"
 #include "framework/media/lang/local_lang_library.h"
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
@@ -23,6 +24,7 @@
 #include "sdk/services/report/register.h"
 #include "game/play/register.h"
 #include "game/start/register.h"
+#include "game/play/register_audio.h"
 
 namespace game {
 
@@ -50,6 +52,8 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterAntiAddictionComponents(registry);
     RegisterPlayComponents(registry);
     RegisterStartComponents(registry);
+    RegisterAudioComponents(registry);
+    gf::RegisterEffectModule();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "platform/device/device.h"
+#include "platform/device/effect_player.h"
 
 #include <random>
 
@@ -16,6 +17,7 @@ Device::Device(eng::Player& player, nlohmann::json profile)
     defineAdAnswers();
     defineReportAnswers();
     defineSdkCoreAnswers();
+    defineEffectAnswers();
     registerCalls();
     system_ = player_.addSystem(
         eng::Phase::Events, [this] { deliverDue(); }, -50);

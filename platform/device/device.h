@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Player;
 }
 
 namespace plat {
+
+class EffectPlayer;
 
 struct NativeCall {
     std::string javaClass, method;
@@ -62,6 +65,8 @@ public:
     // The report calls (onEvent, onNewEvent and the like), in order; each is also logged.
     const std::vector<NativeCall>& reports() const { return reports_; }
     std::size_t pendingAnswers() const { return pending_.size(); }
+    // The native effect player ("nativeEffects" in the profile switches it on).
+    EffectPlayer& effects() { return *effects_; }
 
     // Sends method(json) to the answer object after the given unscaled seconds.
     void answerLater(double seconds, std::string method, std::string json = {});
@@ -74,6 +79,7 @@ private:
     void defineReportAnswers();  // report_answers.cpp
     // The answers of the SDK root and its platform tools beyond the table (sdk_core_answers.cpp).
     void defineSdkCoreAnswers();
+    void defineEffectAnswers();  // effect_player.cpp
     eng::bridge::Value answer(char kind, const std::string& method, const eng::bridge::Args& args);
     void deliverDue();
     double now() const;
@@ -92,6 +98,7 @@ private:
     int nextAdWidget_ = 0;
     std::vector<Pending> pending_;
     std::map<std::string, Special> specials_;
+    std::unique_ptr<EffectPlayer> effects_;
     int system_ = 0;
 };
 

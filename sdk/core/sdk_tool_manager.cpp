@@ -190,4 +190,8 @@ void SDKToolManager::downloadGoogleAssetScheduleCallBack(const std::string& data
         listener(moduleName, done, total);
 }
 
+void SDKToolManager::VibrateStatic_Override(std::int64_t milliseconds, int level) {
+    if (gf::GlobalData::Vibration() != 0) VibrateStatic(milliseconds, level);
+}
+
 }  // namespace sdk

@@ -46,6 +46,8 @@ public:
     // The host's home page is drawn by this engine (the native side reports engine type 1).
     bool IsGameHomeThisEngine() { return GetGameHomePageEngineStatic() == 1; }
     void U3DGameStart_Override() { U3DGameStart(); }
+    // Vibrates only while the player's vibration setting is on.
+    void VibrateStatic_Override(std::int64_t milliseconds, int level);
     // Quits at once through the engine; no SDK call.
     void AppQuit();
     // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.

@@ -2,6 +2,7 @@
 
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/media/audio/audio_manager.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
@@ -9,6 +10,32 @@
 #include "sdk/services/report/report_manager.h"
 
 namespace sdk {
+
+void LinkNativeEffects() {
+    gf::AudioManager::SetNative({
+        .PreloadEffect =
+            [](const std::string& paths) {
+                if (auto* tools = SDKToolManager::Instance()) tools->PreloadEffect(paths);
+            },
+        .PlayEffect = [](const std::string& path, bool isLoop, float pitch, float pan,
+                         float gain) {
+            auto* tools = SDKToolManager::Instance();
+            return tools ? tools->PlayEffect(path, isLoop, pitch, pan, gain) : 0;
+        },
+        .StopEffect =
+            [](int id) {
+                if (auto* tools = SDKToolManager::Instance()) tools->StopEffect(id);
+            },
+        .SetEffectsVolume =
+            [](float volume) {
+                if (auto* tools = SDKToolManager::Instance()) tools->SetEffectsVolume(volume);
+            },
+        .End =
+            [] {
+                if (auto* tools = SDKToolManager::Instance()) tools->End();
+            },
+    });
+}
 
 void LinkStartup() {
     gf::Startup::SetHooks({
@@ -47,6 +74,8 @@ void LinkStartup() {
             [] {
                 if (auto* ads = AdsManager::Instance()) ads->HideBanner();
             },
+        .initAudioManager = [] { gf::AudioManager::Instance().InitAudioManager(); },
+        .destroyAudioManager = [] { gf::AudioManager::Instance().Destroy(); },
     });
     LinkNetwork();
     // The age level is the user manager's to answer (0 until it does).
@@ -54,6 +83,7 @@ void LinkStartup() {
         auto* tools = SDKToolManager::Instance();
         return tools ? tools->GetAppInfoPageVersion() : 0;
     }});
+    LinkNativeEffects();
 }
 
 }  // namespace sdk

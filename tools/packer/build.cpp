@@ -74,19 +74,8 @@ struct Builder {
     }
 
     bool audio(const PlannedAsset& a) {
-        std::optional<std::vector<std::uint8_t>> bytes;
-        if (a.source.string().ends_with(".sfx.json")) {
-            json recipe = readJson(a.source);
-            bytes = recipe.is_discarded() ? std::nullopt : sfx::synthesize(recipe, error);
-            if (!bytes) {
-                error =
-                    a.source.string() + ": " + (recipe.is_discarded() ? "malformed JSON" : error);
-                return false;
-            }
-        } else {
-            bytes = gf::fileio::readBytes(a.source, &error);
-            if (!bytes) return false;
-        }
+        auto bytes = soundBytes(a, error);
+        if (!bytes) return false;
         json meta = json::object();
         if (auto info = eng::media::wavInfo(*bytes))
             meta = {{"length", info->length},
@@ -159,6 +148,14 @@ std::vector<fs::path> inputsOf(const Plan& plan, const PlannedAsset& a) {
                 }
     }
     return out;
+}
+
+std::optional<std::vector<std::uint8_t>> soundBytes(const PlannedAsset& a, std::string& error) {
+    if (!a.source.string().ends_with(".sfx.json")) return gf::fileio::readBytes(a.source, &error);
+    json recipe = readJson(a.source);
+    auto bytes = recipe.is_discarded() ? std::nullopt : sfx::synthesize(recipe, error);
+    if (!bytes) error = a.source.string() + ": " + (recipe.is_discarded() ? "malformed JSON" : error);
+    return bytes;
 }
 
 std::optional<std::vector<std::uint8_t>> buildBundle(const Plan& plan, const PlannedBundle& bundle,

@@ -1,5 +1,7 @@
 #include "tools/packer/packer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 
@@ -129,7 +131,32 @@ struct Packer {
         }
     }
 
-    void bundleList(const std::vector<Output>& outs) {
+    // One-shot sounds are also written loose at their native path (the lower-cased folder, the
+    // file name in its own case, no extension), where the device's native effect player reads
+    // them.
+    // They are listed in "ABFiles.txt" as raw assets, by that path.
+    std::vector<std::string> nativeSounds(const Plan& plan) {
+        std::vector<std::string> raw;
+        for (auto& [name, b] : plan.bundles)
+            for (auto& a : b.assets) {
+                std::string lower = a.logicalPath;
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return char(std::tolower(c)); });
+                if (a.kind != "audio" || lower.find("audio/once") == std::string::npos) continue;
+                const auto cut = a.logicalPath.rfind('/');
+                const std::string rel = lower.substr(0, cut + 1) + a.logicalPath.substr(cut + 1);
+                fs::path file = bundleDir / rel;
+                raw.push_back(rel);
+                std::string why;
+                auto bytes = soundBytes(a, why);
+                if (bytes && gf::fileio::readBytes(file) == bytes) continue;
+                if (!bytes || !gf::fileio::writeBytes(file, *bytes, &why))
+                    result.errors.push_back(file.string() + ": " + why);
+            }
+        return raw;
+    }
+
+    void bundleList(const std::vector<Output>& outs, const std::vector<std::string>& raw) {
         eng::BundleList list;
         list.resourceVersion = o.resourceVersion;
         list.resourceVersionData = o.versionData;
@@ -142,6 +169,9 @@ struct Packer {
             if (!digest) continue;
             list.add({out.name, out.name, digest->md5, digest->size, o.resourceVersion});
         }
+        for (auto& name : raw)
+            if (auto digest = gf::digest::md5File(bundleDir / name))
+                list.add({name, name, digest->md5, digest->size, o.resourceVersion});
         fs::path file = bundleDir / "ABFiles.txt";
         std::string text = list.format(), why;
         // Files of bundles that left the content go with them.
@@ -245,7 +275,7 @@ struct Packer {
         for (auto& [out, bytes] : built)
             if (write(out, bytes)) ++result.built;
         rootFiles(plan);
-        bundleList(outs);
+        bundleList(outs, nativeSounds(plan));
         say(std::to_string(result.built) + " bundles written, " + std::to_string(result.upToDate) +
             " up to date");
         result.ok = result.errors.empty();

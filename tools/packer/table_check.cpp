@@ -14,6 +14,7 @@
 #include "framework/kernel/config/config_dict.h"
 #include "framework/kernel/config/config_read.h"
 #include "framework/kernel/config/game_configs.h"
+#include "tools/packer/media_check.h"
 
 namespace packer {
 
@@ -501,6 +502,7 @@ struct Checker {
 TableReport checkGameTables(const Plan& plan, const fs::path& contentDir) {
     Checker c{plan, contentDir, {}, {}};
     c.Run();
+    checkMediaTables(plan, contentDir, c.report);
     return c.report;
 }
 

@@ -189,8 +189,14 @@ std::optional<std::vector<std::uint8_t>> synthesize(const json& recipe, std::str
     }
     std::vector<double> mix;
     for (auto& v : voices) render(v, rate, mix);
-    if (recipe.contains("length"))
-        mix.resize(static_cast<std::size_t>(recipe.value("length", 0.0) * rate), 0.0);
+    if (recipe.contains("length")) {
+        const auto n = static_cast<std::size_t>(recipe.value("length", 0.0) * rate);
+        // A loop folds the tails that ring past its end onto its start, so that the last
+        // sample runs on into the first when it plays again.
+        if (recipe.value("loop", false) && n > 0)
+            for (std::size_t i = n; i < mix.size(); ++i) mix[i % n] += mix[i];
+        mix.resize(n, 0.0);
+    }
     for (double& s : mix) s = std::tanh(s * gain);  // soft limit
     return wav(mix, rate);
 }

@@ -9,6 +9,9 @@
 //    "patterns": [{"wave": "triangle", "beat": 0.25, "notes": "C5 E5 G5 - C6", "gain": 0.3,
 //                  "start": 0, "length": 0.22}]}
 //
+// "length" cuts (or pads) the whole sound to that many seconds; with "loop": true the tails
+// that ring past it are folded onto the start, so the sound repeats without a seam.
+//
 // The same recipe always gives the same bytes (noise comes from a fixed-seed generator).
 #pragma once
 

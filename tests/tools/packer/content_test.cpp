@@ -49,6 +49,8 @@ TEST(PackedContent, EveryListedBundleOpensWithItsDigestAndSize) {
         ASSERT_TRUE(digest) << e.name;
         EXPECT_EQ(e.md5, digest->md5) << e.name;
         EXPECT_EQ(e.size, digest->size) << e.name;
+        // One-shot sounds are listed raw too, for the native effect player.
+        if (e.name.starts_with("audio/once/") && !e.name.ends_with(".bundle")) continue;
         std::string error;
         auto b = openListed(list, e, error);
         ASSERT_TRUE(b) << e.name << ": " << error;
@@ -62,7 +64,7 @@ TEST(PackedContent, EveryListedBundleOpensWithItsDigestAndSize) {
         openListed(list, *m, error)->load<eng::BundleManifest>("AssetBundleManifest", &error);
     ASSERT_TRUE(manifest) << error;
     for (auto& e : list.entries()) {
-        if (e.name == "proj_tesk") continue;
+        if (e.name == "proj_tesk" || !e.name.ends_with(".bundle")) continue;
         EXPECT_NE(std::find(manifest->bundles.begin(), manifest->bundles.end(), e.name),
                   manifest->bundles.end())
             << e.name;

@@ -28,6 +28,25 @@ TEST(Synth, WritesPcmOfTheRecipesLength) {
     EXPECT_NEAR(eng::media::wavInfo(loop)->length, 2.0f, 0.001f);
 }
 
+// A note ringing past the end of a loop goes on at its start: no jump at the seam.
+TEST(Synth, LoopsFoldTheirTailsOntoTheStart) {
+    auto sampleAt = [](const std::vector<std::uint8_t>& w, std::size_t i) {
+        return static_cast<int>(static_cast<std::int16_t>(w[44 + 2 * i] | (w[45 + 2 * i] << 8)));
+    };
+    json r = {{"rate", 8000},
+              {"length", 1.0},
+              {"voices", {{{"wave", "sine"}, {"start", 0.9}, {"length", 0.3}, {"freq", 50},
+                           {"release", 0.001}}}}};
+    auto cut = make(r);
+    r["loop"] = true;
+    auto loop = make(r);
+    ASSERT_EQ(loop.size(), cut.size());
+    const std::size_t n = (loop.size() - 44) / 2;
+    EXPECT_EQ(sampleAt(cut, 10), 0) << "cut: nothing at the start";
+    EXPECT_NE(sampleAt(loop, 10), 0) << "looped: the tail sounds at the start";
+    EXPECT_LT(std::abs(sampleAt(loop, n - 1) - sampleAt(loop, 0)), 2000) << "no seam";
+}
+
 TEST(Synth, SameRecipeSameBytesAndNoClipping) {
     json r = {{"voices",
                {{{"wave", "noise"}, {"length", 0.2}, {"gain", 3.0}},

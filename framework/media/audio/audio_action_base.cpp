@@ -1,0 +1,210 @@
+#include "framework/media/audio/audio_action_base.h"
+
+#include <fmt/format.h>
+
+#include <any>
+
+#include "framework/data/clog.h"
+#include "framework/kernel/core/update_manager.h"
+#include "framework/kernel/global/global_data.h"
+#include "framework/media/audio/audio_clip_loader.h"
+#include "framework/media/audio/audio_manager.h"
+
+namespace gf {
+
+namespace {
+
+constexpr const char* kVolumeEvent = "GlobalVolumeChange";
+
+std::optional<VoiceType> VoiceArg(const std::any& v) {
+    if (auto* t = std::any_cast<VoiceType>(&v)) return *t;
+    if (auto* i = std::any_cast<int>(&v)) return static_cast<VoiceType>(*i);
+    return std::nullopt;
+}
+
+std::optional<float> FloatArg(const std::any& v) {
+    if (auto* f = std::any_cast<float>(&v)) return *f;
+    if (auto* d = std::any_cast<double>(&v)) return static_cast<float>(*d);
+    if (auto* i = std::any_cast<int>(&v)) return static_cast<float>(*i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AudioActionBase::Construct(eng::Object* root, int audioId, Callback start, Callback end) {
+    s_Vol = 1;
+    s_AudioRoot = root;
+    s_AudioId = audioId;
+    s_StartCall = std::move(start);
+    s_EndCall = std::move(end);
+    s_AudioGuid = ++guidSeed_;
+    ++liveCount_;
+    OnAwake();
+    // The registration holds the action: it lives until Dispose takes it out.
+    std::shared_ptr<AudioActionBase> self = shared_from_this();
+    s_UpdateId = UpdateManager::AddHandle(UpdateManager::UpdateHandle([self] {
+        if (self->disposed_) return;
+        if (self->sourceMade_ && !self->s_audioSource) {
+            // The sound object was destroyed behind the action's back: the sound is over.
+            self->OnEndCall();
+            self->Dispose();
+            return;
+        }
+        self->OnUpdate();
+    }));
+    if (volumeHandler_) MsgDispatcher::RemoveEventListener(kVolumeEvent, volumeHandler_);
+    std::weak_ptr<AudioActionBase> weak = self;
+    volumeHandler_ = MsgDispatcher::EventHandler([weak](const Args& args) {
+        if (auto a = weak.lock()) a->OnVolumeEvent(args);
+    });
+    MsgDispatcher::AddEventListener(kVolumeEvent, volumeHandler_);
+}
+
+void AudioActionBase::OnVolumeEvent(const Args& args) {
+    if (args.Size() < 2) return;
+    auto type = VoiceArg(args[0]);
+    auto volume = FloatArg(args[1]);
+    if (type && volume) RefreshAudioVolume(*type, *volume);
+}
+
+void AudioActionBase::RefreshAudioVolume(VoiceType type, float volume) {
+    if (type == s_VoiceType && s_audioSource) s_audioSource->setVolume(s_Vol * volume);
+}
+
+float AudioActionBase::GetSettingVolume() const {
+    switch (s_VoiceType) {
+        case VoiceType::Sound: return GlobalData::SoundGameVolume();
+        case VoiceType::Music: return GlobalData::MusicGameVolume();
+    }
+    return 1;
+}
+
+float AudioActionBase::RowVolume(const AudioData& row) const {
+    return (row.Vol > 0 ? row.Vol : 1.f) * GetSettingVolume();
+}
+
+void AudioActionBase::Play() {
+    if (disposed_) return;
+    s_AudioData = GetConfig(s_AudioId);
+    if (!s_AudioData || !s_AudioRoot) {
+        if (!s_AudioData) CLog::Warning(fmt::format("Audio:音效表中没有ID[{}]", s_AudioId));
+        Dispose();
+        return;
+    }
+    s_Vol = s_AudioData->Vol > 0 ? s_AudioData->Vol : 1.f;
+    s_VoiceType = s_AudioData->Voice();
+    UpdateManager::StartRoutine(PlayRoutine(shared_from_this(), *s_AudioData));
+}
+
+eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self, AudioData row) {
+    eng::Ref<eng::AudioSource> source;
+    try {
+        source = co_await self->OnPlay(std::move(row));
+    } catch (const std::exception& e) {
+        CLog::Error(fmt::format("Audio:播放出错[{}]: {}", self->s_AudioId, e.what()));
+        co_return;
+    }
+    if (self->disposed_) co_return;
+    if (!source) {
+        // Nothing can sound: the action stops ticking; nobody is told.
+        self->Dispose();
+        co_return;
+    }
+    self->s_audioSource = source;
+    self->OnStartCall();
+}
+
+eng::Task<std::shared_ptr<eng::AudioClip>> AudioActionBase::LoadClip(AudioData row) {
+    std::shared_ptr<AudioActionBase> keep = shared_from_this();
+    clipPath_ = row.ResPath;
+    clipLoading_ = true;
+    std::shared_ptr<eng::AudioClip> clip = co_await AudioClipLoader::LoadAudioClip(row.ResPath);
+    clipLoading_ = false;
+    if (!clip) {
+        CLog::Warning(fmt::format("Audio:音频加载失败[{}]: {}", row.id, row.ResPath));
+        co_return nullptr;
+    }
+    if (disposed_) {
+        // Stopped while loading: nothing sounds, and the load's reference goes back.
+        AudioClipLoader::UnLoadAudioClip(clipPath_);
+        co_return nullptr;
+    }
+    clipHeld_ = true;
+    co_return clip;
+}
+
+eng::Ref<eng::AudioSource> AudioActionBase::CreateSource(const AudioData& row,
+                                                         std::shared_ptr<eng::AudioClip> clip,
+                                                         const std::string& prefix, bool loop,
+                                                         float volume) {
+    if (disposed_ || !clip) return {};
+    auto source = AudioClipLoader::CreateAudioSource(s_AudioRoot.get(),
+                                                     prefix + std::to_string(s_AudioGuid));
+    if (!source) return {};
+    source->setSpatialBlend(row.Atype == 1 ? 0.f : 1.f);
+    if (row.Atype == 2) source->setDopplerLevel(0);
+    source->setClip(std::move(clip));
+    source->setVolume(volume);
+    source->setTime(static_cast<float>(row.StartTime));
+    source->setLoop(loop);
+    source->play();
+    s_audioSource = source;
+    sourceMade_ = true;
+    return source;
+}
+
+void AudioActionBase::DestroySource() {
+    AudioClipLoader::DestroyAudioSource(s_audioSource.get());
+    s_audioSource.reset();
+}
+
+void AudioActionBase::Pause(bool pause) {
+    if (!s_audioSource) return;
+    if (pause)
+        s_audioSource->pause();
+    else
+        s_audioSource->unpause();
+    OnPause(pause);
+}
+
+bool AudioActionBase::IsPlaying() const { return s_audioSource && s_audioSource->isPlaying(); }
+
+void AudioActionBase::Mute(bool mute) {
+    if (s_audioSource) s_audioSource->setMute(mute);
+}
+
+void AudioActionBase::Stop() { OnStop(); }
+
+void AudioActionBase::Dispose() {
+    if (s_UpdateId != 0) {
+        UpdateManager::RemoveHandleById(s_UpdateId);
+        s_UpdateId = 0;
+    }
+    if (volumeHandler_) {
+        MsgDispatcher::RemoveEventListener(kVolumeEvent, volumeHandler_);
+        volumeHandler_ = {};
+    }
+    if (!disposed_) --liveCount_;
+    disposed_ = true;
+    OnDispose();
+    if (s_AudioData) {
+        if (clipHeld_) AudioClipLoader::UnLoadAudioClip(clipPath_);
+        clipHeld_ = false;
+        s_AudioData.reset();
+    }
+}
+
+void AudioActionBase::OnStartCall() {
+    if (s_StartCall) s_StartCall(s_AudioGuid);
+}
+
+void AudioActionBase::OnEndCall() {
+    if (s_EndCall) s_EndCall(s_AudioGuid);
+}
+
+std::optional<AudioData> AudioActionBase::GetConfig(int id) {
+    const AudioData* row = AudioManager::Instance().GetAudioData(id);
+    return row ? std::optional<AudioData>(*row) : std::nullopt;
+}
+
+}  // namespace gf

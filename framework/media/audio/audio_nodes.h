@@ -1,0 +1,120 @@
+// Playback nodes: how the actions of one node relate.
+//   AudioParallel   every requested sound at once, kept by GUID; Play returns the GUIDs
+//   AudioSequence   one after another (a Loop row plays once)
+//   AudioSingle     one at a time: a new request stops the current sound and starts when it
+//                   has ended (a fading sound's last second included)
+// Nodes are made by AudioManager::CreateNode; each sends "AudioPlayStart" and "AudioPlayEnd"
+// with the action's GUID. A sequence or single node destroys its own object when stopped and
+// plays nothing more; a parallel node can go on playing.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "framework/media/audio/audio_action_base.h"
+
+namespace gf {
+
+class AudioCompositeBase : public std::enable_shared_from_this<AudioCompositeBase> {
+public:
+    AudioCompositeBase(eng::Object* parent, int nodeId, std::string name);
+    virtual ~AudioCompositeBase() = default;
+    AudioCompositeBase(const AudioCompositeBase&) = delete;
+    AudioCompositeBase& operator=(const AudioCompositeBase&) = delete;
+
+    virtual void StopByGUID(int) {}
+    virtual std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) = 0;
+    virtual std::optional<std::vector<int>> Play(eng::Object* target,
+                                                 const std::vector<int>& audioIds) = 0;
+    // voiceType 0: every sound; 1 music; 2 sounds (parallel only).
+    virtual void Stop(int voiceType) = 0;
+    virtual void Pause(bool pause) = 0;
+    virtual void Destroy() = 0;
+
+    int GetNodeId() const { return s_NodeId; }
+    eng::Object* Root() const { return s_AudioRoot.get(); }
+    static AudioActionType getAudioType(int audioId);
+
+protected:
+    std::shared_ptr<AudioActionBase> NewAudio(AudioActionType type, int audioId,
+                                              AudioActionBase::Callback start,
+                                              AudioActionBase::Callback end);
+    static void SendStart(int guid);
+    static void SendEnd(int guid);
+
+    int s_NodeId = 0;
+    eng::Ref<eng::Object> s_AudioRoot;
+};
+
+class AudioParallel : public AudioCompositeBase {
+public:
+    using AudioCompositeBase::AudioCompositeBase;
+    void StopByGUID(int guid) override;
+    // An id whose row has an unknown Ptype makes no action: its slot holds 0.
+    std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) override;
+    std::optional<std::vector<int>> Play(eng::Object* target,
+                                         const std::vector<int>& audioIds) override;
+    void Stop(int voiceType) override;
+    void Pause(bool pause) override;
+    void Destroy() override;
+    std::size_t ActionCount() const { return actionDic.size(); }
+    AudioActionBase* Action(int guid) const;
+
+private:
+    int PlayOne(int audioId);
+
+    // Entered when made, so that a stop by GUID reaches an action whose clip is loading.
+    std::map<int, std::shared_ptr<AudioActionBase>> actionDic;
+    std::recursive_mutex actionLock;
+};
+
+class AudioSequence : public AudioCompositeBase {
+public:
+    using AudioCompositeBase::AudioCompositeBase;
+    // An id of an unknown Ptype is skipped.
+    std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) override;
+    std::optional<std::vector<int>> Play(eng::Object*, const std::vector<int>&) override {
+        return std::nullopt;
+    }
+    void Stop(int voiceType) override;
+    void Pause(bool pause) override;
+    void Destroy() override;
+    std::size_t QueueLength() const { return actionQueue.size(); }
+
+private:
+    void StartHead();
+    void OnActionEnd(int guid);
+
+    std::deque<std::shared_ptr<AudioActionBase>> actionQueue;
+    bool isStopping = false;
+};
+
+class AudioSingle : public AudioCompositeBase {
+public:
+    using AudioCompositeBase::AudioCompositeBase;
+    std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) override;
+    std::optional<std::vector<int>> Play(eng::Object*, const std::vector<int>&) override {
+        return std::nullopt;
+    }
+    void Stop(int voiceType) override;
+    void Pause(bool pause) override;
+    void Destroy() override;
+    AudioActionBase* Current() const { return curAction.get(); }
+    AudioActionBase* Next() const { return nextAction.get(); }
+
+private:
+    void StartCurrent();
+    void OnActionEnd(int guid);
+
+    std::shared_ptr<AudioActionBase> curAction;
+    std::shared_ptr<AudioActionBase> nextAction;
+    bool curStopping = false;  // the current sound was asked to stop for the waiting one
+};
+
+}  // namespace gf

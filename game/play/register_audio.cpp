@@ -1,0 +1,12 @@
+#include "game/play/register_audio.h"
+
+#include "engine/core/registry.h"
+#include "game/play/audio_special_deal.h"
+
+namespace game {
+
+void RegisterAudioComponents(eng::ComponentRegistry& registry) {
+    registry.add<AudioSpecialDeal>();
+}
+
+}  // namespace game
