@@ -20,6 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,8 +66,14 @@ public:
     const std::vector<NativeCall>& reports() const { return reports_; }
     std::size_t pendingAnswers() const { return pending_.size(); }
 
-    // Sends method(json) to the answer object after the given unscaled seconds.
-    void answerLater(double seconds, std::string method, std::string json = {});
+    // Sends method(json) to the answer object after the given unscaled seconds; onSend runs
+    // just before it leaves.
+    void answerLater(double seconds, std::string method, std::string json = {},
+                     std::function<void()> onSend = {});
+
+    // The simulated store's orders, kept in the persistent data folder (purchase_answers.cpp).
+    class Orders;
+    Orders& orders();
 
 private:
     using Special = std::function<eng::bridge::Value(const eng::bridge::Args&)>;
@@ -72,6 +81,7 @@ private:
     void defineSpecials();
     void defineAdAnswers();      // ad_answers.cpp
     void defineReportAnswers();  // report_answers.cpp
+    void definePurchaseAnswers();  // purchase_answers.cpp
     // The answers of the SDK root and its platform tools beyond the table (sdk_core_answers.cpp).
     void defineSdkCoreAnswers();
     eng::bridge::Value answer(char kind, const std::string& method, const eng::bridge::Args& args);
@@ -84,6 +94,7 @@ private:
     struct Pending {
         double at;
         std::string method, json;
+        std::function<void()> onSend;
     };
     eng::Player& player_;
     nlohmann::json profile_;
@@ -93,6 +104,7 @@ private:
     std::vector<Pending> pending_;
     std::map<std::string, Special> specials_;
     int system_ = 0;
+    std::shared_ptr<Orders> orders_;
 };
 
 }  // namespace plat

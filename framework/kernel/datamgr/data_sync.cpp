@@ -15,6 +15,10 @@ void DataSync::SetHooks(DataSyncHooks hooks) {
     Hooks() = std::move(hooks);
 }
 
+DataSyncHooks DataSync::CurrentHooks() {
+    return Hooks();
+}
+
 bool DataSync::HasLoginProcedure() {
     return Hooks().hasLoginProcedure && Hooks().hasLoginProcedure();
 }

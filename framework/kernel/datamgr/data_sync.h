@@ -28,6 +28,8 @@ struct DataSyncHooks {
 class DataSync {
 public:
     static void SetHooks(DataSyncHooks hooks);
+    // The hooks set now, so that one owner can change its members and keep the others'.
+    static DataSyncHooks CurrentHooks();
     static bool HasLoginProcedure();
     static bool IsLogining();
     static AccountType Account();
