@@ -55,12 +55,9 @@ void Device::definePurchaseAnswers() {
     };
     auto paySuccess = [this](double after, const std::string& order, const std::string& product,
                              const std::string& price) {
-        json receipt{{"orderSign", "sim-" + order},
-                     {"pltOrderNum", "P" + order},
-                     {"platOrderNo", "P" + order},
-                     {"productId", product},
-                     {"createTime", wallMsText()},
-                     {"productPrice", price}};
+        json receipt{{"orderSign", "sim-" + order}, {"pltOrderNum", "P" + order},
+                     {"platOrderNo", "P" + order},  {"productId", product},
+                     {"createTime", wallMsText()},  {"productPrice", price}};
         // Paid when the answer leaves: a kill before that takes no money.
         answerLater(after, "platSucceedCallback",
                     json{{"orderId", order}, {"json", receipt.dump()}}.dump(),

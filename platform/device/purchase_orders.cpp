@@ -84,7 +84,8 @@ void Device::Orders::addFixOrders(const json& list) {
         if (!f.is_object()) continue;
         std::string id = f.value("orderNo", "");
         if (id.empty() || findMutable(id)) continue;
-        orders_.push_back({id, f.value("prodId", ""), f.value("productPrice", ""), "paid", true, 0});
+        orders_.push_back(
+            {id, f.value("prodId", ""), f.value("productPrice", ""), "paid", true, 0});
         added = true;
     }
     if (added) save();

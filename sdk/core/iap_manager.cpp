@@ -40,39 +40,40 @@ bool IapManager::IsSupportPayStatic() {
 }
 
 bool IapManager::HasUnFinishOrderStatic(const std::string& productID) {
-    bool result =
-        Dispatch<bool>([&](ISDK& alt) { return alt.HasUnFinishOrderStatic(productID); },
-                       [&] { return IapAndroid::HasUnFinishOrderStatic(productID); });
-    gf::CLog::IAPLog("调用代理层hasUnFinishOrderStatic:productID[", productID, "] 结果为:[",
-                     ValueText(result), "]");
+    bool result = Dispatch<bool>([&](ISDK& alt) { return alt.HasUnFinishOrderStatic(productID); },
+                                 [&] { return IapAndroid::HasUnFinishOrderStatic(productID); });
+    gf::CLog::IAPLog(eng::log::join("调用代理层hasUnFinishOrderStatic:productID[", productID,
+                                    "] 结果为:[", ValueText(result), "]"));
     return result;
 }
 
 void IapManager::NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext) {
     Dispatch<void>([&](ISDK& alt) { alt.NewOrderInfoByGameStatic(productID, ext); },
                    [&] { IapAndroid::NewOrderInfoByGameStatic(productID, ext); });
-    gf::CLog::IAPLog("调用代理层newOrderInfoByGameStatic:productID[", productID, "]ext[", ext, "]");
+    gf::CLog::IAPLog(eng::log::join("调用代理层newOrderInfoByGameStatic:productID[", productID,
+                                    "]ext[", ext, "]"));
 }
 
 void IapManager::BuySuccessCallBackFormUserStatic(const std::string& orderId) {
     Dispatch<void>([&](ISDK& alt) { alt.BuySuccessCallBackFormUserStatic(orderId); },
                    [&] { IapAndroid::BuySuccessCallBackFormUserStatic(orderId); });
-    gf::CLog::IAPLog("调用代理层buySuccessCallBackFormUserStatic:orderId[", orderId, "]");
+    gf::CLog::IAPLog(
+        eng::log::join("调用代理层buySuccessCallBackFormUserStatic:orderId[", orderId, "]"));
 }
 
 void IapManager::FixOrderResultByPlatStatic(const std::string& orderId,
-                                            const std::string& orderStats,
-                                            const std::string& msg) {
+                                            const std::string& orderStats, const std::string& msg) {
     Dispatch<void>([&](ISDK& alt) { alt.FixOrderResultByPlatStatic(orderId, orderStats, msg); },
                    [&] { IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg); });
-    gf::CLog::IAPLog("调用代理层fixOrderResultByPlatStatic:orderId[", orderId, "]orderStats[",
-                     orderStats, "]msg[", msg, "]");
+    gf::CLog::IAPLog(eng::log::join("调用代理层fixOrderResultByPlatStatic:orderId[", orderId,
+                                    "]orderStats[", orderStats, "]msg[", msg, "]"));
 }
 
 int IapManager::GetZhifuCheckIntervalStatic() {
     int result = Dispatch<int>([](ISDK& alt) { return alt.GetZhifuCheckIntervalStatic(); },
                                [] { return IapAndroid::GetZhifuCheckIntervalStatic(); });
-    gf::CLog::IAPLog("调用代理层getZhifuCheckIntervalStatic: 结果为:[", result, "]");
+    gf::CLog::IAPLog(
+        eng::log::join("调用代理层getZhifuCheckIntervalStatic: 结果为:[", result, "]"));
     return result;
 }
 

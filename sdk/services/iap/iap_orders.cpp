@@ -1,4 +1,5 @@
 // Recovery of unfinished store orders: the fix and failed lists, polled on the game clock.
+#include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
@@ -27,14 +28,15 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
         std::vector<bool> foreign(orders.size(), false);
         for (std::size_t i = 0; i < orders.size(); ++i) {
             if (FindProductByProductId(orders[i].productID)) continue;
-            gf::CLog::IAPLog("IAP:不需要本玩法处理：productID=", orders[i].productID, " ");
+            gf::CLog::IAPLog(
+                eng::log::join("IAP:不需要本玩法处理：productID=", orders[i].productID, " "));
             foreign[i] = true;
         }
         std::vector<PlatformOrder> kept;
         for (std::size_t i = 0; i < orders.size(); ++i) {
             if (foreign[i])
-                gf::CLog::IAPLog("IAP:移除非本玩法处理的订单：productID=", orders[i].productID,
-                                 " ");
+                gf::CLog::IAPLog(eng::log::join(
+                    "IAP:移除非本玩法处理的订单：productID=", orders[i].productID, " "));
             else
                 kept.push_back(std::move(orders[i]));
         }
@@ -44,8 +46,8 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
         gf::CLog::IAPLog("IAP:没有需要处理的订单");
         return;
     }
-    gf::CLog::IAPLog("IAP:异常订单处理：isFixOrders=", isFixOrders ? "True" : "False",
-                     " 订单个数=", orders.size());
+    gf::CLog::IAPLog(eng::log::join("IAP:异常订单处理：isFixOrders=",
+                                    isFixOrders ? "True" : "False", " 订单个数=", orders.size()));
 
     // Which orders get their goods: every fix order; paid failed orders not yet delivered.
     std::vector<std::size_t> selected;
@@ -84,7 +86,8 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
     std::vector<std::size_t> toDeliverIndex;
     for (std::size_t i : selected) {
         if (!orders[i].orderId.empty() && IsOrderGranted(orders[i].orderId)) {
-            gf::CLog::IAPLog("IAP:订单已发放，只确认：orderId=[", orders[i].orderId, "]");
+            gf::CLog::IAPLog(
+                eng::log::join("IAP:订单已发放，只确认：orderId=[", orders[i].orderId, "]"));
             continue;
         }
         toDeliver.push_back({orders[i].productID, orders[i].orderId});
@@ -101,7 +104,8 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
     auto* iap = IapManager::Instance();
     for (std::size_t i = 0; i < orders.size(); ++i) {
         if (!delivered[i]) {
-            gf::CLog::IAPLog("IAP:订单发放失败，暂不确认：orderId=[", orders[i].orderId, "]");
+            gf::CLog::IAPLog(
+                eng::log::join("IAP:订单发放失败，暂不确认：orderId=[", orders[i].orderId, "]"));
             continue;
         }
         if (!iap) continue;

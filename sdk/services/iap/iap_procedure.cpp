@@ -40,6 +40,8 @@ ServerOrderInfo::ServerOrderInfo() : gameId(std::to_string(gf::AppSetting::GameI
 }
 
 IIap::~IIap() {
+    // The table routine must not come back to a procedure that is gone.
+    if (loadingTable_) gf::UpdateManager::StopRoutine(tableLoad_);
     if (listening_)
         gf::MsgDispatcher::RemoveEventListener(
             "MineGameExitLogic",
@@ -67,20 +69,23 @@ void IIap::InitIap(bool useCommonLoading, bool second) {
     }
     auto* iap = IapManager::Instance();
     isPaySupported = iap && iap->IsSupportPayStatic();
-    gf::UpdateManager::StartRoutine(ProductTableLoadRoutine());
+    if (loadingTable_) gf::UpdateManager::StopRoutine(tableLoad_);
+    loadingTable_ = true;
+    tableLoad_ = gf::UpdateManager::StartRoutine(ProductTableLoadRoutine());
     useCommonLoadingUI = useCommonLoading;
     second_ = second;
 }
 
 eng::Routine IIap::ProductTableLoadRoutine() {
     std::string path = (eng::app().streamingAssetsPath() / "ProductConfigs.xml").string();
-    gf::CLog::IAPLog("加载商品配置表=", path);
+    gf::CLog::IAPLog(eng::log::join("加载商品配置表=", path));
     auto op = eng::web::send({.url = path});
     co_await eng::wait::op(op);
+    loadingTable_ = false;
     const auto& response = op->response();
     if (!response.ok()) {
         OnProductTableLoaded(std::nullopt);
-        gf::CLog::Error("加载商品配置表发生错误=", response.error);
+        gf::CLog::Error(eng::log::join("加载商品配置表发生错误=", response.error));
         Toast("商品表读取错误，请添加正确的商品表");
         co_return;
     }
@@ -117,24 +122,24 @@ const ProductData* IIap::FindProductByGameKey(const std::string& GameKey) const 
 }
 
 const ProductData* IIap::FindProductByProductId(const std::string& productID) const {
-    const std::string* game = gf::AppSetting::IsGameColletion ? &gf::AppSetting::MineGameName()
-                                                              : nullptr;
+    const std::string* game =
+        gf::AppSetting::IsGameColletion ? &gf::AppSetting::MineGameName() : nullptr;
     return dicProductConfigs.FindByProductId(productID, game);
 }
 
 // ---- Buying -----------------------------------------------------------------------------
 
 void IIap::StartBuyProduct(const std::string& productID, const std::string& ext) {
-    gf::CLog::IAPLog("IAP:RequestBuyProduct：productID=[", productID, "]");
+    gf::CLog::IAPLog(eng::log::join("IAP:RequestBuyProduct：productID=[", productID, "]"));
     if (!isPaySupported || !isInitialized) return;
-    gf::CLog::IAPLog("IAP:StartBuyProduct:productID[", productID, "]");
+    gf::CLog::IAPLog(eng::log::join("IAP:StartBuyProduct:productID[", productID, "]"));
     currProductID = productID;
     if (auto* iap = IapManager::Instance()) iap->HasUnFinishOrderStatic(productID);
     PlaceOrder(currProductID, ext);
 }
 
 void IIap::PlaceOrder(const std::string& productID, const std::string& ext) {
-    gf::CLog::IAPLog("IAP:BugProduct:productID[", productID, "]");
+    gf::CLog::IAPLog(eng::log::join("IAP:BugProduct:productID[", productID, "]"));
     if (productID.empty()) return;
     ShowWaiting();
     if (auto* iap = IapManager::Instance()) iap->NewOrderInfoByGameStatic(productID, ext);
@@ -167,10 +172,15 @@ void IIap::CloseWaiting() {
 void IIap::CheckBuyTimeout() {
     if (!isCheckingTimeout || unscaledNow() - timeoutStartTime < kBuyTimeoutSeconds) return;
     isCheckingTimeout = false;
-    gf::ConfirmTips::ShowConfirm(
+    ShowTimeOutTips(
         gf::GameFrameLang::Get(gf::GameFrameLangKey::TimeOutTipes),
         [this] { StartTimeoutWatch(); },  // continue waiting: the mask stays
         [this] { CloseWaiting(); });      // stop waiting: the order is kept
+}
+
+void IIap::ShowTimeOutTips(const std::string& text, std::function<void()> onContinue,
+                           std::function<void()> onCancel) {
+    gf::ConfirmTips::ShowConfirm(text, std::move(onContinue), std::move(onCancel));
 }
 
 void IIap::ResetBuyState() {
@@ -210,7 +220,7 @@ void IIap::OnOrderResult(const std::string& orderId, const std::string& json) {
         }))
         CompletePurchase(orderId);
     else
-        gf::CLog::Error("发送道具失败:", currProductID);
+        gf::CLog::Error(eng::log::join("发送道具失败:", currProductID));
 }
 
 void IIap::FailPurchase(const std::string& orderId, const std::string& errorMsg) {
@@ -222,8 +232,7 @@ void IIap::FailPurchase(const std::string& orderId, const std::string& errorMsg)
     ProductBuyOver(false);
 }
 
-void IIap::ReceiveServerBuyResult(const std::string& orderId, CommdityChannel channel,
-                                  int result) {
+void IIap::ReceiveServerBuyResult(const std::string& orderId, CommdityChannel channel, int result) {
     (void)channel;
     CloseWaiting();
     if (result == 0)
@@ -243,7 +252,7 @@ void IIap::CompletePurchase(const std::string& orderId) {
 bool IIap::DeliverOne(const OrderDelivery& order,
                       const std::function<bool(const OrderDelivery&)>& deliver) {
     if (!order.orderId.empty() && IsOrderGranted(order.orderId)) {
-        gf::CLog::IAPLog("IAP:订单已发放，只确认：orderId=[", order.orderId, "]");
+        gf::CLog::IAPLog(eng::log::join("IAP:订单已发放，只确认：orderId=[", order.orderId, "]"));
         return true;
     }
     return deliver(order);
@@ -272,16 +281,17 @@ void IIap::ReportPayShow(const std::vector<std::string>* GameKey) {
     }
     std::vector<std::string> ids;
     for (const auto& key : *GameKey) {
-        gf::CLog::IAPLog("IAP:PayShow检查Gamekeys[", key, "]");
+        gf::CLog::IAPLog(eng::log::join("IAP:PayShow检查Gamekeys[", key, "]"));
         if (const ProductData* row = FindProductByGameKey(key))
             ids.push_back(row->productID);
         else
-            gf::CLog::IAPLog("IAP:Payshow上报时,商品配置表未包含GameKey=[", key, "]");
+            gf::CLog::IAPLog(
+                eng::log::join("IAP:Payshow上报时,商品配置表未包含GameKey=[", key, "]"));
     }
     auto* reports = ReportManager::Instance();
     std::vector<std::shared_ptr<records::pay_show>> rows;
     for (const auto& id : ids) {
-        gf::CLog::IAPLog("IAP:准备上报[", id, "]");
+        gf::CLog::IAPLog(eng::log::join("IAP:准备上报[", id, "]"));
         if (!reports) continue;
         auto rec = reports->GetNewReportJsonData<records::pay_show>(true, true);
         rec->sku = id;
@@ -305,7 +315,7 @@ void IIap::LoadProductInfo(const std::vector<std::string>* GameKey) {
         if (const ProductData* row = FindProductByGameKey((*GameKey)[i]))
             skus += row->productID;
         else
-            gf::CLog::Warning("对应的GameKey[", (*GameKey)[i], "]未找到商品ID");
+            gf::CLog::Warning(eng::log::join("对应的GameKey[", (*GameKey)[i], "]未找到商品ID"));
     }
     if (auto* iap = IapManager::Instance()) iap->LoadProductInfoStatic(skus);
 }
@@ -317,7 +327,7 @@ ProductInfo IIap::GetProductInfo(const std::string& GameKey) {
     }
     const ProductData* row = FindProductByGameKey(GameKey);
     if (!row) {
-        gf::CLog::Warning("对应的GameKey[", GameKey, "]未找到商品ID");
+        gf::CLog::Warning(eng::log::join("对应的GameKey[", GameKey, "]未找到商品ID"));
         return {};
     }
     auto* iap = IapManager::Instance();

@@ -94,6 +94,9 @@ public:
     // The table file's bytes arrived (nullopt: it could not be read).
     void OnProductTableLoaded(const std::optional<std::vector<std::uint8_t>>& bytes);
 
+    // True while the product table file is being read.
+    bool IsLoadingTable() const { return loadingTable_; }
+
     // State, for the game and for inspection.
     bool isPaySupported = true;
     std::string currProductID;
@@ -119,6 +122,9 @@ protected:
     void StartTimeoutWatch();
     void CheckBuyTimeout();
     void CompletePurchase(const std::string& orderId);
+    // The time-out prompt: the framework's confirm dialog unless the game shows its own.
+    virtual void ShowTimeOutTips(const std::string& text, std::function<void()> onContinue,
+                                 std::function<void()> onCancel);
 
     ProductTable dicProductConfigs;
     float UpdateFixOrdersTimes = 30;
@@ -132,8 +138,10 @@ private:
     void ResetProductTable();
     bool DeliverOne(const OrderDelivery& order,
                     const std::function<bool(const OrderDelivery&)>& deliver);
+    eng::RoutineHandle tableLoad_;
     bool second_ = false;
     bool listening_ = false;
+    bool loadingTable_ = false;
 };
 
 }  // namespace sdk

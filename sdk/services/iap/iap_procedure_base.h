@@ -12,8 +12,7 @@ namespace sdk {
 
 class IapProcedureBase : public IIap {
 public:
-    void RequestBuyProduct(const std::string& productID, bool, const std::string& ext, bool,
-                           bool) {
+    void RequestBuyProduct(const std::string& productID, bool, const std::string& ext, bool, bool) {
         StartBuyProduct(productID, ext);
     }
     bool CheckProductId(const std::string& GameKey, const std::string& productID);
@@ -31,8 +30,7 @@ public:
 
     virtual bool SendProduct(const std::string& productID, const std::string& orderId) = 0;
     virtual std::vector<bool> SendFixOrdersProduct(const std::vector<OrderDelivery>& orders) = 0;
-    virtual std::vector<bool> SendFailedOrdersProduct(
-        const std::vector<OrderDelivery>& orders) = 0;
+    virtual std::vector<bool> SendFailedOrdersProduct(const std::vector<OrderDelivery>& orders) = 0;
 };
 
 }  // namespace sdk

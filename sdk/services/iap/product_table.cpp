@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/log.h"
 #include "framework/data/clog.h"
 #include "sdk/core/sdk_tool_manager.h"
 
@@ -57,7 +58,7 @@ std::string LoadProductTableFromXml(const std::optional<std::vector<std::uint8_t
     if (std::string_view(root.name()) != "Products") return {};
     std::string productKey;
     if (auto key = root.attribute("ProductKey")) productKey = key.value();
-    gf::CLog::IAPLog("ProductKey=", productKey);
+    gf::CLog::IAPLog(eng::log::join("ProductKey=", productKey));
     for (pugi::xml_node row : root.children()) {
         if (row.type() != pugi::node_element) continue;
         table.Add({.GameKey = row.attribute("GameKey").value(),
