@@ -111,6 +111,10 @@ void Device::defineSpecials() {
         if (profile_["account"].value("answerLogout", false))
             answerLater(delay(), "serverLoginStateExitCallBack");
     });
+    s["doAccountLoginOffStatic"] = none([this](const Args&) {
+        if (profile_["account"].value("answerRemoval", false))
+            answerLater(delay(), "serverLoginUserOverCallBack");
+    });
     s["fileSelectorStatic"] = none([this](const Args&) {
         answerLater(delay(), "serverFileSelectorCallBack",
                     json{{"path", profile_["tools"].value("fileSelectorPath", "")}}.dump());

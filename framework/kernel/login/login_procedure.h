@@ -44,8 +44,7 @@ public:
 
     // Fills the login members of the data managers' hooks from the procedure `current` gives
     // (none: no login flow): whether one exists, whether it runs, the account type.
-    static void AnswerDataSync(DataSyncHooks& hooks,
-                               std::function<ILoginProcedure*()> current);
+    static void AnswerDataSync(DataSyncHooks& hooks, std::function<ILoginProcedure*()> current);
 
 private:
     bool isLogining_ = false;
