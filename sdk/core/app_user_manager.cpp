@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
+
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
@@ -288,7 +290,8 @@ void AppUserManager::serverLoginStateExitCallBack() {
 
 void AppUserManager::HttpServerErrorCode(const gf::Args& args) {
     if (args.Size() < 2) return;
-    std::optional<int> code = args.Get<int>(0);
+    // The HTTP layer sends a 32-bit code; anything else is not a token error.
+    const int* code = std::any_cast<int>(&args[0]);
     if (!code || (*code != 1004 && *code != 1006 && *code != 1019)) return;
     gf::ILoginProcedure::IsLoginInvalid = true;
     if (LoginProcedure) {
