@@ -13,6 +13,7 @@
 #include "framework/ui/screen/register.h"
 #include "framework/ui/widgets/register.h"
 #include "framework/ui/window/register.h"
+#include "sdk/services/iap/register.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterGlobalComponents(registry);
     gf::RegisterResourcesComponents(registry);
     gf::RegisterStartupComponents(registry);
+    sdk::RegisterIapComponents(registry);
 }
 
 }  // namespace game

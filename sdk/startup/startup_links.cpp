@@ -2,9 +2,12 @@
 
 #include "framework/kernel/startup/startup_hooks.h"
 #include "sdk/core/app_info_manager.h"
+#include "sdk/core/app_user_manager.h"
+#include "sdk/core/iap_manager.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "sdk/services/ads/ads_manager.h"
+#include "sdk/services/rating/rating_link.h"
 #include "sdk/services/report/report_manager.h"
 
 namespace sdk {
@@ -42,11 +45,20 @@ void LinkStartup() {
             [] {
                 if (auto* reports = ReportManager::Instance()) reports->StartMineGame();
             },
+        .closeIapProcedure =
+            [] {
+                if (auto* iap = IapManager::Instance()) iap->CloseIapProcedure();
+            },
         .hideBanner =
             [] {
                 if (auto* ads = AdsManager::Instance()) ads->HideBanner();
             },
+        .showUpdateDialog =
+            [] {
+                if (auto* user = AppUserManager::Instance()) user->ShowUpdateDalogStatic();
+            },
     });
+    LinkRating();
 }
 
 }  // namespace sdk
