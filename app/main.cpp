@@ -3,6 +3,8 @@
 
 #include "app/demo_confirm.h"
 #include "app/demo_motion.h"
+#include "app/demo_purchase.h"
+#include "app/demo_rating.h"
 #include "app/demo_ui.h"
 #include "app/game_run.h"
 #include "app/options.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     if (options->demo == "motion") return app::runMotionDemo(player, *options);
     if (options->demo == "ui") return app::runUiDemo(player, *options);
     if (options->demo == "confirm") return app::runConfirmDemo(player, *options);
+    if (options->demo == "rating") return app::runRatingDemo(player, *options);
+    if (options->demo == "purchase") return app::runPurchaseDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

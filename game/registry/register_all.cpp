@@ -25,6 +25,7 @@
 #include "game/play/register.h"
 #include "game/start/register.h"
 #include "game/play/register_audio.h"
+#include "sdk/services/iap/register.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     RegisterStartComponents(registry);
     RegisterAudioComponents(registry);
     gf::RegisterEffectModule();
+    sdk::RegisterIapComponents(registry);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ Device::Device(eng::Player& player, nlohmann::json profile)
     defineSpecials();
     defineAdAnswers();
     defineReportAnswers();
+    definePurchaseAnswers();
     defineSdkCoreAnswers();
     defineEffectAnswers();
     registerCalls();
@@ -60,17 +61,19 @@ double Device::videoSeconds() const {
     return profile_.value("videoSeconds", 3.0);
 }
 
-void Device::answerLater(double seconds, std::string method, std::string json) {
-    pending_.push_back({now() + seconds, std::move(method), std::move(json)});
+void Device::answerLater(double seconds, std::string method, std::string json,
+                         std::function<void()> onSend) {
+    pending_.push_back({now() + seconds, std::move(method), std::move(json), std::move(onSend)});
 }
 
 void Device::deliverDue() {
     // Stable: answers due together leave in the order they were made.
     std::vector<Pending> keep;
     for (auto& p : pending_) {
-        if (p.at <= now() + 1e-9)
+        if (p.at <= now() + 1e-9) {
+            if (p.onSend) p.onSend();
             eng::bridge::answer(kAnswerObject, std::move(p.method), std::move(p.json));
-        else
+        } else
             keep.push_back(std::move(p));
     }
     pending_.swap(keep);

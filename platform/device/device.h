@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +70,14 @@ public:
     // The native effect player ("nativeEffects" in the profile switches it on).
     EffectPlayer& effects() { return *effects_; }
 
-    // Sends method(json) to the answer object after the given unscaled seconds.
-    void answerLater(double seconds, std::string method, std::string json = {});
+    // Sends method(json) to the answer object after the given unscaled seconds; onSend runs
+    // just before it leaves.
+    void answerLater(double seconds, std::string method, std::string json = {},
+                     std::function<void()> onSend = {});
+
+    // The simulated store's orders, kept in the persistent data folder (purchase_answers.cpp).
+    class Orders;
+    Orders& orders();
 
 private:
     using Special = std::function<eng::bridge::Value(const eng::bridge::Args&)>;
@@ -77,6 +85,7 @@ private:
     void defineSpecials();
     void defineAdAnswers();      // ad_answers.cpp
     void defineReportAnswers();  // report_answers.cpp
+    void definePurchaseAnswers();  // purchase_answers.cpp
     // The answers of the SDK root and its platform tools beyond the table (sdk_core_answers.cpp).
     void defineSdkCoreAnswers();
     void defineEffectAnswers();  // effect_player.cpp
@@ -90,6 +99,7 @@ private:
     struct Pending {
         double at;
         std::string method, json;
+        std::function<void()> onSend;
     };
     eng::Player& player_;
     nlohmann::json profile_;
@@ -100,6 +110,7 @@ private:
     std::map<std::string, Special> specials_;
     std::unique_ptr<EffectPlayer> effects_;
     int system_ = 0;
+    std::shared_ptr<Orders> orders_;
 };
 
 }  // namespace plat

@@ -116,27 +116,10 @@ void Device::defineSpecials() {
         if (profile_["account"].value("answerLogout", false))
             answerLater(delay(), "serverLoginStateExitCallBack");
     });
-    s["newOrderInfoByGameStatic"] = none([this](const Args& a) {
-        const auto& p = profile_["purchase"];
-        std::string order = p.value("orderId", "T1");
-        answerLater(delay(), "startNewOrderCallback", json{{"orderId", order}}.dump());
-        if (p.value("succeeds", true)) {
-            json receipt{{"orderSign", "sim-" + order},
-                         {"pltOrderNum", "P" + order},
-                         {"productId", textAt(a, 0)},
-                         {"createTime", std::to_string(wallMs())},
-                         {"productPrice", p.value("productPrice", "0.99")}};
-            answerLater(2 * delay(), "platSucceedCallback",
-                        json{{"orderId", order}, {"json", receipt.dump()}}.dump());
-        } else {
-            answerLater(2 * delay(), "payFailedCallback",
-                        json{{"orderId", order}, {"errorMsg", p.value("errorMsg", "")}}.dump());
-        }
+    s["doAccountLoginOffStatic"] = none([this](const Args&) {
+        if (profile_["account"].value("answerRemoval", false))
+            answerLater(delay(), "serverLoginUserOverCallBack");
     });
-    s["getFailedOrdersByPlatStatic"] =
-        none([this](const Args&) { answerLater(delay(), "getFailedOrdersByPlatCallback", "[]"); });
-    s["getFixOrdersByPlatStatic"] =
-        none([this](const Args&) { answerLater(delay(), "getFixOrdersByPlatCallback", "[]"); });
     s["fileSelectorStatic"] = none([this](const Args&) {
         answerLater(delay(), "serverFileSelectorCallBack",
                     json{{"path", profile_["tools"].value("fileSelectorPath", "")}}.dump());

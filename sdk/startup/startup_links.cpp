@@ -4,9 +4,12 @@
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/audio/audio_manager.h"
 #include "sdk/core/app_info_manager.h"
+#include "sdk/core/app_user_manager.h"
+#include "sdk/core/iap_manager.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "sdk/services/ads/ads_manager.h"
+#include "sdk/services/rating/rating_link.h"
 #include "sdk/services/report/report_manager.h"
 
 namespace sdk {
@@ -70,12 +73,20 @@ void LinkStartup() {
             [] {
                 if (auto* reports = ReportManager::Instance()) reports->StartMineGame();
             },
+        .closeIapProcedure =
+            [] {
+                if (auto* iap = IapManager::Instance()) iap->CloseIapProcedure();
+            },
         .hideBanner =
             [] {
                 if (auto* ads = AdsManager::Instance()) ads->HideBanner();
             },
         .initAudioManager = [] { gf::AudioManager::Instance().InitAudioManager(); },
         .destroyAudioManager = [] { gf::AudioManager::Instance().Destroy(); },
+        .showUpdateDialog =
+            [] {
+                if (auto* user = AppUserManager::Instance()) user->ShowUpdateDalogStatic();
+            },
     });
     LinkNetwork();
     // The age level is the user manager's to answer (0 until it does).
@@ -84,6 +95,7 @@ void LinkStartup() {
         return tools ? tools->GetAppInfoPageVersion() : 0;
     }});
     LinkNativeEffects();
+    LinkRating();
 }
 
 }  // namespace sdk

@@ -23,6 +23,10 @@ void DataSync::SetServerHooks(decltype(DataSyncHooks::addGameVer) addGameVer,
     Hooks().requestServerData = std::move(requestServerData);
 }
 
+DataSyncHooks DataSync::CurrentHooks() {
+    return Hooks();
+}
+
 bool DataSync::HasLoginProcedure() {
     return Hooks().hasLoginProcedure && Hooks().hasLoginProcedure();
 }

@@ -32,6 +32,8 @@ public:
     static void SetServerHooks(decltype(DataSyncHooks::addGameVer) addGameVer,
                                decltype(DataSyncHooks::upload) upload,
                                decltype(DataSyncHooks::requestServerData) requestServerData);
+    // The hooks set now, so that one owner can change its members and keep the others'.
+    static DataSyncHooks CurrentHooks();
     static bool HasLoginProcedure();
     static bool IsLogining();
     static AccountType Account();

@@ -13,6 +13,7 @@
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/dispatch.h"
+#include "sdk/core/iap_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "sdk_fixture.h"
 
@@ -75,6 +76,8 @@ public:
     SDK_APP_INFO_OPS(SDK_TEST_RECORD)
     SDK_TOOL_OPS(SDK_TEST_RECORD)
     SDK_USER_CORE_OPS(SDK_TEST_RECORD)
+    SDK_USER_MORE_OPS(SDK_TEST_RECORD)
+    SDK_IAP_OPS(SDK_TEST_RECORD)
 #undef SDK_TEST_RECORD
 };
 
@@ -143,6 +146,10 @@ std::vector<Op> AllOps() {
     SDK_APP_INFO_OPS(SDK_TEST_APP_INFO)
     SDK_TOOL_OPS(SDK_TEST_TOOL)
     SDK_USER_CORE_OPS(SDK_TEST_USER)
+    SDK_USER_MORE_OPS(SDK_TEST_USER)
+#define SDK_TEST_IAP(...) SDK_TEST_OP(IapManager, __VA_ARGS__)
+    SDK_IAP_OPS(SDK_TEST_IAP)
+#undef SDK_TEST_IAP
 #undef SDK_TEST_APP_INFO
 #undef SDK_TEST_TOOL
 #undef SDK_TEST_USER
@@ -208,7 +215,11 @@ TEST_F(EveryOpTest, EveryOperationAnswersThroughAllThreeWays) {
                     EXPECT_TRUE(alt->calls.empty());
                     EXPECT_EQ(has(nativeCalls, op.java), op.native);
                     if (op.native) {
-                        EXPECT_EQ(log_.Has("调用安卓" + op.java + ":"), op.logs);
+                        // These write the bridge line themselves, without the secret parts.
+                        const bool ownLine = op.name == "LoginGetCurrentUserInfo" ||
+                                             op.name == "ServerNoUiLoginAppStatic" ||
+                                             op.name == "ServerLoginGetUserInfoStatic";
+                        EXPECT_EQ(log_.Has("调用安卓" + op.java + ":"), op.logs || ownLine);
                     }
                     break;
             }
