@@ -102,7 +102,7 @@ void RemoteLogManager::OnEngineLog(const eng::LogEntry& entry) {
     message.assign(Prefix);
     message += TypeName(entry.level);
     message += entry.message;
-    message += entry.stackTrace;
+    message += entry.stackTrace.text();  // named here: only warnings and above carry frames
     message += '\n';
     const std::string& time = LocalTime();
     std::lock_guard lock(mutex_);

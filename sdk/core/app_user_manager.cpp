@@ -17,7 +17,7 @@
 #include "sdk/core/dispatch.h"
 #include "sdk/core/sdk_open_function.h"
 #include "sdk/core/sdk_tool_manager.h"
-#include "sdk/core/secret_mask.h"
+#include "framework/data/secret_mask.h"
 #include "sdk/core/util.h"
 
 namespace sdk {
@@ -55,7 +55,7 @@ OptString AppUserManager::LoginGetCurrentUserInfo() {
                                    // The record may hold the password and tokens.
                                    gf::CLog::Log(gf::LogTAG::SDK,
                                                  "调用安卓loginGetCurrentUserInfo::  返回值为：[" +
-                                                     MaskSecrets(record.value_or("")) + "]");
+                                                     gf::MaskSecrets(record.value_or("")) + "]");
                                    return record;
                                });
 }
@@ -206,7 +206,7 @@ bool AppUserManager::IsUseServer() const {
 
 void AppUserManager::loginCallback(const std::string& data) {
     // The answer carries the login token and the user record.
-    gf::CLog::Log(gf::LogTAG::Login, "Login:收到登陆回调" + MaskSecrets(data));
+    gf::CLog::Log(gf::LogTAG::Login, "Login:收到登陆回调" + gf::MaskSecrets(data));
     int code = 0;
     std::string userInfo;
     auto j = nlohmann::json::parse(data, nullptr, false);
@@ -227,7 +227,7 @@ void AppUserManager::loginCallback(const std::string& data) {
 }
 
 void AppUserManager::serverLoginResultCallBack(const std::string& data) {
-    gf::CLog::Log(gf::LogTAG::Login, "Login:收到3.0登陆回调" + MaskSecrets(data));
+    gf::CLog::Log(gf::LogTAG::Login, "Login:收到3.0登陆回调" + gf::MaskSecrets(data));
     const int type = Util::ParseInt32(Util::DataParse(data).Text("type")).value_or(0);
     if (type != 1) {
         if (LoginProcedure) LoginProcedure->loginCallback3p0(type, nullptr);

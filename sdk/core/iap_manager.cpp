@@ -5,7 +5,7 @@
 #include "sdk/core/android_call.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/dispatch.h"
-#include "sdk/core/secret_mask.h"
+#include "framework/data/secret_mask.h"
 #include "sdk/core/util.h"
 
 namespace sdk {
@@ -158,7 +158,7 @@ void IapManager::getFixOrdersByPlatCallback(const std::string& data) {
 
 void IapManager::OnOrderList(bool isFixOrders, const std::string& name, const std::string& data) {
     // The signatures are what the game server takes as proof of a purchase.
-    eng::log::info("SDK回调", name, "[", MaskSecrets(data), "]");
+    eng::log::info("SDK回调", name, "[", gf::MaskSecrets(data), "]");
     if (!IapProcedure) return;
     IapProcedure->ProcessPlatformOrders(isFixOrders, DataParesOrders(data));
 }

@@ -91,12 +91,12 @@ CollectorRig* rig = nullptr;
 void BM_CollectorLine(benchmark::State& state) {
     if (state.thread_index() == 0) {
         rig = new CollectorRig;
-        const eng::LogEntry warm{eng::LogLevel::Info, "warm-up line of the usual length 000", ""};
+        const eng::LogEntry warm{eng::LogLevel::Info, "warm-up line of the usual length 000", {}};
         for (std::size_t i = 0; i < gf::RemoteLogManager::MaxPendingRecords + 100; ++i)
             rig->collector->OnEngineLog(warm);
         allocations = 0;
     }
-    const eng::LogEntry entry{eng::LogLevel::Info, "a line from a worker of the usual len", ""};
+    const eng::LogEntry entry{eng::LogLevel::Info, "a line from a worker of the usual len", {}};
     for (auto _ : state) rig->collector->OnEngineLog(entry);
     state.SetItemsProcessed(state.iterations());
     if (state.thread_index() == 0) {

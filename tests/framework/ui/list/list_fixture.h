@@ -107,7 +107,7 @@ struct ListFixture {
         RowView::calls = nullptr;
         eng::destroy(canvas.get());
         player.runFrames(1);
-        GameObjectPoolControl::OnDispose();
+        if (GameObjectPoolControl::HasInstance()) GameObjectPoolControl::I().OnDispose();
     }
     void fill(int count) {
         rows.datas.clear();
