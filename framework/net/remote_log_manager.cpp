@@ -10,6 +10,8 @@
 #include "engine/web/web.h"
 #include "framework/data/clog.h"
 #include "framework/data/json.h"
+#include "framework/media/time/local_clock.h"
+#include "framework/media/time/time_helper.h"
 #include "framework/net/net_hooks.h"
 
 #ifndef GF_LOG_COLLECT_HOST
@@ -24,7 +26,7 @@ namespace {
 
 // "yyyy-MM-dd HH:mm:ss", local time. A thread formats each second once: converting to local
 // time is the dearest step of taking a line.
-const std::string& LocalTime() {
+const std::string& LineTime() {
     thread_local std::time_t cached = -1;
     thread_local std::string text;
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -104,7 +106,7 @@ void RemoteLogManager::Inbox::Take(const eng::LogEntry& entry) {
     message += entry.message;
     message += entry.stackTrace;
     message += '\n';
-    const std::string& time = LocalTime();
+    const std::string& time = LineTime();
     std::lock_guard lock(mutex);
     std::unique_ptr<Record> record;
     if (pending.size() - pendingHead >= MaxPendingRecords) {
@@ -174,10 +176,7 @@ void RemoteLogManager::SendTick(double now) {
 
 std::string RemoteLogManager::NewUuid() {
     const std::uint64_t a = random_(), b = random_();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    return fmt::format("{:016x}{:016x}{}", a, b, ms);
+    return fmt::format("{:016x}{:016x}{}", a, b, TimeHelper::ToTimestampLong(LocalClock::Now()));
 }
 
 std::string RemoteLogManager::BuildBatch() {
