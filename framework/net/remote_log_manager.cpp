@@ -10,6 +10,8 @@
 #include "engine/web/web.h"
 #include "framework/data/clog.h"
 #include "framework/data/json.h"
+#include "framework/media/time/local_clock.h"
+#include "framework/media/time/time_helper.h"
 #include "framework/net/net_hooks.h"
 
 #ifndef GF_LOG_COLLECT_HOST
@@ -24,7 +26,7 @@ namespace {
 
 // "yyyy-MM-dd HH:mm:ss", local time. A thread formats each second once: converting to local
 // time is the dearest step of taking a line.
-const std::string& LocalTime() {
+const std::string& LineTime() {
     thread_local std::time_t cached = -1;
     thread_local std::string text;
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -77,25 +79,25 @@ RemoteLogManager& RemoteLogManager::Instance() {
 }
 
 void RemoteLogManager::awake() {
-    versionName_ = NetLinks::VersionName();
-    packageName_ = NetLinks::PackageName();
-    deviceId_ = NetLinks::DeviceId();
+    inbox_->versionName = NetLinks::VersionName();
+    inbox_->packageName = NetLinks::PackageName();
+    inbox_->deviceId = NetLinks::DeviceId();
     // Lines go to a server: only a verified https host is used.
     hostOk_ = Host.starts_with("https://");
     url_ = Host + Path;
     if (!hostOk_) eng::log::error("远程日志：日志地址必须是https地址:", Host);
-    listener_ = eng::log::listen([this](const eng::LogEntry& e) { OnEngineLog(e); });
+    listener_ = eng::log::listen([inbox = inbox_](const eng::LogEntry& e) { inbox->Take(e); });
 }
 
 void RemoteLogManager::onDestroy() {
     if (listener_) eng::log::unlisten(listener_);
     listener_ = 0;
-    isActive_ = false;
+    inbox_->active = false;
     if (instance_.get() == this) instance_.reset();
 }
 
-void RemoteLogManager::OnEngineLog(const eng::LogEntry& entry) {
-    if (!CLog::IsShowLog() || !isActive_.load()) return;
+void RemoteLogManager::Inbox::Take(const eng::LogEntry& entry) {
+    if (!CLog::IsShowLog() || !active.load()) return;
     // The text is composed outside the lock, in a buffer of this thread that trades places
     // with the record's, so capacities circulate instead of being allocated.
     thread_local std::string message;
@@ -104,50 +106,50 @@ void RemoteLogManager::OnEngineLog(const eng::LogEntry& entry) {
     message += entry.message;
     message += entry.stackTrace.text();  // named here: only warnings and above carry frames
     message += '\n';
-    const std::string& time = LocalTime();
-    std::lock_guard lock(mutex_);
+    const std::string& time = LineTime();
+    std::lock_guard lock(mutex);
     std::unique_ptr<Record> record;
-    if (pending_.size() - pendingHead_ >= MaxPendingRecords) {
+    if (pending.size() - pendingHead >= MaxPendingRecords) {
         // Offline for long: the oldest line makes room for the newest.
-        record = std::move(pending_[pendingHead_++]);
-        dropped_.fetch_add(1, std::memory_order_relaxed);
-        if (pendingHead_ >= MaxPendingRecords) {
-            pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(pendingHead_));
-            pendingHead_ = 0;
+        record = std::move(pending[pendingHead++]);
+        dropped.fetch_add(1, std::memory_order_relaxed);
+        if (pendingHead >= MaxPendingRecords) {
+            pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(pendingHead));
+            pendingHead = 0;
         }
-    } else if (!pool_.empty()) {
-        record = std::move(pool_.back());
-        pool_.pop_back();
+    } else if (!pool.empty()) {
+        record = std::move(pool.back());
+        pool.pop_back();
     } else {
         record = std::make_unique<Record>();
-        record->dev_id = deviceId_;
-        record->appver = versionName_;
-        record->pkg = packageName_;
-        ++made_;
+        record->dev_id = deviceId;
+        record->appver = versionName;
+        record->pkg = packageName;
+        ++made;
     }
     record->time.assign(time);
     record->message.swap(message);
-    pending_.push_back(std::move(record));
+    pending.push_back(std::move(record));
 }
 
 std::size_t RemoteLogManager::PendingCount() {
-    std::lock_guard lock(mutex_);
-    return pending_.size() - pendingHead_;
+    std::lock_guard lock(inbox_->mutex);
+    return inbox_->pending.size() - inbox_->pendingHead;
 }
 
 std::size_t RemoteLogManager::RecordsMade() {
-    std::lock_guard lock(mutex_);
-    return made_;
+    std::lock_guard lock(inbox_->mutex);
+    return inbox_->made;
 }
 
 void RemoteLogManager::update() {
     // The device id may reach the SDK after the collector was made.
-    if (!started_ && deviceId_.empty()) deviceId_ = NetLinks::DeviceId();
-    if (!deviceId_.empty() && !started_ && hostOk_) {
-        isActive_ = true;
+    if (!started_ && inbox_->deviceId.empty()) inbox_->deviceId = NetLinks::DeviceId();
+    if (!inbox_->deviceId.empty() && !started_ && hostOk_) {
+        inbox_->active = true;
         started_ = true;
     }
-    if (!isActive_) return;
+    if (!inbox_->active) return;
     const double now = eng::time().time;
     SendTick(now);
     StopCheck(now);
@@ -174,19 +176,17 @@ void RemoteLogManager::SendTick(double now) {
 
 std::string RemoteLogManager::NewUuid() {
     const std::uint64_t a = random_(), b = random_();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    return fmt::format("{:016x}{:016x}{}", a, b, ms);
+    return fmt::format("{:016x}{:016x}{}", a, b, TimeHelper::ToTimestampLong(LocalClock::Now()));
 }
 
 std::string RemoteLogManager::BuildBatch() {
+    Inbox& in = *inbox_;
     {
-        std::lock_guard lock(mutex_);
-        for (std::size_t i = pendingHead_; i < pending_.size(); ++i)
-            batch_.push_back(std::move(pending_[i]));
-        pending_.clear();
-        pendingHead_ = 0;
+        std::lock_guard lock(in.mutex);
+        for (std::size_t i = in.pendingHead; i < in.pending.size(); ++i)
+            batch_.push_back(std::move(in.pending[i]));
+        in.pending.clear();
+        in.pendingHead = 0;
     }
     body_.clear();
     body_ += "{\"uuid\":";
@@ -205,8 +205,8 @@ std::string RemoteLogManager::BuildBatch() {
     }
     body_ += "]}";
     {
-        std::lock_guard lock(mutex_);
-        for (auto& r : batch_) pool_.push_back(std::move(r));
+        std::lock_guard lock(in.mutex);
+        for (auto& r : batch_) in.pool.push_back(std::move(r));
     }
     batch_.clear();
     return body_;
@@ -267,7 +267,7 @@ void RemoteLogManager::Failed(std::string body) {
 void RemoteLogManager::StopCheck(double now) {
     if (failureCapReached_ && now > stopDeadline_) {
         eng::log::warning("远程日志:发送消息失败次数过多，停止远程日志模块");
-        isActive_ = false;
+        inbox_->active = false;
     }
 }
 

@@ -48,18 +48,18 @@ public:
         std::string time, appver, pkg, dev_id, message;
     };
 
-    bool IsActive() const { return isActive_.load(std::memory_order_relaxed); }
+    bool IsActive() const { return inbox_->active.load(std::memory_order_relaxed); }
     int InFlightCount() const { return inFlightCount_; }
     std::size_t FailedBatchCount() const { return failedBatches_.size(); }
     bool FailureCapReached() const { return failureCapReached_; }
     // Records dropped because too many were pending.
-    std::uint64_t DroppedRecords() const { return dropped_.load(std::memory_order_relaxed); }
+    std::uint64_t DroppedRecords() const { return inbox_->dropped.load(std::memory_order_relaxed); }
     std::size_t PendingCount();
     // Records made so far (pooled ones are reused, not made again).
     std::size_t RecordsMade();
 
     // The listener body; public for the benchmark.
-    void OnEngineLog(const eng::LogEntry& entry);
+    void OnEngineLog(const eng::LogEntry& entry) { inbox_->Take(entry); }
 
 protected:
     void awake() override;
@@ -76,19 +76,26 @@ private:
                     const std::string& answer);
     void Failed(std::string body);
 
-    std::atomic<bool> isActive_{false};
+    // What the logging threads share with the collector. The listener holds it too, so a
+    // thread still handing over a line while the component goes finds it alive.
+    struct Inbox {
+        std::atomic<bool> active{false};
+        std::string versionName, packageName, deviceId;  // written before active is set
+        std::mutex mutex;                                // guards pending, pool, made
+        // Oldest first from pendingHead on; the slots before it are spent (compacted now and
+        // then).
+        std::vector<std::unique_ptr<Record>> pending;
+        std::size_t pendingHead = 0;
+        std::vector<std::unique_ptr<Record>> pool;
+        std::size_t made = 0;
+        std::atomic<std::uint64_t> dropped{0};
+        void Take(const eng::LogEntry& entry);
+    };
+
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     bool started_ = false;
     bool hostOk_ = false;
     std::string url_;
-    std::string versionName_, packageName_, deviceId_;
-
-    std::mutex mutex_;  // guards pending_, pool_, made_
-    // Oldest first from pendingHead_ on; the slots before it are spent (compacted now and then).
-    std::vector<std::unique_ptr<Record>> pending_;
-    std::size_t pendingHead_ = 0;
-    std::vector<std::unique_ptr<Record>> pool_;
-    std::size_t made_ = 0;
-    std::atomic<std::uint64_t> dropped_{0};
 
     std::vector<std::unique_ptr<Record>> batch_;  // main thread: records being written
     std::string body_;                            // reused batch text

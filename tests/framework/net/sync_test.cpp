@@ -107,6 +107,34 @@ TEST_F(LoginSync, WhichKeysMoveWhichWay) {
     }
 }
 
+TEST_F(LoginSync, AnalyticsRecordsOfASync) {
+    std::vector<LoginSyncReport> reports;
+    NetLinks::SetHooks(
+        {.reportLoginSync = [&](const LoginSyncReport& r) { reports.push_back(r); }});
+    auto user = Login("rita");
+    server->SetUserData("rita", "LevelData", "{}", 4);
+    server->SetUserData("rita", "GuideData", "{}", 0);
+    WriteLocalVersions(std::to_string(user.uid),
+                       {{"LevelData", 1}, {"BoxData", 2}, {"GuideData", 0}});
+    GlobalData::SetLoginUserID("someone-else");
+    auto out = Sync(user.uid, false, false);
+    ASSERT_EQ(out.over, 1);
+    std::vector<std::string> names;
+    for (auto& r : reports) {
+        names.push_back(r.name);
+        EXPECT_EQ(r.uid, std::to_string(user.uid)) << r.name;
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "login_startsyndata", "login_SynDatachangeuser", "login_synData_needUpdateData",
+                  "login_syndata_needuploaddata", "login_syndata_actionsuccess"}));
+    EXPECT_EQ(reports[0].isFocusUpdate, 0);
+    EXPECT_EQ(reports[0].isNewPlayer, 0);
+    EXPECT_EQ(reports[1].lastUid, "someone-else");
+    EXPECT_EQ(reports[2].keys, "LevelData*");
+    EXPECT_EQ(reports[3].keys, "BoxData*");
+}
+
 TEST_F(LoginSync, ANewUnboundPlayerUploadsEverythingAndBindsTheLocalData) {
     Model<LevelData>().state = "{\"lv\":7}";
     Model<BoxData>().state = "{\"box\":2}";
