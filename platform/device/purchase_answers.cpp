@@ -103,12 +103,12 @@ void Device::definePurchaseAnswers() {
     };
     s["buySuccessCallBackFormUserStatic"] = [this](const Args& a) {
         if (!orders().confirm(textAt(a, 0)))
-            eng::log::warning("Simulated device: confirmation of an unknown order ", textAt(a, 0));
+            eng::log::info("Simulated device: confirmation of an unknown order ", textAt(a, 0));
         return Value();
     };
     s["fixOrderResultByPlatStatic"] = [this](const Args& a) {
         if (!orders().confirm(textAt(a, 0)))
-            eng::log::warning("Simulated device: fix result of an unknown order ", textAt(a, 0));
+            eng::log::info("Simulated device: fix result of an unknown order ", textAt(a, 0));
         return Value();
     };
     s["hasUnFinishOrderStatic"] = [this](const Args&) {
