@@ -16,13 +16,6 @@ namespace app {
 
 namespace {
 
-eng::Vec2 centreOf(eng::Object* o) {
-    if (!o) return {};
-    eng::Vec2 c[4];
-    o->getOrAdd<eng::RectTransform>().screenCorners(c);
-    return (c[0] + c[2]) * 0.5f;
-}
-
 void askInEnglish() {
     gf::LangModule::LangTypeStatic = gf::ELangType::EN;
     gf::ConfirmTips::ShowConfirm(

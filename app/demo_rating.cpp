@@ -17,13 +17,6 @@ namespace app {
 
 namespace {
 
-eng::Vec2 centreOf(eng::Object* o) {
-    if (!o) return {};
-    eng::Vec2 c[4];
-    o->getOrAdd<eng::RectTransform>().screenCorners(c);
-    return (c[0] + c[2]) * 0.5f;
-}
-
 void ask() {
     auto* user = sdk::AppUserManager::Instance();
     bool opened = user && user->ShowEvaluate_M([] { eng::log::info("Rating demo: closed"); });
@@ -62,7 +55,14 @@ int runRatingDemo(eng::Player& player, const Options& o) {
     gf::LangModule::LangTypeStatic = gf::ELangType::ZH_CN;
     if (!o.headless) {
         gf::UpdateManager::StartRoutine(askWhenStarted());
-        player.run(o.frames);
+        std::int64_t frames = o.frames;
+        if (auto* renderer = eng::renderer();
+            renderer && frames > 0 && !o.screenshot.empty() && o.screenshotFrame < 0) {
+            player.run(frames - 1);  // the shot shows the last frame
+            renderer->requestScreenshot(o.screenshot);
+            frames = 1;
+        }
+        player.run(frames);
         return 0;
     }
     while (gf::StartupGameStart::startCount == 0 && player.time().frameCount < 2000)

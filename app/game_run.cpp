@@ -47,6 +47,13 @@ int startGame(eng::Player& player, const Options& o) {
     return 0;
 }
 
+eng::Vec2 centreOf(eng::Object* o) {
+    if (!o) return {};
+    eng::Vec2 c[4];
+    o->getOrAdd<eng::RectTransform>().screenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+}
+
 int runGame(eng::Player& player, const Options& o) {
     if (int rc = startGame(player, o)) return rc;
     player.run(o.frames);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "engine/core/object.h"
 #include "engine/core/player.h"
 
 namespace app {
@@ -10,5 +11,7 @@ namespace app {
 int runGame(eng::Player& player, const Options& options);
 // Everything runGame does before it runs the frames; non-zero when the player cannot start.
 int startGame(eng::Player& player, const Options& options);
+// The screen point at the middle of a UI object, where a scripted tap lands.
+eng::Vec2 centreOf(eng::Object* o);
 
 }  // namespace app

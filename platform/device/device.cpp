@@ -1,6 +1,7 @@
 #include "platform/device/device.h"
 #include "platform/device/effect_player.h"
 
+#include <chrono>
 #include <random>
 
 #include "engine/core/player.h"
@@ -10,6 +11,11 @@ namespace plat {
 
 using eng::bridge::Args;
 using eng::bridge::Value;
+
+std::int64_t wallMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 Device::Device(eng::Player& player, nlohmann::json profile)
     : player_(player), profile_(std::move(profile)) {

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,6 +41,9 @@ struct NativeCall {
     std::string javaClass, method;
     std::vector<std::string> args;  // as text
 };
+
+// Milliseconds since the epoch, by the wall clock.
+std::int64_t wallMs();
 
 class Device {
 public:
@@ -83,8 +87,8 @@ private:
     using Special = std::function<eng::bridge::Value(const eng::bridge::Args&)>;
     void registerCalls();
     void defineSpecials();
-    void defineAdAnswers();      // ad_answers.cpp
-    void defineReportAnswers();  // report_answers.cpp
+    void defineAdAnswers();        // ad_answers.cpp
+    void defineReportAnswers();    // report_answers.cpp
     void definePurchaseAnswers();  // purchase_answers.cpp
     // The answers of the SDK root and its platform tools beyond the table (sdk_core_answers.cpp).
     void defineSdkCoreAnswers();

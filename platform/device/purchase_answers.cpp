@@ -25,16 +25,6 @@ using eng::bridge::textAt;
 using eng::bridge::Value;
 using nlohmann::json;
 
-namespace {
-
-std::string wallMsText() {
-    using namespace std::chrono;
-    return std::to_string(
-        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
-}  // namespace
-
 Device::Orders& Device::orders() {
     if (!orders_)
         orders_ = std::make_shared<Orders>(player_.app().persistentDataPath() / Orders::kFileName);
@@ -55,9 +45,12 @@ void Device::definePurchaseAnswers() {
     };
     auto paySuccess = [this](double after, const std::string& order, const std::string& product,
                              const std::string& price) {
-        json receipt{{"orderSign", "sim-" + order}, {"pltOrderNum", "P" + order},
-                     {"platOrderNo", "P" + order},  {"productId", product},
-                     {"createTime", wallMsText()},  {"productPrice", price}};
+        json receipt{{"orderSign", "sim-" + order},
+                     {"pltOrderNum", "P" + order},
+                     {"platOrderNo", "P" + order},
+                     {"productId", product},
+                     {"createTime", std::to_string(wallMs())},
+                     {"productPrice", price}};
         // Paid when the answer leaves: a kill before that takes no money.
         answerLater(after, "platSucceedCallback",
                     json{{"orderId", order}, {"json", receipt.dump()}}.dump(),
@@ -103,12 +96,12 @@ void Device::definePurchaseAnswers() {
     };
     s["buySuccessCallBackFormUserStatic"] = [this](const Args& a) {
         if (!orders().confirm(textAt(a, 0)))
-            eng::log::warning("Simulated device: confirmation of an unknown order ", textAt(a, 0));
+            eng::log::info("Simulated device: confirmation of an unknown order ", textAt(a, 0));
         return Value();
     };
     s["fixOrderResultByPlatStatic"] = [this](const Args& a) {
         if (!orders().confirm(textAt(a, 0)))
-            eng::log::warning("Simulated device: fix result of an unknown order ", textAt(a, 0));
+            eng::log::info("Simulated device: fix result of an unknown order ", textAt(a, 0));
         return Value();
     };
     s["hasUnFinishOrderStatic"] = [this](const Args&) {

@@ -13,15 +13,6 @@ using eng::bridge::textAt;
 using eng::bridge::Value;
 using nlohmann::json;
 
-namespace {
-
-std::int64_t wallMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
 void Device::defineSpecials() {
     auto& s = specials_;
     auto none = [](auto fn) {

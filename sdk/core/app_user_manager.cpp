@@ -164,6 +164,10 @@ void AppUserManager::awake() {
         return user && user->IsUseServer();
     };
     gf::DataSync::SetHooks(std::move(hooks));
+    gf::ILoginProcedure::OnDestroyed = [](gf::ILoginProcedure* gone) {
+        if (auto* user = Instance(); user && user->LoginProcedure == gone)
+            user->LoginProcedure = nullptr;
+    };
 }
 
 void AppUserManager::onDestroy() {

@@ -100,7 +100,7 @@ public:
     static void SetRatingHooks(RatingHooks hooks);
 
     float FirstEvaluateTimes = 0;
-    // The active login procedure; it registers itself here. Not owned.
+    // The active login procedure; it registers itself here. Not owned: cleared when it goes.
     gf::ILoginProcedure* LoginProcedure = nullptr;
     // The game's rewarded-rating procedure; cleared when the SDK is initialised again.
     std::shared_ptr<DriveEvaluateLink> driveEvaluate;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "sdk/core/app_info_ops.h"
+#include "sdk/core/iap_ops.h"
 #include "sdk/core/isdk_ops.h"
 #include "sdk/core/op_table.h"
 #include "sdk/core/sdk_tool_ops.h"
@@ -32,9 +33,9 @@ public:
     SDK_ADS_SIGNATURES(SDK_ISDK_SIG)
     SDK_REPORT_SIGNATURES(SDK_ISDK_SIG)
     SDK_USER_CORE_OPS(SDK_ISDK_OP)
-    SDK_USER_SIGNATURES(SDK_ISDK_SIG)
+    SDK_USER_MORE_OPS(SDK_ISDK_OP)
     SDK_TOOL_OPS(SDK_ISDK_OP)
-    SDK_PURCHASE_SIGNATURES(SDK_ISDK_SIG)
+    SDK_IAP_OPS(SDK_ISDK_OP)
     SDK_STORAGE_SIGNATURES(SDK_ISDK_SIG)
 
     virtual OptString WebGlGetStringSync(const std::string& key, const std::string& defaultValue) {

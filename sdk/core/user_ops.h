@@ -1,5 +1,5 @@
-// The account operations the SDK root's switches use: one entry each (format: op_table.h).
-// The account manager's other operations join this list with their own issue.
+// The account operations: the ones the SDK root's switches use, then the rest, one entry each
+// (format: op_table.h).
 #pragma once
 
 #include <string>

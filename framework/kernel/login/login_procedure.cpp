@@ -4,6 +4,10 @@
 
 namespace gf {
 
+ILoginProcedure::~ILoginProcedure() {
+    if (OnDestroyed) OnDestroyed(this);
+}
+
 void ILoginProcedure::SetIsLogining(bool on) {
     isLogining_ = on;
     DataManagerPool::SetSaveDisabled(on);

@@ -12,6 +12,7 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,11 @@ namespace gf {
 
 class ILoginProcedure {
 public:
-    virtual ~ILoginProcedure() = default;
+    virtual ~ILoginProcedure();
+
+    // Told when a procedure goes away, so that whoever holds it (the SDK's account manager)
+    // forgets it.
+    static inline std::function<void(ILoginProcedure*)> OnDestroyed;
 
     // Written by the login states; read by the SDK's IsUseServer.
     static inline AccountType accountType = AccountType::None;

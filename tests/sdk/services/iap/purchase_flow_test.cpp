@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/media/lang/game_frame_lang.h"
+#include "sdk/services/iap/iap_button.h"
+#include "sdk/services/iap/iap_procedure_base.h"
 #include "tests/sdk/services/iap/iap_fixture.h"
 
 namespace {
@@ -180,8 +182,53 @@ TEST_F(IapTest, PurchasesHiddenByTheOnlineParameter) {
     auto& other = object->add<sdk::IapManager>();
     frames(1, 0.1);
     EXPECT_FALSE(other.ActiveIapProduct());
+    // A buy button then hides itself and refuses a new product.
+    auto button = eng::Object::create("Buy");
+    auto& b = button->add<sdk::IAPButton>();
+    frames(1, 0.1);
+    EXPECT_FALSE(button->activeSelf());
+    b.ResetIapBtnData("gold_100", nullptr, 0);
+    EXPECT_TRUE(log.has("重设内购按钮无效，当前内购已经被隐藏"));
+    EXPECT_EQ(b.GameKey(), "");
     eng::destroy(object.get());
     frames(1, 0.1);
+}
+
+// A procedure that sells by the store's product id.
+class IdShop : public sdk::IapProcedureBase {
+public:
+    bool SendProduct(const std::string& productID, const std::string& orderId) override {
+        sent.push_back(productID + "/" + orderId);
+        return true;
+    }
+    std::vector<bool> SendFixOrdersProduct(const std::vector<sdk::OrderDelivery>& o) override {
+        return std::vector<bool>(o.size(), true);
+    }
+    std::vector<bool> SendFailedOrdersProduct(const std::vector<sdk::OrderDelivery>& o) override {
+        return std::vector<bool>(o.size(), true);
+    }
+    void ShowUnFinishOrderTips(std::function<void(int)>) override {}
+    void ShowWaitLodingUI() override {}
+    void CloseWaitLodingUI() override {}
+    std::vector<std::string> sent;
+};
+
+TEST_F(IapTest, ProcedureByProductId) {
+    IdShop s;
+    EXPECT_FALSE(s.CheckProductId("gold_100", "com.milktea.gold100"));  // no table yet
+    s.OnProductTableLoaded(shop::Bytes(shop::kProducts));
+    EXPECT_TRUE(s.CheckProductId("gold_100", "com.milktea.gold100"));
+    EXPECT_FALSE(s.CheckProductId("gold_100", "com.milktea.gold500"));
+    EXPECT_FALSE(s.CheckProductId("x", "y"));
+    EXPECT_TRUE(log.has("CheckProductId错误,未找到GameKey[x]"));
+    EXPECT_EQ(s.GetCurrProductId("gold_500"), "com.milktea.gold500");
+    EXPECT_EQ(s.GetCurrProductId("x"), "");
+    EXPECT_TRUE(log.has("GetCurrProductId错误,未找到GameKey[x]"));
+    s.RequestBuyProduct("com.milktea.gold500", false, "", false, false);
+    frames(10, 0.1);
+    EXPECT_EQ(s.sent, std::vector<std::string>{"com.milktea.gold500/SIM1"});
+    EXPECT_EQ(Order("SIM1")->confirmations, 1);
+    EXPECT_EQ(iap->IapImp, nullptr);  // only a key-selling procedure is the buy buttons' one
 }
 
 }  // namespace

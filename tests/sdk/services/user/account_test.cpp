@@ -117,7 +117,11 @@ TEST_F(AccountTest, LoginAnswerReachesTheProcedureAndTheOneShotCallbackOnce) {
     user->loginCallback("not json");
     EXPECT_EQ(login.calls.back(), "login 0 ");
     EXPECT_TRUE(log.has("登录回调数据解析异常"));
-    user->LoginProcedure = nullptr;
+    {
+        RecordingLogin gone;
+        user->LoginProcedure = &gone;
+    }
+    EXPECT_EQ(user->LoginProcedure, nullptr);  // a procedure that went away is forgotten
     user->loginCallback("{}");
     EXPECT_TRUE(log.has("登录流程为null"));
 }
