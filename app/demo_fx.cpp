@@ -54,8 +54,8 @@ struct FxDemo {
 
     void sound(int id) {
         auto& control = game::AudioControl::I();
-        const bool looping = id == game::AudioDefine::bgm_home || id == game::AudioDefine::bgm_game ||
-                             id == game::AudioDefine::bubbling;
+        const bool looping = id == game::AudioDefine::bgm_home ||
+                             id == game::AudioDefine::bgm_game || id == game::AudioDefine::bubbling;
         if (looping && loops.contains(id)) {
             control.StopAudio(loops[id]);
             loops.erase(id);
@@ -90,12 +90,15 @@ struct FxDemo {
                 uid = fx.Show(2, {118, -46, 0}, {}, centre(find("Title")), 1.3f, from);
                 break;
             }
-            case 3: uid = fx.Show(3, {}, {}, centre(find("LineEnd")), 0, find("LineStart")); break;
+            case 3:
+                uid = fx.Show(3, {}, {}, centre(find("LineEnd")), 0, find("LineStart"));
+                break;
             default: {
                 // In the world, in front of the camera that sees it: under every window.
                 auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
-                eng::Vec3 at = ui && ui->UICamera() ? ui->UICamera()->object().transform().position()
-                                                    : eng::Vec3{};
+                eng::Vec3 at = ui && ui->UICamera()
+                                   ? ui->UICamera()->object().transform().position()
+                                   : eng::Vec3{};
                 uid = fx.Show(4, {at.x, at.y - 5.5f, 0});
                 break;
             }
@@ -115,13 +118,15 @@ struct FxDemo {
         });
         onClick("Switches/Sound", [this] {
             soundOn = !soundOn;
-            gf::AudioManager::Instance().SetMusicGameVolume(gf::VoiceType::Sound, soundOn ? 1.f : 0.f);
+            gf::AudioManager::Instance().SetMusicGameVolume(gf::VoiceType::Sound,
+                                                            soundOn ? 1.f : 0.f);
             label("Switches/Sound", soundOn ? "音效 开 Sound on" : "音效 关 Sound off");
             game::AudioControl::I().PlayAudio(game::AudioDefine::click);
         });
         onClick("Switches/Music", [this] {
             musicOn = !musicOn;
-            gf::AudioManager::Instance().SetMusicGameVolume(gf::VoiceType::Music, musicOn ? 1.f : 0.f);
+            gf::AudioManager::Instance().SetMusicGameVolume(gf::VoiceType::Music,
+                                                            musicOn ? 1.f : 0.f);
             label("Switches/Music", musicOn ? "音乐 开 Music on" : "音乐 关 Music off");
             game::AudioControl::I().PlayAudio(game::AudioDefine::click);
         });
@@ -129,8 +134,8 @@ struct FxDemo {
         for (int i = 0; i < 4; ++i) onClick(effects[i], [this, i] { effect(i + 1); });
         onClick("Window/Open", [this] {
             game::AudioControl::I().PlayAudio(game::AudioDefine::click);
-            gf::ConfirmTips::ShowConfirm("特效在弹窗之上与之下 Effects over and under a window",
-                                         [] {}, [] {});
+            gf::ConfirmTips::ShowConfirm(
+                "特效在弹窗之上与之下 Effects over and under a window", [] {}, [] {});
             status("弹窗已打开");
         });
     }
@@ -188,12 +193,14 @@ int runFxDemo(eng::Player& player, const Options& o) {
         while (!demo->panel && player.time().frameCount < 3000) player.runFrames(1);
         if (!demo->panel) return 1;
         player.runFrames(5);
-        const std::filesystem::path dir =
-            o.screenshot.empty() ? std::filesystem::path() : std::filesystem::path(o.screenshot).parent_path();
+        const std::filesystem::path dir = o.screenshot.empty()
+                                              ? std::filesystem::path()
+                                              : std::filesystem::path(o.screenshot).parent_path();
         auto effectShot = [&](const char* name) {
             if (!dir.empty()) shot(player, dir / (std::string(name) + ".png"));
         };
-        for (int id : game::AudioDefine::All) tap(player, *demo, "Sounds/S" + std::to_string(id), 8);
+        for (int id : game::AudioDefine::All)
+            tap(player, *demo, "Sounds/S" + std::to_string(id), 8);
         tap(player, *demo, "Sounds/S1001");  // the loops stop again
         tap(player, *demo, "Sounds/S1002");
         tap(player, *demo, "Sounds/S1003");
