@@ -13,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/msg_dispatcher.h"
+#include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/app_info.h"
 #include "framework/kernel/startup/startup_game_start.h"
 #include "framework/kernel/startup/startup_hooks.h"
@@ -103,6 +104,21 @@ TEST_F(StartupMediaTest, ChainStartsAndEndsAudioAndEffects) {
     ASSERT_TRUE(fx->Get(uid) && fx->Get(uid)->Object());
     EXPECT_EQ(fx->Get(uid)->Object()->parent(), fx->UIEffectRoot());
     EXPECT_EQ(fx->UIEffectRoot()->parent(), ui->CanvasObject());
+
+    // A refused move vibrates only while the player's vibration setting is on.
+    auto vibrations = [this] {
+        auto& journal = plat::Device::of(player)->journal();
+        return std::count_if(journal.begin(), journal.end(),
+                             [](const plat::NativeCall& c) { return c.method == "vibrateStatic"; });
+    };
+    gf::GlobalData::SetVibration(0);
+    game::AudioControl::I().PlayVibrative();
+    EXPECT_EQ(vibrations(), 0);
+    gf::GlobalData::SetVibration(1);
+    game::AudioControl::I().vibrativeTime = 40;
+    game::AudioControl::I().PlayVibrative();
+    ASSERT_EQ(vibrations(), 1);
+    EXPECT_EQ(plat::Device::of(player)->journal().back().args.front(), "40");
 
     gf::MsgDispatcher::SendMessage("ExitGame");
     EXPECT_FALSE(audio.IsInitConfig());
