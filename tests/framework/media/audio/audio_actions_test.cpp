@@ -240,3 +240,22 @@ TEST_F(AudioActionTest, MissingRowOrClipPlaysNothingAndSaysSo) {
 
 }  // namespace
 }  // namespace gf::test
+
+namespace gf::test {
+namespace {
+
+// The pruner destroys sound objects behind the manager's back: the weak handle reads empty
+// and the action ends there (its end told once), instead of waiting forever.
+TEST_F(AudioActionTest, SoundObjectDestroyedBehindTheActionEndsIt) {
+    int guid = Started(106);
+    ASSERT_TRUE(Source(guid));
+    eng::destroy(&Source(guid)->object());
+    Frame();
+    EXPECT_EQ(Count("AudioPlayEnd", guid), 1);
+    EXPECT_FALSE(Parallel().Action(guid));
+    Frame();
+    EXPECT_EQ(Count("AudioPlayEnd", guid), 1);
+}
+
+}  // namespace
+}  // namespace gf::test
