@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/demo_confirm.h"
+#include "app/demo_fx.h"
 #include "app/demo_motion.h"
 #include "app/demo_purchase.h"
 #include "app/demo_rating.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (options->demo == "confirm") return app::runConfirmDemo(player, *options);
     if (options->demo == "rating") return app::runRatingDemo(player, *options);
     if (options->demo == "purchase") return app::runPurchaseDemo(player, *options);
+    if (options->demo == "fx") return app::runFxDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

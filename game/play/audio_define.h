@@ -25,9 +25,9 @@ struct AudioDefine {
     static constexpr int wrongClick = 1019;
 
     // Every id, in table order.
-    static constexpr int All[] = {bgm_home,   bgm_game,   bubbling,  deal,       move,
-                                  remove,     bubbletea,  character, click,      dailyorder,
-                                  ingredient, litter,     magnet,    neworder,   putdown,
+    static constexpr int All[] = {bgm_home,   bgm_game,   bubbling,  deal,      move,
+                                  remove,     bubbletea,  character, click,     dailyorder,
+                                  ingredient, litter,     magnet,    neworder,  putdown,
                                   sort,       trashclose, trashopen, wrongClick};
 };
 

@@ -21,7 +21,9 @@ void RemoveAll(std::string& text, std::string_view part) {
 
 }  // namespace
 
-void AudioSpecialDeal::awake() { hasTimer = true; }
+void AudioSpecialDeal::awake() {
+    hasTimer = true;
+}
 
 void AudioSpecialDeal::onEnable() {
     RemoveTimer();
@@ -36,8 +38,8 @@ void AudioSpecialDeal::onDisable() {
 void AudioSpecialDeal::StartTimer() {
     if (pruneTimer != 0) return;  // a running timer is left alone
     eng::Ref<AudioSpecialDeal> self(this);
-    pruneTimer = gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(
-        kPruneSeconds, true, [self] {
+    pruneTimer =
+        gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(kPruneSeconds, true, [self] {
             if (self) self->OnPruneTick();
         });
 }

@@ -21,14 +21,15 @@ constexpr std::uintmax_t kMaxBytes = 16u << 20;
 
 }  // namespace
 
-eng::Mixer& EffectPlayer::mixer() const { return eng::Audio::of(player_).mixer(); }
+eng::Mixer& EffectPlayer::mixer() const {
+    return eng::Audio::of(player_).mixer();
+}
 
 std::shared_ptr<eng::AudioClip> EffectPlayer::load(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     // Paths stay inside the content folder.
     const std::filesystem::path rel(path);
-    if (path.empty() || rel.is_absolute() ||
-        std::find(rel.begin(), rel.end(), "..") != rel.end())
+    if (path.empty() || rel.is_absolute() || std::find(rel.begin(), rel.end(), "..") != rel.end())
         return nullptr;
     const std::filesystem::path file = player_.app().contentPath() / rel;
     std::error_code ec;
@@ -97,9 +98,9 @@ void EffectPlayer::end() {
 }
 
 std::size_t EffectPlayer::playing() const {
-    return static_cast<std::size_t>(std::count_if(playing_.begin(), playing_.end(), [this](auto& e) {
-        return mixer().playing(e.second.voice);
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(playing_.begin(), playing_.end(),
+                      [this](auto& e) { return mixer().playing(e.second.voice); }));
 }
 
 void Device::defineEffectAnswers() {
@@ -117,7 +118,8 @@ void Device::defineEffectAnswers() {
             if (auto* f = std::get_if<float>(&a[i])) return *f;
             return fallback;
         };
-        const bool loop = a.size() > 1 && std::holds_alternative<bool>(a[1]) && std::get<bool>(a[1]);
+        const bool loop =
+            a.size() > 1 && std::holds_alternative<bool>(a[1]) && std::get<bool>(a[1]);
         return eng::bridge::Value(effects_->play(eng::bridge::textAt(a, 0), loop, number(2, 1),
                                                  number(3, 0), number(4, 1)));
     };

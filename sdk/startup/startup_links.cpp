@@ -20,11 +20,11 @@ void LinkNativeEffects() {
             [](const std::string& paths) {
                 if (auto* tools = SDKToolManager::Instance()) tools->PreloadEffect(paths);
             },
-        .PlayEffect = [](const std::string& path, bool isLoop, float pitch, float pan,
-                         float gain) {
-            auto* tools = SDKToolManager::Instance();
-            return tools ? tools->PlayEffect(path, isLoop, pitch, pan, gain) : 0;
-        },
+        .PlayEffect =
+            [](const std::string& path, bool isLoop, float pitch, float pan, float gain) {
+                auto* tools = SDKToolManager::Instance();
+                return tools ? tools->PlayEffect(path, isLoop, pitch, pan, gain) : 0;
+            },
         .StopEffect =
             [](int id) {
                 if (auto* tools = SDKToolManager::Instance()) tools->StopEffect(id);

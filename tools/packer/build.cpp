@@ -154,7 +154,8 @@ std::optional<std::vector<std::uint8_t>> soundBytes(const PlannedAsset& a, std::
     if (!a.source.string().ends_with(".sfx.json")) return gf::fileio::readBytes(a.source, &error);
     json recipe = readJson(a.source);
     auto bytes = recipe.is_discarded() ? std::nullopt : sfx::synthesize(recipe, error);
-    if (!bytes) error = a.source.string() + ": " + (recipe.is_discarded() ? "malformed JSON" : error);
+    if (!bytes)
+        error = a.source.string() + ": " + (recipe.is_discarded() ? "malformed JSON" : error);
     return bytes;
 }
 

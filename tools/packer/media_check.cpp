@@ -72,7 +72,8 @@ struct MediaChecker {
             }
             for (auto& [key, value] : node.items())
                 if (!known.contains(key))
-                    report.errors.push_back(file + ": " + where + ": unknown field \"" + key + "\"");
+                    report.errors.push_back(file + ": " + where + ": unknown field \"" + key +
+                                            "\"");
             T row{};
             try {
                 gf::json_detail::read(node, row);
@@ -81,7 +82,8 @@ struct MediaChecker {
                 continue;
             }
             if (!ids.insert(row.id).second) {
-                report.errors.push_back(fmt::format("{}: {}: id {} is used twice", file, where, row.id));
+                report.errors.push_back(
+                    fmt::format("{}: {}: id {} is used twice", file, where, row.id));
                 continue;
             }
             out.push_back({row, where});
@@ -100,7 +102,8 @@ struct MediaChecker {
             ids.insert(row.id);
             if (row.VoiceType != 1 && row.VoiceType != 2)
                 report.errors.push_back(at + ": VoiceType is 1 (music) or 2 (sound)");
-            if (row.Ptype < 1 || row.Ptype > 4) report.errors.push_back(at + ": Ptype lies in 1..4");
+            if (row.Ptype < 1 || row.Ptype > 4)
+                report.errors.push_back(at + ": Ptype lies in 1..4");
             if ((row.id == 1001 || row.id == 1002) &&
                 (row.VoiceType != 1 || (row.Ptype != 2 && row.Ptype != 4)))
                 report.errors.push_back(at + ": the music is a looping Music sound");
@@ -109,7 +112,8 @@ struct MediaChecker {
                                         "\" names its clip without an extension");
             else if (clips && !HasAsset(paths::genericBundle(row.ResPath),
                                         paths::assetName(row.ResPath), "audio"))
-                report.errors.push_back(at + ": clip \"" + row.ResPath + "\" is not in the content");
+                report.errors.push_back(at + ": clip \"" + row.ResPath +
+                                        "\" is not in the content");
         }
         for (int id = 1001; id <= 1019; ++id)
             if (!ids.contains(id))
@@ -127,8 +131,8 @@ struct MediaChecker {
                 continue;
             }
             const std::string path = "Effect/" + gf::EffectFolder(row.type) + row.res;
-            if (templates && !HasAsset(paths::templateBundle(path), paths::lastComponent(path),
-                                       "template"))
+            if (templates &&
+                !HasAsset(paths::templateBundle(path), paths::lastComponent(path), "template"))
                 report.errors.push_back(at + ": template \"" + path + "\" is not in the content");
         }
     }

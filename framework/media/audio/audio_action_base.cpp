@@ -73,8 +73,10 @@ void AudioActionBase::RefreshAudioVolume(VoiceType type, float volume) {
 
 float AudioActionBase::GetSettingVolume() const {
     switch (s_VoiceType) {
-        case VoiceType::Sound: return GlobalData::SoundGameVolume();
-        case VoiceType::Music: return GlobalData::MusicGameVolume();
+        case VoiceType::Sound:
+            return GlobalData::SoundGameVolume();
+        case VoiceType::Music:
+            return GlobalData::MusicGameVolume();
     }
     return 1;
 }
@@ -138,8 +140,8 @@ eng::Ref<eng::AudioSource> AudioActionBase::CreateSource(const AudioData& row,
                                                          const std::string& prefix, bool loop,
                                                          float volume) {
     if (disposed_ || !clip) return {};
-    auto source = AudioClipLoader::CreateAudioSource(s_AudioRoot.get(),
-                                                     prefix + std::to_string(s_AudioGuid));
+    auto source =
+        AudioClipLoader::CreateAudioSource(s_AudioRoot.get(), prefix + std::to_string(s_AudioGuid));
     if (!source) return {};
     source->setSpatialBlend(row.Atype == 1 ? 0.f : 1.f);
     if (row.Atype == 2) source->setDopplerLevel(0);
@@ -167,13 +169,17 @@ void AudioActionBase::Pause(bool pause) {
     OnPause(pause);
 }
 
-bool AudioActionBase::IsPlaying() const { return s_audioSource && s_audioSource->isPlaying(); }
+bool AudioActionBase::IsPlaying() const {
+    return s_audioSource && s_audioSource->isPlaying();
+}
 
 void AudioActionBase::Mute(bool mute) {
     if (s_audioSource) s_audioSource->setMute(mute);
 }
 
-void AudioActionBase::Stop() { OnStop(); }
+void AudioActionBase::Stop() {
+    OnStop();
+}
 
 void AudioActionBase::Dispose() {
     if (s_UpdateId != 0) {

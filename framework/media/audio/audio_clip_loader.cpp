@@ -26,7 +26,9 @@ eng::Task<std::shared_ptr<eng::AudioClip>> FromBundles(std::string location, std
 
 }  // namespace
 
-void AudioClipLoader::SetSource(Source source) { CurrentSource() = std::move(source); }
+void AudioClipLoader::SetSource(Source source) {
+    CurrentSource() = std::move(source);
+}
 
 std::string AudioClipLoader::AssetName(const std::string& resPath) {
     auto slash = resPath.rfind('/');

@@ -21,7 +21,9 @@ UIAudioManager& UIAudioManager::Instance() {
     return *slot;
 }
 
-void UIAudioManager::Destroy() { UISlot().reset(); }
+void UIAudioManager::Destroy() {
+    UISlot().reset();
+}
 
 UIAudioManager::PlayHandler UIAudioManager::NodeHandler(
     std::shared_ptr<AudioCompositeBase> UIAudioManager::*node, AudioCompositeType type) {

@@ -12,7 +12,8 @@ eng::Task<eng::Ref<eng::AudioSource>> AudioFadeAction::OnPlay(AudioData row) {
     auto clip = co_await LoadClip(row);
     if (!clip) co_return eng::Ref<eng::AudioSource>{};
     const float length = clip->length;
-    auto source = CreateSource(row, std::move(clip), Looping() ? "loopFade_" : "fade_", Looping(), 0);
+    auto source =
+        CreateSource(row, std::move(clip), Looping() ? "loopFade_" : "fade_", Looping(), 0);
     if (!source) co_return source;
     clipLength = length;
     isFadingOut = false;
@@ -24,9 +25,8 @@ void AudioFadeAction::OnUpdate() {
     eng::AudioSource* source = s_audioSource.get();
     if (!source || isFadingOut) return;
     const float lead = static_cast<float>(fadeTime) / 1000.f;
-    const bool reached = endTime <= 0
-                             ? source->isPlaying() && source->time() >= clipLength - lead
-                             : source->time() >= endTime - lead;
+    const bool reached = endTime <= 0 ? source->isPlaying() && source->time() >= clipLength - lead
+                                      : source->time() >= endTime - lead;
     if (reached) OnFadePoint();
 }
 

@@ -33,10 +33,16 @@ AudioManager& AudioManager::Instance() {
     return instance;
 }
 
-void AudioManager::SetNative(NativeEffectPlayer native) { NativeSlot() = std::move(native); }
-const NativeEffectPlayer& AudioManager::Native() { return NativeSlot(); }
+void AudioManager::SetNative(NativeEffectPlayer native) {
+    NativeSlot() = std::move(native);
+}
+const NativeEffectPlayer& AudioManager::Native() {
+    return NativeSlot();
+}
 
-void AudioManager::InitAudioManager() { ReadConfig(); }
+void AudioManager::InitAudioManager() {
+    ReadConfig();
+}
 
 void AudioManager::InitAudioManager(const std::vector<AudioData>& rows) {
     if (isInitConfig) return;
@@ -142,7 +148,8 @@ std::shared_ptr<AudioCompositeBase> AudioManager::CreateNode(AudioCompositeType 
         case AudioCompositeType::Parallel:
             node = std::make_shared<AudioParallel>(under, id, "parallel_" + std::to_string(id));
             break;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
     nodeDic[id] = node;
     return node;

@@ -35,7 +35,9 @@ constexpr float kLineUnits = 0.00390625f;  // 1/256: the line template's length 
 
 }  // namespace
 
-void BaseEffect::SetLoader(Loader loader) { LoaderSlot() = std::move(loader); }
+void BaseEffect::SetLoader(Loader loader) {
+    LoaderSlot() = std::move(loader);
+}
 
 void BaseEffect::ResetUidSeed() {
     std::lock_guard lock(uidLock);
@@ -144,7 +146,9 @@ void BaseEffect::Complete() {
     if (onComplete) onComplete(*this);
 }
 
-void BaseEffect::Play() { PlayBase(); }
+void BaseEffect::Play() {
+    PlayBase();
+}
 
 void BaseEffect::PlayBase() {
     if (!sceneObject) {

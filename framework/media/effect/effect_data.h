@@ -28,10 +28,14 @@ struct EffectData : BaseConfig {
 // "UI/", "Fly/", "Line/", "Scene/", or the empty text for any other kind.
 inline std::string EffectFolder(int type) {
     switch (static_cast<EffectType>(type)) {
-        case EffectType::Normal: return "UI/";
-        case EffectType::Fly: return "Fly/";
-        case EffectType::Line: return "Line/";
-        case EffectType::Scene: return "Scene/";
+        case EffectType::Normal:
+            return "UI/";
+        case EffectType::Fly:
+            return "Fly/";
+        case EffectType::Line:
+            return "Line/";
+        case EffectType::Scene:
+            return "Scene/";
     }
     return {};
 }

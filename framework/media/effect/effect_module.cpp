@@ -21,7 +21,9 @@ std::string LayerName(int sortingLayerId) {
     return eng::SortingLayers::of(eng::Player::current()).name(sortingLayerId);
 }
 
-UIModule* UI() { return GameFrameEntry::HaveModule<UIModule>(); }
+UIModule* UI() {
+    return GameFrameEntry::HaveModule<UIModule>();
+}
 
 void Stretch(eng::RectTransform& rect) {
     rect.setAnchorMin({0, 0});
@@ -112,7 +114,8 @@ std::shared_ptr<BaseEffect> EffectModule::Create(int id, eng::Vec3 pos, eng::Vec
                                                   parent ? parent : WorldEffectRoot(), autoOrder);
             break;
     }
-    if (order != kTemplateOrder && order != kAutoOrder) effect->SetOrder(LayerName(sortingLayerId), order);
+    if (order != kTemplateOrder && order != kAutoOrder)
+        effect->SetOrder(LayerName(sortingLayerId), order);
     return effect;
 }
 
@@ -135,7 +138,9 @@ int EffectModule::Show(int id, eng::Vec3 pos, eng::Object* parent, int sortingLa
     return Show(id, pos, {}, {}, 0, parent, sortingLayerId, order);
 }
 
-int EffectModule::Show(int id, eng::Object* parent) { return Show(id, {}, {}, {}, 0, parent); }
+int EffectModule::Show(int id, eng::Object* parent) {
+    return Show(id, {}, {}, {}, 0, parent);
+}
 
 BaseEffect* EffectModule::Get(int uid) const {
     auto it = effectDic.find(uid);

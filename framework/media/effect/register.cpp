@@ -5,6 +5,8 @@
 
 namespace gf {
 
-void RegisterEffectModule() { GameFrameEntry::RegisterModuleType<EffectModule>(); }
+void RegisterEffectModule() {
+    GameFrameEntry::RegisterModuleType<EffectModule>();
+}
 
 }  // namespace gf

@@ -27,10 +27,9 @@ protected:
         gf::UserDataPrefs::OnInit();
         gf::GameFrameEntry::Initialize(gf::GameFrameEntry::GetModule<gf::TimeModule>());
         gf::GameFrameEntry::Start();
-        gf::AudioClipLoader::SetSource({.load = [](const std::string&, const std::string&) {
-                                            return Clip();
-                                        },
-                                        .unload = [](const std::string&) {}});
+        gf::AudioClipLoader::SetSource(
+            {.load = [](const std::string&, const std::string&) { return Clip(); },
+             .unload = [](const std::string&) {}});
         gf::AudioData loop;
         loop.id = AudioDefine::bgm_game;
         loop.Ptype = 2;
@@ -76,14 +75,14 @@ TEST_F(GameAudioTest, PlayIdsAreListedOnceAndEveryStopIsForwarded) {
     EXPECT_EQ(AudioControl::I().playAudioID, (std::vector<int>{music, 0}));
 
     // A sound this control never started still stops through it.
-    int foreign = gf::UIAudioManager::Instance().Play(gf::AudioCompositeType::Parallel,
-                                                      {AudioDefine::bgm_game})->front();
+    int foreign = gf::UIAudioManager::Instance()
+                      .Play(gf::AudioCompositeType::Parallel, {AudioDefine::bgm_game})
+                      ->front();
     Frames(2);
     std::vector<int> ended;
-    gf::MsgDispatcher::AddEventListener("AudioPlayEnd", gf::MsgDispatcher::EventHandler(
-                                                            [&](const gf::Args& a) {
-                                                                ended.push_back(*a.Get<int>(0));
-                                                            }));
+    gf::MsgDispatcher::AddEventListener(
+        "AudioPlayEnd", gf::MsgDispatcher::EventHandler(
+                            [&](const gf::Args& a) { ended.push_back(*a.Get<int>(0)); }));
     AudioControl::I().StopAudio(foreign);
     AudioControl::I().StopAudio(music);
     EXPECT_EQ(ended, (std::vector<int>{foreign, music}));

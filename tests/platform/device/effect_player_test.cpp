@@ -75,8 +75,8 @@ TEST_F(EffectPlayerTest, PreloadsPlaysStopsAndEnds) {
 
 TEST_F(EffectPlayerTest, UnknownOrOutsidePathsAnswerZeroWithAWarning) {
     device.patchProfile({{"nativeEffects", true}});
-    for (const std::string path : {"Android/proj_tesk/audio/once/nothing",
-                                   "../../etc/passwd", "/etc/passwd", ""}) {
+    for (const std::string path :
+         {"Android/proj_tesk/audio/once/nothing", "../../etc/passwd", "/etc/passwd", ""}) {
         warnings.clear();
         EXPECT_EQ(Play(path), 0) << path;
         EXPECT_EQ(warnings.size(), 1u) << path;

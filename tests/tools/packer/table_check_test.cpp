@@ -137,7 +137,9 @@ TEST_F(TableCheckTest, BrokenReferencesAreRefused) {
         {"sound id twice", "AudioConfig", [](Tree& d) { Row(d, 1010)["id"] = 1011; },
          "id 1011 is used twice"},
         {"unknown effect kind", "EffectConfig",
-         [](Tree& d) { d["Datas"] = Tree::array({{{"id", 1}, {"type", 7}, {"res", "x"}}}); },
+         [](Tree& d) {
+             d["Datas"] = Tree::array({{{"id", 1}, {"type", 7}, {"res", "x"}}});
+         },
          "effect 1: type lies in 0..3"},
         {"text key without a language row", "MilkTeaConfig",
          [](Tree& d) { Row(d, 1001)["name"] = "milktea_nowhere_name"; },

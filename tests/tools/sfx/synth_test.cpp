@@ -33,10 +33,11 @@ TEST(Synth, LoopsFoldTheirTailsOntoTheStart) {
     auto sampleAt = [](const std::vector<std::uint8_t>& w, std::size_t i) {
         return static_cast<int>(static_cast<std::int16_t>(w[44 + 2 * i] | (w[45 + 2 * i] << 8)));
     };
-    json r = {{"rate", 8000},
-              {"length", 1.0},
-              {"voices", {{{"wave", "sine"}, {"start", 0.9}, {"length", 0.3}, {"freq", 50},
-                           {"release", 0.001}}}}};
+    json r = {
+        {"rate", 8000},
+        {"length", 1.0},
+        {"voices",
+         {{{"wave", "sine"}, {"start", 0.9}, {"length", 0.3}, {"freq", 50}, {"release", 0.001}}}}};
     auto cut = make(r);
     r["loop"] = true;
     auto loop = make(r);

@@ -89,8 +89,8 @@ TEST_F(AudioActionTest, LoopFadeDipsAroundEveryLoopPointWithoutMovingThePlayPosi
         double at;
         float volume;
         float position;
-    } samples[] = {{29.5, 0.5, 29.5}, {30, 0, 0}, {30.5, 0.5, 0.5}, {31, 1, 1},
-                   {59.5, 0.5, 29.5}, {60.5, 0.5, 0.5}};
+    } samples[] = {{29.5, 0.5, 29.5}, {30, 0, 0},        {30.5, 0.5, 0.5},
+                   {31, 1, 1},        {59.5, 0.5, 29.5}, {60.5, 0.5, 0.5}};
     int guid = Started(105);
     const double start = TimeOf("AudioPlayStart", guid);
     for (const auto& s : samples) {
@@ -163,7 +163,8 @@ TEST_F(AudioActionTest, NativeOneShotsSoundThroughTheEffectPlayer) {
     AudioManager::SetNative({
         .PlayEffect =
             [&log](const std::string& path, bool loop, float pitch, float pan, float gain) {
-                log.calls.push_back(fmt::format("play {} {} {} {} {}", path, loop, pitch, pan, gain));
+                log.calls.push_back(
+                    fmt::format("play {} {} {} {} {}", path, loop, pitch, pan, gain));
                 return log.answer;
             },
         .StopEffect = [&log](int id) { log.calls.push_back(fmt::format("stop {}", id)); },
@@ -207,8 +208,8 @@ TEST_F(AudioActionTest, ActionStoppedWhileLoadingNeverSoundsAndGivesItsClipBack)
         EXPECT_EQ(Count("AudioPlayStart", guid), 0) << id;
         EXPECT_EQ(Parallel().Root()->childCount(), 0u) << id;
     }
-    EXPECT_EQ(unloads, (std::vector<std::string>{"audio/once/five", "audio/music/ten",
-                                                 "audio/loop/two"}));
+    EXPECT_EQ(unloads,
+              (std::vector<std::string>{"audio/once/five", "audio/music/ten", "audio/loop/two"}));
 }
 
 TEST_F(AudioActionTest, ClipsReleaseByReferenceCount) {
@@ -235,6 +236,25 @@ TEST_F(AudioActionTest, MissingRowOrClipPlaysNothingAndSaysSo) {
         EXPECT_EQ(problems.size(), 1u) << id;
         EXPECT_EQ(AudioActionBase::LiveCount(), live) << id;
     }
+}
+
+}  // namespace
+}  // namespace gf::test
+
+namespace gf::test {
+namespace {
+
+// The pruner destroys sound objects behind the manager's back: the weak handle reads empty
+// and the action ends there (its end told once), instead of waiting forever.
+TEST_F(AudioActionTest, SoundObjectDestroyedBehindTheActionEndsIt) {
+    int guid = Started(106);
+    ASSERT_TRUE(Source(guid));
+    eng::destroy(&Source(guid)->object());
+    Frame();
+    EXPECT_EQ(Count("AudioPlayEnd", guid), 1);
+    EXPECT_FALSE(Parallel().Action(guid));
+    Frame();
+    EXPECT_EQ(Count("AudioPlayEnd", guid), 1);
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ protected:
         });
         for (const char* e : {"AudioPlayStart", "AudioPlayEnd"}) {
             std::string name = e;
-            MsgDispatcher::AddEventListener(e, MsgDispatcher::EventHandler([this, name](const Args& a) {
-                events.push_back({name, a.Get<int>(0).value_or(-1), seconds()});
-            }));
+            MsgDispatcher::AddEventListener(
+                e, MsgDispatcher::EventHandler([this, name](const Args& a) {
+                    events.push_back({name, a.Get<int>(0).value_or(-1), seconds()});
+                }));
         }
         AudioManager::Instance().InitAudioManager(Rows());
     }
@@ -149,12 +150,9 @@ protected:
     };
     std::vector<Event> events;
     std::vector<std::string> loads, unloads, problems;
-    std::map<std::string, float> clipLengths{{"audio/once/five", 5.f},
-                                             {"audio/music/ten", 10.f},
-                                             {"audio/music/thirty", 30.f},
-                                             {"audio/loop/two", 2.f},
-                                             {"audio/once/half", 0.5f},
-                                             {"audio/misc/half", 0.5f}};
+    std::map<std::string, float> clipLengths{
+        {"audio/once/five", 5.f}, {"audio/music/ten", 10.f}, {"audio/music/thirty", 30.f},
+        {"audio/loop/two", 2.f},  {"audio/once/half", 0.5f}, {"audio/misc/half", 0.5f}};
     bool hold = false;
     std::vector<eng::TaskSource<bool>> held;
     LocalTime now_;

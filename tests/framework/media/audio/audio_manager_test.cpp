@@ -38,7 +38,8 @@ public:
 
 TEST_F(AudioManagerTest, PreloadsOneShotsWithTheirNativePathsInOneList) {
     std::vector<std::string> preloads;
-    AudioManager::SetNative({.PreloadEffect = [&](const std::string& p) { preloads.push_back(p); }});
+    AudioManager::SetNative(
+        {.PreloadEffect = [&](const std::string& p) { preloads.push_back(p); }});
     Fresh();
     auto& res = GameFrameEntry::GetModule<ResourcesModule>();
     res.bundleServices = std::make_shared<Downloads>();
@@ -74,7 +75,8 @@ TEST_F(AudioManagerTest, TableIsReadOnceWithItsErrorLines) {
     problems.clear();
     M().InitAudioManager();
     ASSERT_EQ(problems.size(), 1u) << problems.front() << "|" << problems.back();
-    EXPECT_NE(problems.front().find("表[音效表]中有相同键(5)"), std::string::npos) << problems.front();
+    EXPECT_NE(problems.front().find("表[音效表]中有相同键(5)"), std::string::npos)
+        << problems.front();
     ASSERT_TRUE(M().GetAudioData(5));
     EXPECT_EQ(M().GetAudioData(5)->ResPath, "Audio/Once/first");
     EXPECT_EQ(M().GetAudioData(6)->Voice(), VoiceType::Music);

@@ -87,7 +87,8 @@ TEST_F(AudioNodeTest, SingleReplacementWaitsForTheCurrentEnd) {
     UI().Play(AudioCompositeType::Single, {109});
     RunTo(seconds() + 0.2);
     const int loop = StartedGuid(0), once = StartedGuid(1);
-    EXPECT_EQ(Story({{loop, "loop"}, {once, "once"}}), (Names{"start loop", "end loop", "start once"}));
+    EXPECT_EQ(Story({{loop, "loop"}, {once, "once"}}),
+              (Names{"start loop", "end loop", "start once"}));
     RunTo(seconds() + 1);
 
     events.clear();
