@@ -243,11 +243,16 @@ std::optional<std::filesystem::path> Package::locate(const PackageBundle& bundle
     std::filesystem::path root = params_.mode == PlayMode::EditorSimulate
                                      ? params_.simulateManifestPath.parent_path()
                                      : params_.buildinRoot;
-    if (params_.mode == PlayMode::Host &&
-        !(params_.buildinQuery &&
-          params_.buildinQuery->queryStreamingAssets(name_, bundle.file, bundle.name)))
-        return std::nullopt;
+    if (params_.mode == PlayMode::Host && !shippedInside(bundle)) return std::nullopt;
     return root / bundle.file;
+}
+
+bool Package::shippedInside(const PackageBundle& bundle) const {
+    // The query service's word, for a file that is really there.
+    std::error_code ec;
+    return params_.buildinQuery &&
+           params_.buildinQuery->queryStreamingAssets(name_, bundle.file, bundle.name) &&
+           std::filesystem::is_regular_file(params_.buildinRoot / bundle.file, ec);
 }
 
 std::shared_ptr<Bundle> Package::openBundle(const PackageBundle& pb, std::string& error) {
@@ -417,6 +422,15 @@ std::shared_ptr<SceneHandle> Package::loadSceneAsync(const std::string& location
     return h;
 }
 
+std::shared_ptr<Bundle> Package::openBundleAt(const std::string& location, std::string& error) {
+    const PackageBundle* b = manifest_ ? manifest_->bundleOf(location) : nullptr;
+    if (!b) {
+        error = "no bundle holds '" + location + "'";
+        return nullptr;
+    }
+    return openBundle(*b, error);
+}
+
 void Package::unloadUnusedAssets() {
     open_.clear();  // handles keep their bundles; the rest close now
     for (auto it = held_.begin(); it != held_.end();)
@@ -428,10 +442,7 @@ std::vector<Downloader::File> Package::missingFiles(const PackageManifest& manif
     std::vector<Downloader::File> files;
     for (const auto& b : manifest.bundles()) {
         if (tags && !b.hasTag(*tags)) continue;
-        if (std::filesystem::exists(cacheRoot() / b.file)) continue;
-        if (params_.buildinQuery &&
-            params_.buildinQuery->queryStreamingAssets(name_, b.file, b.name))
-            continue;
+        if (std::filesystem::exists(cacheRoot() / b.file) || shippedInside(b)) continue;
         Downloader::File f{b.file, {}, {}, cacheRoot() / b.file, b.size};
         if (params_.remote) {
             f.url = params_.remote->getRemoteMainURL(b.file);

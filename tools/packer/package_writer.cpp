@@ -36,11 +36,13 @@ std::shared_ptr<eng::Bundle> plainBundle(const std::vector<std::uint8_t>& bytes,
             return b;
         }
     }
-    if (auto d = gf::FileCipher::DecryptConfigBytes(bytes, seed))
-        if (auto b = eng::Bundle::openMemory(*d, e)) {
-            plain.assign(d->begin(), d->end());
-            return b;
-        }
+    // The seed of the list, else the configuration key.
+    for (const std::string& key : {seed, std::string()})  // NOLINT: two keys to try
+        if (auto d = gf::FileCipher::DecryptConfigBytes(bytes, key))
+            if (auto b = eng::Bundle::openMemory(*d, e)) {
+                plain.assign(d->begin(), d->end());
+                return b;
+            }
     error = e;
     return nullptr;
 }
@@ -85,7 +87,8 @@ PackageResult writePackage(const PackageOptions& o) {
     const fs::path scratch = target / ".plain";
     for (const auto& entry : list->entries()) {
         std::vector<std::uint8_t> plain;
-        auto bundle = plainBundle(readBytes(bundles / entry.fileName), o.seed, plain, error);
+        const std::string& seed = list->enciphered ? list->seed : o.seed;
+        auto bundle = plainBundle(readBytes(bundles / entry.fileName), seed, plain, error);
         if (!bundle) {
             result.errors.push_back(entry.name + ": " + error);
             continue;
