@@ -2,6 +2,7 @@
 
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/resources/package/yo_resources_module.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
@@ -53,6 +54,20 @@ void LinkStartup() {
         auto* tools = SDKToolManager::Instance();
         return tools ? tools->GetAppInfoPageVersion() : 0;
     }});
+    // The content-server address of the asset-package mode: the application's name and
+    // installed version (the team's CDN folder is the SDK tools' to answer when they offer it).
+    gf::YOResourcesModule::SetHooks({
+        .packageName =
+            [] {
+                auto* info = AppInfoManager::Instance();
+                return info ? info->GetPackageName().value_or("") : std::string();
+            },
+        .installVersion =
+            [] {
+                auto* info = AppInfoManager::Instance();
+                return info ? info->GetInstallVersion().value_or("") : std::string();
+            },
+    });
 }
 
 }  // namespace sdk

@@ -11,6 +11,7 @@
 #include "framework/kernel/pool/normal_pool.h"
 #include "framework/kernel/pool/object_pool_manager.h"
 #include "framework/kernel/startup/package_links.h"
+#include "framework/resources/asset_bundle_module.h"
 #include "framework/resources/package/new_res_load_helper.h"
 #include "framework/resources/package/patch_manager.h"
 #include "framework/resources/package/res_load_group.h"
@@ -62,6 +63,20 @@ struct ScriptedServer {
     }
 };
 
+// The main scene's start entry with a game start that reads its tables from the package.
+class PackageGameStart : public IGameStart {
+    ENG_COMPONENT(PackageGameStart)
+public:
+    void InitPatchManager() override { LoadingUIShow(); }
+    void InitConfig_newRes() override {
+        configRead = PackageConfigTable("LanguageConfig").has_value();
+        InitConfigOver();
+    }
+    void InitConfig(std::shared_ptr<ResourcesInfo>) override { bundleConfig = true; }
+    void StartGame() override { started = true; }
+    static inline bool configRead = false, bundleConfig = false, started = false;
+};
+
 class PackageModeOn : public StartupTest, public ::testing::WithParamInterface<std::string> {
 protected:
     PackageModeOn() {
@@ -84,14 +99,16 @@ protected:
         RegisterUIWindowComponents(reg);
         RegisterUIWidgetComponents(reg);
         RegisterStartupComponents(reg);
+        reg.add<PackageGameStart>();
         eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
         eng::startInput(*player);
         eng::startUi(*player);
         eng::Assets::install(*player);
         AppSetting::UseNewRes = true;
-        YOResourcesModule::SetHooks({.cdnDomainByTeam = [](TeamType) { return "https://cdn.test/Team3"; },
-                                     .packageName = [] { return "com.test.game"; },
-                                     .installVersion = [] { return "1.0.0"; }});
+        YOResourcesModule::SetHooks(
+            {.cdnDomainByTeam = [](TeamType) { return "https://cdn.test/Team3"; },
+             .packageName = [] { return "com.test.game"; },
+             .installVersion = [] { return "1.0.0"; }});
         eng::pkg::Package::setHostTransport(server.transport());
     }
     ~PackageModeOn() override {
@@ -107,8 +124,8 @@ protected:
     YOResourcesModule& StartModule(eng::pkg::PlayMode mode) {
         auto& yo = GameFrameEntry::GetModule<YOResourcesModule>();
         bool done = false;
-        GameFrameEntry::Initialize(yo, [&] { done = true; },
-                                   Args::Of(static_cast<int>(mode), 0));
+        GameFrameEntry::Initialize(
+            yo, [&] { done = true; }, Args::Of(static_cast<int>(mode), 0));
         for (int i = 0; i < 10 && !done; ++i) player->runFrames(1);
         EXPECT_TRUE(yo.IsInit) << Joined();
         return yo;
@@ -247,6 +264,23 @@ TEST_P(PackageModeOn, LoadGroupsCountEachPathOnceAndFinish) {
     EXPECT_TRUE(emptyDone);
 }
 
+TEST_P(PackageModeOn, TheStartChainTakesTheAssetPackageModule) {
+    PackageGameStart::configRead = PackageGameStart::bundleConfig = PackageGameStart::started =
+        false;
+    auto main = eng::Object::create("GameStart");
+    main->add<PackageGameStart>();
+    main->add<GameStartEntry>();
+    ASSERT_TRUE(RunUntil([] { return PackageGameStart::started; }, 300)) << Joined();
+    auto* yo = GameFrameEntry::HaveModule<YOResourcesModule>();
+    ASSERT_NE(yo, nullptr);
+    EXPECT_EQ(yo->PlayMode(), eng::pkg::PlayMode::Host) << "start-up asks for the host mode";
+    EXPECT_TRUE(yo->IsInit);
+    EXPECT_EQ(GameFrameEntry::HaveModule<AssetbundleModule>(), nullptr);
+    EXPECT_TRUE(PackageGameStart::configRead);
+    EXPECT_FALSE(PackageGameStart::bundleConfig);
+    EXPECT_TRUE(GameFrameEntry::GetModule<UIModule>().IsInit) << "the root came from the package";
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, PackageModeOn, ::testing::Values("qev", "stream", "memory"));
 
 class PatchTest : public PackageModeOn {
@@ -259,8 +293,8 @@ protected:
         ASSERT_TRUE(m) << error;
         m->version = version;
         if (withExtra) {
-            m->addBundle({"extra_levels", "extra_levels.pkg", eng::pkg::LoadMethod::Normal, 10,
-                          {"level"}});
+            m->addBundle(
+                {"extra_levels", "extra_levels.pkg", eng::pkg::LoadMethod::Normal, 10, {"level"}});
             m->addAsset("extra/levels", {"extra_levels", ""});
         }
         server.texts["DefaultPackage.version"] = version + "\n";
