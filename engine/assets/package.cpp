@@ -317,24 +317,30 @@ std::shared_ptr<Bundle> Package::openBundle(const PackageBundle& pb, std::string
     return bundle;
 }
 
+// The open bundle of the asset at location and the asset's name in it; null with error.
+std::shared_ptr<Bundle> Package::openAsset(const std::string& location, std::string& assetName,
+                                           std::string& error) {
+    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
+    if (!a) {
+        error = "no asset at '" + location + "'";
+        return nullptr;
+    }
+    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    if (bundle) assetName = a->asset.empty() ? bundle->mainAssetName() : a->asset;
+    return bundle;
+}
+
 std::shared_ptr<AssetHandle> Package::loadAssetAsync(const std::string& location,
                                                      std::string_view kind) {
     auto h = std::make_shared<AssetHandle>();
     h->package_ = weak_from_this();
-    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
-    if (!a) {
-        finishNextFrame(h, false, "no asset at '" + location + "'");
-        return h;
-    }
-    std::string error;
-    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    std::string name, error;
+    auto bundle = openAsset(location, name, error);
     if (!bundle) {
         finishNextFrame(h, false, error);
         return h;
     }
     h->bundle_ = bundle;
-    h->bundleName_ = a->bundle;
-    std::string name = a->asset.empty() ? bundle->mainAssetName() : a->asset;
     h->request_ = bundle->loadAsync(name, kind);
     std::weak_ptr<AssetHandle> weak = h;
     h->request_->onCompleted([weak](AssetRequest& r) {
@@ -350,19 +356,14 @@ std::shared_ptr<AssetHandle> Package::loadAssetAsync(const std::string& location
 std::shared_ptr<AssetHandle> Package::loadAssetSync(const std::string& location,
                                                     std::string_view kind) {
     auto h = std::make_shared<AssetHandle>();
-    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
-    if (!a) {
-        h->finish(false, "no asset at '" + location + "'");
-        return h;
-    }
-    std::string error;
-    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    std::string name, error;
+    auto bundle = openAsset(location, name, error);
     if (!bundle) {
         h->finish(false, error);
         return h;
     }
     h->bundle_ = bundle;
-    auto asset = bundle->load(a->asset.empty() ? bundle->mainAssetName() : a->asset, kind, &error);
+    auto asset = bundle->load(name, kind, &error);
     if (asset) h->assets_.push_back(asset);
     h->finish(asset != nullptr, error);
     return h;
@@ -398,19 +399,13 @@ std::shared_ptr<AssetHandle> Package::loadAllAssetsAsync(const std::string& loca
 std::shared_ptr<SceneHandle> Package::loadSceneAsync(const std::string& location, bool additive,
                                                      int) {
     auto h = std::make_shared<SceneHandle>();
-    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
-    if (!a) {
-        finishNextFrame(h, false, "no scene at '" + location + "'");
-        return h;
-    }
-    std::string error;
-    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    std::string name, error;
+    auto bundle = openAsset(location, name, error);
     if (!bundle) {
         finishNextFrame(h, false, error);
         return h;
     }
     h->bundle_ = bundle;
-    std::string name = a->asset.empty() ? bundle->mainAssetName() : a->asset;
     Later::post([h, bundle, name, additive] {
         std::string error;
         auto scene = bundle->loadScene(name, &error);

@@ -150,7 +150,6 @@ private:
     std::shared_ptr<Bundle> bundle_;
     std::shared_ptr<AssetRequest> request_;
     std::weak_ptr<Package> package_;
-    std::string bundleName_;
     bool released_ = false;
 };
 
@@ -255,6 +254,8 @@ protected:
     std::optional<std::filesystem::path> locate(const PackageBundle& bundle) const;
     std::shared_ptr<Bundle> openBundle(const PackageBundle& bundle, std::string& error);
     bool shippedInside(const PackageBundle& bundle) const;
+    std::shared_ptr<Bundle> openAsset(const std::string& location, std::string& assetName,
+                                      std::string& error);
     std::vector<Downloader::File> missingFiles(const PackageManifest& manifest,
                                                const std::vector<std::string>* tags) const;
     static std::shared_ptr<HostTransport>& transport();
