@@ -6,6 +6,7 @@
 
 #include "engine/assets/package.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/image.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/update_manager.h"
 #include "framework/kernel/pool/normal_pool.h"
@@ -16,6 +17,7 @@
 #include "framework/resources/package/patch_manager.h"
 #include "framework/resources/package/res_load_group.h"
 #include "framework/resources/package/yo_resources_module.h"
+#include "framework/ui/extension/ui_extension.h"
 #include "startup_fixture.h"
 #include "tools/packer/package_writer.h"
 
@@ -279,6 +281,35 @@ TEST_P(PackageModeOn, TheStartChainTakesTheAssetPackageModule) {
     EXPECT_TRUE(PackageGameStart::configRead);
     EXPECT_FALSE(PackageGameStart::bundleConfig);
     EXPECT_TRUE(GameFrameEntry::GetModule<UIModule>().IsInit) << "the root came from the package";
+}
+
+TEST_P(PackageModeOn, SpriteAndTextureSettersLoadThroughTheModule) {
+    StartModule(eng::pkg::PlayMode::Offline);
+    std::string location = FindLocation("uiatlas/", ".spriteatlas");
+    ASSERT_FALSE(location.empty());
+    const std::string atlasName = location.substr(8, location.size() - 8 - 12);
+    std::shared_ptr<eng::SpriteAtlas> atlas;
+    NewResLoadHelper::LoadSpriteAtlas(atlasName, [&](auto a) { atlas = a; });
+    ASSERT_TRUE(RunUntil([&] { return atlas != nullptr; }));
+    ASSERT_FALSE(atlas->sprites.empty());
+    const std::string spriteName = atlas->sprites.begin()->first;
+
+    auto holder = eng::Object::create("Icons");
+    auto& a = eng::Object::create("A", holder.get())->add<eng::Image>();
+    auto& b = eng::Object::create("B", holder.get())->add<eng::Image>();
+    auto& sky = eng::Object::create("Sky", holder.get())->add<eng::Image>();
+    auto& raw = eng::Object::create("Raw", holder.get())->add<eng::RawImage>();
+    UIExtension::SetSprite(&a, spriteName, atlasName, false);
+    auto handle = UIExtension::SetSpriteForNewRes(&b, spriteName, atlasName, false, true);
+    EXPECT_TRUE(handle) << "the caller gets the handle";
+    UIExtension::SetTexturesSprite(&sky, "Sample/sky", false);
+    UIExtension::SetTextures(&raw, "Sample/sky");
+    ASSERT_TRUE(RunUntil([&] {
+        return a.sprite() && b.sprite() && sky.sprite() && raw.mainTexture();
+    })) << Joined();
+    EXPECT_EQ(a.sprite()->name, spriteName);
+    EXPECT_EQ(sky.sprite()->pivot, (eng::Vec2{0, 0})) << "the whole texture, from its corner";
+    EXPECT_EQ(sky.sprite()->name, sky.sprite()->texture->name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PackageModeOn, ::testing::Values("qev", "stream", "memory"));
