@@ -279,6 +279,7 @@ TEST_P(PackageModeOn, TheStartChainTakesTheAssetPackageModule) {
     EXPECT_TRUE(yo->IsInit);
     EXPECT_EQ(GameFrameEntry::HaveModule<AssetbundleModule>(), nullptr);
     EXPECT_TRUE(PackageGameStart::configRead);
+    EXPECT_TRUE(ConfigRead::TableText("LanguageConfig", false, true)) << "the table reader too";
     EXPECT_FALSE(PackageGameStart::bundleConfig);
     EXPECT_TRUE(GameFrameEntry::GetModule<UIModule>().IsInit) << "the root came from the package";
 }
@@ -310,6 +311,49 @@ TEST_P(PackageModeOn, SpriteAndTextureSettersLoadThroughTheModule) {
     EXPECT_EQ(a.sprite()->name, spriteName);
     EXPECT_EQ(sky.sprite()->pivot, (eng::Vec2{0, 0})) << "the whole texture, from its corner";
     EXPECT_EQ(sky.sprite()->name, sky.sprite()->texture->name);
+}
+
+TEST_P(PackageModeOn, LocationsHandedToThePackage) {
+    auto& early = GameFrameEntry::GetModule<YOResourcesModule>();
+    EXPECT_EQ(early.LoadAssetSync<eng::TextAsset>("data/config/LanguageConfig"), nullptr);
+    EXPECT_TRUE(Logged("not Initialize"));
+    auto& yo = StartModule(eng::pkg::PlayMode::Offline);
+    int again = 0;
+    GameFrameEntry::Initialize(
+        yo, [&] { ++again; }, Args::Of(2, 0));
+    EXPECT_EQ(again, 1) << "a second Init only calls back";
+    auto drop = [](auto&&...) {};
+    auto last = [&](const std::function<void()>& call) {
+        call();
+        return yo.LastLocation();
+    };
+    auto awaited = [&](eng::Task<std::shared_ptr<YOAssetHandle>> t) {
+        bool done = false;
+        UpdateManager::StartRoutine(
+            [](eng::Task<std::shared_ptr<YOAssetHandle>> t, bool& d) -> eng::Routine {
+                co_await std::move(t);
+                d = true;
+            }(std::move(t), done));
+        RunUntil([&] { return done; });
+        return yo.LastLocation();
+    };
+    EXPECT_EQ(last([&] { NewResLoadHelper::LoadTexture("bg/sky", drop); }), "textures/bg/sky");
+    EXPECT_EQ(awaited(NewResLoadHelper::LoadTextureAsync("bg/sky")), "Textures/bg/sky.png");
+    EXPECT_EQ(awaited(NewResLoadHelper::LoadSpriteAtlasAsync("Common/Main")),
+              "uiatlas/common/main.spriteatlas");
+    EXPECT_EQ(last([&] { NewResLoadHelper::LoadPrefab("UI/Main", drop); }),
+              "prefabs/ui/main.prefab");
+    EXPECT_EQ(last([&] { yo.LoadPrefab("UI/Main", drop); }), "ui/main.prefab");
+    EXPECT_EQ(last([&] { NewResLoadHelper::LoadMaterial("Glow", drop); }), "materials/glow.mat");
+    EXPECT_EQ(last([&] { yo.LoadSpriteAtlas("Common", drop); }), "UIAtlas/Common.spriteatlas");
+    EXPECT_EQ(last([&] { NewResLoadHelper::LoadScene("Level/Map", drop); }),
+              "scene/level/map.scene");
+    EXPECT_EQ(awaited(yo.GetSpriteByTexture("Textures/Icon.png")), "textures/icon.png");
+    EXPECT_EQ(awaited(yo.GetSpriteByTexture("Icon")), "textures/icon.png");
+    auto none = yo.LoadAsset("UI/Main", nullptr, Args::Of(3));
+    ASSERT_TRUE(none) << "a null callback still returns the handle";
+    EXPECT_EQ(none->GetArg<int>(0), 3);
+    player->runFrames(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PackageModeOn, ::testing::Values("qev", "stream", "memory"));
