@@ -61,13 +61,16 @@ bool writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes, std::s
 
 PackageResult writePackage(const PackageOptions& o) {
     PackageResult result;
+    // "plain": the unprotected simulated build the editor-simulation play mode reads.
+    const bool simulated = o.form == "plain";
     auto service = makeEncryption(o.form);
-    if (!service) {
-        result.errors.push_back("unknown package form '" + o.form + "' (qev, stream, memory)");
+    if (!service && !simulated) {
+        result.errors.push_back("unknown package form '" + o.form +
+                                "' (qev, stream, memory, plain)");
         return result;
     }
     const fs::path bundles = o.contentDir / o.platform / o.game;
-    const fs::path target = o.outDir / o.platform / "ResPackage";
+    const fs::path target = o.outDir / o.platform / "ResPackage" / (simulated ? "Simulate" : "");
     std::string why;
     auto listText = gf::FileCipher::ReadEncryptedText(bundles / "ABFiles.txt", &why);
     std::string text = listText ? *listText : std::string();
@@ -106,7 +109,10 @@ PackageResult writePackage(const PackageOptions& o) {
             result.errors.push_back(error);
             continue;
         }
-        auto stored = service->Encrypt({name, plainFile}, error);
+        auto stored =
+            simulated
+                ? std::optional<EncryptResult>(EncryptResult{eng::pkg::LoadMethod::Normal, plain})
+                : service->Encrypt({name, plainFile}, error);
         if (!stored) {
             result.errors.push_back(name + ": " + error);
             continue;

@@ -96,7 +96,12 @@ void YOResourcesModule::OnPackageInitialized(eng::pkg::Operation& op) {
         IsInit = true;
         // References inside loaded assets name content bundles; they come from the package.
         if (auto* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr)
-            assets->setLocator([pkg = package_](const std::string& name, std::string& error) {
+            assets->setLocator([](const std::string& name, std::string& error) {
+                auto* pkg = eng::pkg::PackageSystem::tryGetPackage(PackageName);
+                if (!pkg) {
+                    error = "the asset package is gone";
+                    return std::shared_ptr<eng::Bundle>();
+                }
                 std::string location = name;
                 if (location.ends_with(".bundle")) location.resize(location.size() - 7);
                 return pkg->openBundleAt(location, error);

@@ -490,5 +490,17 @@ TEST_P(PatchTest, TagDownloadsInHostMode) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, PatchTest, ::testing::Values("qev"));
 
+class SimulatedBuild : public PackageModeOn {};
+
+TEST_P(SimulatedBuild, EditorSimulationReadsTheSimulatedManifest) {
+    StartModule(eng::pkg::PlayMode::EditorSimulate);
+    std::shared_ptr<YOAssetHandle> root;
+    NewResLoadHelper::LoadPrefabOri("UI/UIRoot", [&](auto h) { root = h; });
+    ASSERT_TRUE(RunUntil([&] { return root != nullptr; }));
+    EXPECT_TRUE(root->Instantiate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SimulatedBuild, ::testing::Values("plain"));
+
 }  // namespace
 }  // namespace gf::test
