@@ -333,7 +333,6 @@ std::shared_ptr<Bundle> Package::openAsset(const std::string& location, std::str
 std::shared_ptr<AssetHandle> Package::loadAssetAsync(const std::string& location,
                                                      std::string_view kind) {
     auto h = std::make_shared<AssetHandle>();
-    h->package_ = weak_from_this();
     std::string name, error;
     auto bundle = openAsset(location, name, error);
     if (!bundle) {

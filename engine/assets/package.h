@@ -149,7 +149,6 @@ private:
     std::vector<std::shared_ptr<Asset>> assets_;
     std::shared_ptr<Bundle> bundle_;
     std::shared_ptr<AssetRequest> request_;
-    std::weak_ptr<Package> package_;
     bool released_ = false;
 };
 
