@@ -243,11 +243,16 @@ std::optional<std::filesystem::path> Package::locate(const PackageBundle& bundle
     std::filesystem::path root = params_.mode == PlayMode::EditorSimulate
                                      ? params_.simulateManifestPath.parent_path()
                                      : params_.buildinRoot;
-    if (params_.mode == PlayMode::Host &&
-        !(params_.buildinQuery &&
-          params_.buildinQuery->queryStreamingAssets(name_, bundle.file, bundle.name)))
-        return std::nullopt;
+    if (params_.mode == PlayMode::Host && !shippedInside(bundle)) return std::nullopt;
     return root / bundle.file;
+}
+
+bool Package::shippedInside(const PackageBundle& bundle) const {
+    // The query service's word, for a file that is really there.
+    std::error_code ec;
+    return params_.buildinQuery &&
+           params_.buildinQuery->queryStreamingAssets(name_, bundle.file, bundle.name) &&
+           std::filesystem::is_regular_file(params_.buildinRoot / bundle.file, ec);
 }
 
 std::shared_ptr<Bundle> Package::openBundle(const PackageBundle& pb, std::string& error) {
@@ -312,24 +317,29 @@ std::shared_ptr<Bundle> Package::openBundle(const PackageBundle& pb, std::string
     return bundle;
 }
 
+// The open bundle of the asset at location and the asset's name in it; null with error.
+std::shared_ptr<Bundle> Package::openAsset(const std::string& location, std::string& assetName,
+                                           std::string& error) {
+    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
+    if (!a) {
+        error = "no asset at '" + location + "'";
+        return nullptr;
+    }
+    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    if (bundle) assetName = a->asset.empty() ? bundle->mainAssetName() : a->asset;
+    return bundle;
+}
+
 std::shared_ptr<AssetHandle> Package::loadAssetAsync(const std::string& location,
                                                      std::string_view kind) {
     auto h = std::make_shared<AssetHandle>();
-    h->package_ = weak_from_this();
-    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
-    if (!a) {
-        finishNextFrame(h, false, "no asset at '" + location + "'");
-        return h;
-    }
-    std::string error;
-    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    std::string name, error;
+    auto bundle = openAsset(location, name, error);
     if (!bundle) {
         finishNextFrame(h, false, error);
         return h;
     }
     h->bundle_ = bundle;
-    h->bundleName_ = a->bundle;
-    std::string name = a->asset.empty() ? bundle->mainAssetName() : a->asset;
     h->request_ = bundle->loadAsync(name, kind);
     std::weak_ptr<AssetHandle> weak = h;
     h->request_->onCompleted([weak](AssetRequest& r) {
@@ -345,19 +355,14 @@ std::shared_ptr<AssetHandle> Package::loadAssetAsync(const std::string& location
 std::shared_ptr<AssetHandle> Package::loadAssetSync(const std::string& location,
                                                     std::string_view kind) {
     auto h = std::make_shared<AssetHandle>();
-    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
-    if (!a) {
-        h->finish(false, "no asset at '" + location + "'");
-        return h;
-    }
-    std::string error;
-    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    std::string name, error;
+    auto bundle = openAsset(location, name, error);
     if (!bundle) {
         h->finish(false, error);
         return h;
     }
     h->bundle_ = bundle;
-    auto asset = bundle->load(a->asset.empty() ? bundle->mainAssetName() : a->asset, kind, &error);
+    auto asset = bundle->load(name, kind, &error);
     if (asset) h->assets_.push_back(asset);
     h->finish(asset != nullptr, error);
     return h;
@@ -393,19 +398,13 @@ std::shared_ptr<AssetHandle> Package::loadAllAssetsAsync(const std::string& loca
 std::shared_ptr<SceneHandle> Package::loadSceneAsync(const std::string& location, bool additive,
                                                      int) {
     auto h = std::make_shared<SceneHandle>();
-    const PackageAsset* a = manifest_ ? manifest_->asset(location) : nullptr;
-    if (!a) {
-        finishNextFrame(h, false, "no scene at '" + location + "'");
-        return h;
-    }
-    std::string error;
-    auto bundle = openBundle(*manifest_->bundle(a->bundle), error);
+    std::string name, error;
+    auto bundle = openAsset(location, name, error);
     if (!bundle) {
         finishNextFrame(h, false, error);
         return h;
     }
     h->bundle_ = bundle;
-    std::string name = a->asset.empty() ? bundle->mainAssetName() : a->asset;
     Later::post([h, bundle, name, additive] {
         std::string error;
         auto scene = bundle->loadScene(name, &error);
@@ -415,6 +414,15 @@ std::shared_ptr<SceneHandle> Package::loadSceneAsync(const std::string& location
         h->finish(h->scene_ != nullptr, error);
     });
     return h;
+}
+
+std::shared_ptr<Bundle> Package::openBundleAt(const std::string& location, std::string& error) {
+    const PackageBundle* b = manifest_ ? manifest_->bundleOf(location) : nullptr;
+    if (!b) {
+        error = "no bundle holds '" + location + "'";
+        return nullptr;
+    }
+    return openBundle(*b, error);
 }
 
 void Package::unloadUnusedAssets() {
@@ -428,10 +436,7 @@ std::vector<Downloader::File> Package::missingFiles(const PackageManifest& manif
     std::vector<Downloader::File> files;
     for (const auto& b : manifest.bundles()) {
         if (tags && !b.hasTag(*tags)) continue;
-        if (std::filesystem::exists(cacheRoot() / b.file)) continue;
-        if (params_.buildinQuery &&
-            params_.buildinQuery->queryStreamingAssets(name_, b.file, b.name))
-            continue;
+        if (std::filesystem::exists(cacheRoot() / b.file) || shippedInside(b)) continue;
         Downloader::File f{b.file, {}, {}, cacheRoot() / b.file, b.size};
         if (params_.remote) {
             f.url = params_.remote->getRemoteMainURL(b.file);

@@ -9,7 +9,8 @@
 //   auto h = pkg.loadAssetAsync("prefabs/card.prefab", eng::TemplateAsset::kKind);
 //   h->onCompleted([](eng::pkg::Operation& op) { ... });
 //
-// Files: the built-in folder holds "<package>.manifest" and the bundle files; host mode keeps
+// Files: the built-in folder holds "<package>.manifest" and the bundle files (host mode takes a
+// file as built-in when the query service says so and it is there); host mode keeps
 // downloaded files and saved manifests under "<persistent>/ResPackage/<package>/". Host mode
 // reaches the content server only through the transport set with setHostTransport; without
 // one its operations fail. Everything completes on the main thread in a later frame.
@@ -148,8 +149,6 @@ private:
     std::vector<std::shared_ptr<Asset>> assets_;
     std::shared_ptr<Bundle> bundle_;
     std::shared_ptr<AssetRequest> request_;
-    std::weak_ptr<Package> package_;
-    std::string bundleName_;
     bool released_ = false;
 };
 
@@ -238,6 +237,8 @@ public:
     std::shared_ptr<AssetHandle> loadAllAssetsAsync(const std::string& location);
     std::shared_ptr<SceneHandle> loadSceneAsync(const std::string& location, bool additive,
                                                 int priority);
+    // The open bundle holding the asset at location (for references inside loaded assets).
+    std::shared_ptr<Bundle> openBundleAt(const std::string& location, std::string& error);
     // Closes bundles no handle holds.
     void unloadUnusedAssets();
     // Bundles open now.
@@ -251,6 +252,9 @@ protected:
     // service says it ships there (offline: always), else nothing.
     std::optional<std::filesystem::path> locate(const PackageBundle& bundle) const;
     std::shared_ptr<Bundle> openBundle(const PackageBundle& bundle, std::string& error);
+    bool shippedInside(const PackageBundle& bundle) const;
+    std::shared_ptr<Bundle> openAsset(const std::string& location, std::string& assetName,
+                                      std::string& error);
     std::vector<Downloader::File> missingFiles(const PackageManifest& manifest,
                                                const std::vector<std::string>* tags) const;
     static std::shared_ptr<HostTransport>& transport();

@@ -3,6 +3,7 @@
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/audio/audio_manager.h"
+#include "framework/resources/package/yo_resources_module.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/iap_manager.h"
@@ -96,6 +97,20 @@ void LinkStartup() {
     }});
     LinkNativeEffects();
     LinkRating();
+    // The content-server address of the asset-package mode: the application's name and
+    // installed version (the team's CDN folder is the SDK tools' to answer when they offer it).
+    gf::YOResourcesModule::SetHooks({
+        .packageName =
+            [] {
+                auto* info = AppInfoManager::Instance();
+                return info ? info->GetPackageName().value_or("") : std::string();
+            },
+        .installVersion =
+            [] {
+                auto* info = AppInfoManager::Instance();
+                return info ? info->GetInstallVersion().value_or("") : std::string();
+            },
+    });
 }
 
 }  // namespace sdk

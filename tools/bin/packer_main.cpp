@@ -3,7 +3,7 @@
 //   gf_packer --content DIR [--extra DIR]... --out DIR --cache DIR [--game NAME] [--platform NAME]
 //             [--plain] [--plain-list] [--seed TEXT] [--version N] [--version-data TEXT]
 //             [--rsvg PATH] [--emoji-font PATH] [--stamp FILE]
-//   gf_packer --package qev|stream|memory --from PACKED_DIR --out DIR [--game NAME]
+//   gf_packer --package qev|stream|memory|plain --from PACKED_DIR --out DIR [--game NAME]
 //             [--platform NAME] [--seed TEXT] [--package-version N]
 //             (an asset package of a packed content folder, on request)
 #include <charconv>

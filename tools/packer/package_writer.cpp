@@ -36,11 +36,13 @@ std::shared_ptr<eng::Bundle> plainBundle(const std::vector<std::uint8_t>& bytes,
             return b;
         }
     }
-    if (auto d = gf::FileCipher::DecryptConfigBytes(bytes, seed))
-        if (auto b = eng::Bundle::openMemory(*d, e)) {
-            plain.assign(d->begin(), d->end());
-            return b;
-        }
+    // The seed of the list, else the configuration key.
+    for (const std::string& key : {seed, std::string()})  // NOLINT: two keys to try
+        if (auto d = gf::FileCipher::DecryptConfigBytes(bytes, key))
+            if (auto b = eng::Bundle::openMemory(*d, e)) {
+                plain.assign(d->begin(), d->end());
+                return b;
+            }
     error = e;
     return nullptr;
 }
@@ -59,13 +61,16 @@ bool writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes, std::s
 
 PackageResult writePackage(const PackageOptions& o) {
     PackageResult result;
+    // "plain": the unprotected simulated build the editor-simulation play mode reads.
+    const bool simulated = o.form == "plain";
     auto service = makeEncryption(o.form);
-    if (!service) {
-        result.errors.push_back("unknown package form '" + o.form + "' (qev, stream, memory)");
+    if (!service && !simulated) {
+        result.errors.push_back("unknown package form '" + o.form +
+                                "' (qev, stream, memory, plain)");
         return result;
     }
     const fs::path bundles = o.contentDir / o.platform / o.game;
-    const fs::path target = o.outDir / o.platform / "ResPackage";
+    const fs::path target = o.outDir / o.platform / "ResPackage" / (simulated ? "Simulate" : "");
     std::string why;
     auto listText = gf::FileCipher::ReadEncryptedText(bundles / "ABFiles.txt", &why);
     std::string text = listText ? *listText : std::string();
@@ -85,7 +90,8 @@ PackageResult writePackage(const PackageOptions& o) {
     const fs::path scratch = target / ".plain";
     for (const auto& entry : list->entries()) {
         std::vector<std::uint8_t> plain;
-        auto bundle = plainBundle(readBytes(bundles / entry.fileName), o.seed, plain, error);
+        const std::string& seed = list->enciphered ? list->seed : o.seed;
+        auto bundle = plainBundle(readBytes(bundles / entry.fileName), seed, plain, error);
         if (!bundle) {
             result.errors.push_back(entry.name + ": " + error);
             continue;
@@ -103,7 +109,10 @@ PackageResult writePackage(const PackageOptions& o) {
             result.errors.push_back(error);
             continue;
         }
-        auto stored = service->Encrypt({name, plainFile}, error);
+        auto stored =
+            simulated
+                ? std::optional<EncryptResult>(EncryptResult{eng::pkg::LoadMethod::Normal, plain})
+                : service->Encrypt({name, plainFile}, error);
         if (!stored) {
             result.errors.push_back(name + ": " + error);
             continue;

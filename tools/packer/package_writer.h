@@ -21,8 +21,8 @@ struct PackageOptions {
     std::filesystem::path outDir;
     std::string game = "proj_tesk";
     std::string platform = "Android";
-    std::string seed;  // of enciphered "data/" bundles; empty: the configuration key
-    std::string form = "qev";
+    std::string seed;          // of enciphered "data/" bundles; empty: the configuration key
+    std::string form = "qev";  // qev, stream, memory; plain: the simulated build in "Simulate/"
     std::string packageName = "DefaultPackage";
     std::string version = "1";
 };

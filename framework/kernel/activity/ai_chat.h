@@ -33,14 +33,7 @@ struct AIMessage {
 };
 
 struct AIPostData {
-    struct MessagesData {
-        std::string role;
-        std::string content;
-        static constexpr auto JsonFields() {
-            return std::tuple{jsonField("role", &MessagesData::role),
-                              jsonField("content", &MessagesData::content)};
-        }
-    };
+    using MessagesData = AIMessage;
     std::vector<MessagesData> messages;
     static constexpr auto JsonFields() {
         return std::tuple{jsonField("messages", &AIPostData::messages)};

@@ -44,6 +44,7 @@ public:
     bool IsDone() const { return handle_ && handle_->isDone(); }
     bool Succeeded() const { return handle_ && handle_->succeeded(); }
     eng::Scene* Scene() const { return handle_ ? handle_->scene() : nullptr; }
+    std::string Error() const { return handle_ ? handle_->error() : std::string(); }
     const Args& args() const { return args_; }
     void SetArgs(Args a) { args_ = std::move(a); }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/assets/service.h"
 #include "engine/assets/types.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -93,6 +94,18 @@ void YOResourcesModule::OnPackageInitialized(eng::pkg::Operation& op) {
     if (op.succeeded()) {
         CLog::FrameworkLog("资源包初始化成功");
         IsInit = true;
+        // References inside loaded assets name content bundles; they come from the package.
+        if (auto* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr)
+            assets->setLocator([](const std::string& name, std::string& error) {
+                auto* pkg = eng::pkg::PackageSystem::tryGetPackage(PackageName);
+                if (!pkg) {
+                    error = "the asset package is gone";
+                    return std::shared_ptr<eng::Bundle>();
+                }
+                std::string location = name;
+                if (location.ends_with(".bundle")) location.resize(location.size() - 7);
+                return pkg->openBundleAt(location, error);
+            });
     } else {
         CLog::Error("资源包初始化失败：", op.error());
     }

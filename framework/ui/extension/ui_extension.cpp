@@ -7,17 +7,15 @@
 #include "framework/kernel/core/global_event_type.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/core/update_manager.h"
+#include "framework/kernel/core/game_frame_entry.h"
 #include "framework/resources/load_helper.h"
+#include "framework/resources/package/new_res_load_helper.h"
 #include "framework/resources/res_load_helper.h"
 #include "framework/ui/input/event_listener.h"
 
 namespace gf {
 namespace {
 
-// The asset-package mode's loaders are not part of this build.
-void RefuseAssetPackageMode() {
-    CLog::Error("资源包模式的加载不在本构建中");
-}
 
 template <class T>
 std::shared_ptr<T> Builtin(std::shared_ptr<T>& cache, const char* path) {
@@ -41,29 +39,58 @@ std::string AtlasPath(const std::string& uiAtlas) {
     return "UIAtlas/" + uiAtlas + ".spriteatlas";
 }
 
-// The completion of an atlas load: the target's sprite when the target still lives.
+// The completion of an atlas load in either mode: the target's sprite when the target still
+// lives; true when it was set.
 template <class Target>
-LoadAssetCompleteHandler SetFromAtlas(Target* target, std::string spriteName, std::string uiAtlas,
-                                      bool autoSetSize) {
+std::function<bool(IResCallBackInfo*)> ApplyAtlas(Target* target, std::string spriteName,
+                                                   std::string uiAtlas, bool autoSetSize) {
     return [ref = eng::Ref<Target>(target), spriteName = std::move(spriteName),
-            uiAtlas = std::move(uiAtlas), autoSetSize](std::shared_ptr<ResourcesInfo> info) {
+            uiAtlas = std::move(uiAtlas), autoSetSize](IResCallBackInfo* info) {
         if (!info) {
             CLog::Warning("图集[" + uiAtlas + "]加载失败");
-            return;
+            return false;
         }
         auto atlas = std::dynamic_pointer_cast<eng::SpriteAtlas>(info->mainObject());
-        if (!atlas || !ref) return;
+        if (!atlas || !ref) return false;
         auto sprite = atlas->getSprite(spriteName);
         if (!sprite) CLog::Warning("图集[" + uiAtlas + "]中没有图片[" + spriteName + "]");
         ref->setSprite(sprite);
         if constexpr (std::is_same_v<Target, eng::Image>)
             if (autoSetSize) ref->setNativeSize();
+        return true;
     };
+}
+
+template <class Target>
+LoadAssetCompleteHandler SetFromAtlas(Target* target, std::string spriteName, std::string uiAtlas,
+                                      bool autoSetSize) {
+    return [apply = ApplyAtlas(target, std::move(spriteName), std::move(uiAtlas), autoSetSize)](
+               std::shared_ptr<ResourcesInfo> info) { apply(info.get()); };
+}
+
+// The asset-package mode's atlas load; with autoRelease the handle goes once the sprite is set.
+template <class Target>
+std::shared_ptr<YOAssetHandle> PackageAtlasSprite(Target* target, const std::string& spriteName,
+                                                  const std::string& uiAtlas, bool autoSetSize,
+                                                  bool autoRelease) {
+    auto apply = ApplyAtlas(target, spriteName, uiAtlas, autoSetSize);
+    return NewResLoadHelper::LoadAsset(
+        AtlasPath(uiAtlas),
+        [apply, autoRelease](std::shared_ptr<YOAssetHandle> h) {
+            if (apply(h && h->Succeeded() ? h.get() : nullptr) && autoRelease) h->Release();
+        },
+        Args::Empty());
 }
 
 void AtlasSprite(eng::Image* img, eng::SpriteRenderer* renderer, const std::string& spriteName,
                  const std::string& uiAtlas, bool autoSetSize, bool now) {
-    if (AppSetting::UseNewRes) return RefuseAssetPackageMode();
+    if (AppSetting::UseNewRes) {
+        if (img)
+            PackageAtlasSprite(img, spriteName, uiAtlas, autoSetSize, false);
+        else
+            PackageAtlasSprite(renderer, spriteName, uiAtlas, false, false);
+        return;
+    }
     auto done = img ? SetFromAtlas(img, spriteName, uiAtlas, autoSetSize)
                     : SetFromAtlas(renderer, spriteName, uiAtlas, false);
     if (now)
@@ -76,8 +103,21 @@ eng::Routine TextureSprite(eng::Ref<eng::Image> img, std::string name, bool auto
                            bool forAll) {
     std::shared_ptr<eng::Sprite> sprite;
     try {
-        sprite =
-            co_await (forAll ? LoadHelper::LoadSpriteForAll(name) : LoadHelper::LoadSprite(name));
+        if (AppSetting::UseNewRes && !forAll) {
+            auto h = co_await GameFrameEntry::GetModule<YOResourcesModule>().GetSpriteByTexture(name);
+            if (auto tex = std::dynamic_pointer_cast<eng::Texture>(h ? h->mainObject() : nullptr)) {
+                // The whole texture, pivot at the bottom-left corner, named as the texture.
+                sprite = std::make_shared<eng::Sprite>();
+                sprite->name = tex->name;
+                sprite->texture = tex;
+                sprite->rect = {0, 0, static_cast<float>(tex->width),
+                                static_cast<float>(tex->height)};
+                sprite->pivot = {0, 0};
+            }
+        } else {
+            sprite = co_await (forAll ? LoadHelper::LoadSpriteForAll(name)
+                                      : LoadHelper::LoadSprite(name));
+        }
     } catch (const std::exception&) {
         sprite = nullptr;
     }
@@ -91,7 +131,13 @@ eng::Routine TextureSprite(eng::Ref<eng::Image> img, std::string name, bool auto
 }
 
 eng::Task<void> TextureTask(eng::Ref<eng::RawImage> img, std::string name) {
-    auto texture = co_await LoadHelper::LoadTexture(name);
+    std::shared_ptr<eng::Texture> texture;
+    if (AppSetting::UseNewRes) {
+        auto h = co_await NewResLoadHelper::LoadTextureAsync(name);
+        texture = std::dynamic_pointer_cast<eng::Texture>(h ? h->mainObject() : nullptr);
+    } else {
+        texture = co_await LoadHelper::LoadTexture(name);
+    }
     if (img) img->setTexture(std::move(texture));
 }
 
@@ -209,32 +255,32 @@ void UIExtension::SetSpriteImage(eng::SpriteRenderer* img, const std::string& sp
 }
 
 std::shared_ptr<IResCallBackInfo> UIExtension::SetSpriteForNewRes(eng::Image* img,
-                                                                  const std::string&,
-                                                                  const std::string&, bool, bool) {
+                                                                  const std::string& spriteName,
+                                                                  const std::string& uiAtlas,
+                                                                  bool autoSetSize,
+                                                                  bool autoRelease) {
     if (!img) return nullptr;
     if (!AppSetting::UseNewRes) {
         CLog::Error("此接口只支持新资源加载");
         return nullptr;
     }
-    RefuseAssetPackageMode();
-    return nullptr;
+    return PackageAtlasSprite(img, spriteName, uiAtlas, autoSetSize, autoRelease);
 }
 
 std::shared_ptr<IResCallBackInfo> UIExtension::SetSpriteImageForNewRes(
-    eng::SpriteRenderer* spriteRenderer, const std::string&, const std::string&, bool, bool) {
+    eng::SpriteRenderer* spriteRenderer, const std::string& spriteName, const std::string& uiAtlas,
+    bool, bool autoRelease) {
     if (!spriteRenderer) return nullptr;
     if (!AppSetting::UseNewRes) {
         CLog::Error("此接口只支持新资源加载");
         return nullptr;
     }
-    RefuseAssetPackageMode();
-    return nullptr;
+    return PackageAtlasSprite(spriteRenderer, spriteName, uiAtlas, false, autoRelease);
 }
 
 void UIExtension::SetTexturesSprite(eng::Image* img, const std::string& assetBundleName,
                                     bool autoSetSize) {
     if (!img || img->destroyed()) return;
-    if (AppSetting::UseNewRes) return RefuseAssetPackageMode();
     UpdateManager::StartRoutine(
         TextureSprite(eng::Ref<eng::Image>(img), assetBundleName, autoSetSize, false));
 }
@@ -248,7 +294,6 @@ void UIExtension::SetTexturesSpriteForAll(eng::Image* img, const std::string& as
 
 void UIExtension::SetTextures(eng::RawImage* img, const std::string& imgName) {
     if (!img || img->destroyed()) return;
-    if (AppSetting::UseNewRes) return RefuseAssetPackageMode();
     auto task = TextureTask(eng::Ref<eng::RawImage>(img), imgName);
     UpdateManager::StartRoutine([](eng::Task<void> t) -> eng::Routine {
         try {
@@ -261,10 +306,6 @@ void UIExtension::SetTextures(eng::RawImage* img, const std::string& imgName) {
 
 eng::Task<void> UIExtension::SetTexturesAwait(eng::RawImage* img, const std::string& imgName) {
     if (!img || img->destroyed()) co_return;
-    if (AppSetting::UseNewRes) {
-        RefuseAssetPackageMode();
-        co_return;
-    }
     co_await TextureTask(eng::Ref<eng::RawImage>(img), imgName);
 }
 

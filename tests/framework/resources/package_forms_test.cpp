@@ -9,6 +9,7 @@
 #include "framework/resources/package/bundle_stream.h"
 #include "framework/resources/package/new_res_load_helper.h"
 #include "framework/resources/package/package_services.h"
+#include "framework/resources/package/res_load_group.h"
 #include "tools/packer/encryption.h"
 
 namespace gf::test {
@@ -231,6 +232,40 @@ TEST(PackageManifestReader, RefusesWhatWouldMisleadTheLoader) {
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->bundleOf("ui/main.prefab")->method, eng::pkg::LoadMethod::Stream);
     EXPECT_TRUE(m->bundle("a")->hasTag({"x", "lv"}));
+}
+
+}  // namespace
+}  // namespace gf::test
+
+namespace gf::test {
+namespace {
+
+class LoadGroupBundles : public ResourcesTest {
+protected:
+    void SetUp() override {
+        WriteContent({{"ui/a.prefab.bundle", {{"A", {{"name", "A"}}}}, {}},
+                      {"ui/b.prefab.bundle", {{"B", {{"name", "B"}}}}, {}}});
+        StartModules();
+    }
+};
+
+TEST_F(LoadGroupBundles, PathsCountOnceAndAFailedLoadCountsAsComplete) {
+    std::vector<float> progress;
+    auto group = std::make_shared<ResLoadGroup>([&](float p) { progress.push_back(p); });
+    group->AddResLoad("UI/A.prefab.bundle");
+    group->AddResLoad("ui/a.PREFAB.bundle");
+    group->AddResLoad("ui/b.prefab.bundle");
+    group->AddResLoad("ui/missing.prefab.bundle");
+    EXPECT_EQ(group->LoadDict().size(), 3u);
+    bool finished = false;
+    UpdateManager::StartRoutine([](std::shared_ptr<ResLoadGroup> g, bool& f) -> eng::Routine {
+        co_await g->WaiteComplete();
+        f = true;
+    }(group, finished));
+    ASSERT_TRUE(RunUntil([&] { return finished; }, 600)) << Joined();
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(group->AllDone());
 }
 
 }  // namespace

@@ -206,3 +206,18 @@ TEST_F(DeviceTest, UnreadableProfileIsReportedAndDefaultsServe) {
 }
 
 }  // namespace
+
+TEST_F(DeviceTest, CheckAssetExistAnswersForFilesOfTheContentFolderOnly) {
+    plat::Device::install(player_);
+    // The player's content folder is the packed content of the build.
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"builtin.bundle", true},
+        {"Android", false},  // a folder, not a file
+        {"no/such/file", false},
+        {"../builtin.bundle", false},
+        {(player_.app().contentPath() / "builtin.bundle").string(), false},  // absolute
+        {"", false},
+    };
+    for (const auto& [path, exists] : cases)
+        EXPECT_EQ(CallStatic<bool>(kCommon, "CheckAssetExist", path), exists) << path;
+}
