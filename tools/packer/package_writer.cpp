@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/paths.h"
 #include "engine/assets/bundle_list.h"
 #include "engine/assets/package_manifest.h"
 #include "framework/kernel/cipher/file_cipher.h"
@@ -89,6 +90,8 @@ PackageResult writePackage(const PackageOptions& o) {
     manifest.version = o.version;
     const fs::path scratch = target / ".plain";
     for (const auto& entry : list->entries()) {
+        // Raw assets (the native sounds at their native path) are no bundles.
+        if (!entry.name.ends_with(eng::paths::kBundleExtension) && entry.name != o.game) continue;
         std::vector<std::uint8_t> plain;
         const std::string& seed = list->enciphered ? list->seed : o.seed;
         auto bundle = plainBundle(readBytes(bundles / entry.fileName), seed, plain, error);

@@ -192,7 +192,8 @@ TEST_P(PackageModeOn, TemplateAtlasTableAndSceneComeFromThePackage) {
     EXPECT_NE(table->find('['), std::string::npos);
     EXPECT_FALSE(PackageConfigTable("NoSuchTable"));
 
-    std::string sceneLocation = FindLocation("scene/", ".scene", "scene/zururarazodu.scene");
+    // The sample scene: its components are all the framework's own.
+    std::string sceneLocation = FindLocation("scene/samplescene", ".scene");
     if (!sceneLocation.empty()) {
         std::shared_ptr<YOSceneHandle> scene;
         NewResLoadHelper::LoadScene(sceneLocation.substr(6, sceneLocation.size() - 12),
