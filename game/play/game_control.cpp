@@ -118,10 +118,11 @@ void GameControl::awake() {
     };
     if (eng::MeshText* tip = texTip.get()) tip->setAlpha(0);
     if (eng::SpriteRenderer* tipBg = tipRender.get()) tipBg->color.a = 0;
-    InitBoxes();
 }
 
 void GameControl::start() {
+    // The boxes build once every object of the scene is awake and active.
+    InitBoxes();
     if (listening_) return;
     listening_ = true;
     gf::MsgDispatcher::AddEventListener(
