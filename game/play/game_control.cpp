@@ -795,6 +795,9 @@ void GameControl::Step(float dt) {
         if (auto ui = MainLevelPlayUICtrl::I().mainPlayUI()) ui->SetGuideDeal();
         dealGuideShown = true;
     }
+}
+
+void GameControl::SaveIfSettled() {
     if (boardChanged && LevelControl::I().isStartGame && IsSettled()) {
         boardChanged = false;
         BoxControl::SaveBoardRecords();
@@ -803,6 +806,12 @@ void GameControl::Step(float dt) {
 
 void GameControl::update() {
     Step(eng::Player::current().time().deltaTime);
+}
+
+// After every update of the frame, so a board that settled in this frame is written before the
+// next frame's taps can change it.
+void GameControl::lateUpdate() {
+    SaveIfSettled();
 }
 
 }  // namespace game

@@ -61,13 +61,17 @@ public:
     GameControl& Board() const { return *GameControl::I(); }
     bool Ready() const {
         GameControl* b = GameControl::I();
+        // The landed callbacks run after the frame here, so the save of a settled board comes
+        // with the next frame: a player's tap waits for it.
         return b && b->IsSettled() && b->CheckCanOperaCards() && b->curSelectBoxIndex < 0 &&
-               !MainLevelPlayUICtrl::I().flyMaskIsShow && !second_;
+               !MainLevelPlayUICtrl::I().flyMaskIsShow && !second_ &&
+               !(b->boardChanged && LevelControl::I().isStartGame);
     }
     void Frame() {
         run_.player->frame();
         ++frames;
         MainLevelPlayUICtrl::I().RunLandedCallBacks();
+        if (onFrame) onFrame();
         // The second tap comes once the lifted run has risen, as a player's would.
         GameControl* b = GameControl::I();
         if (second_ && b) {
@@ -108,7 +112,8 @@ public:
     bool SettleBoard(int limit = 3000) {
         auto still = [] {
             GameControl* b = GameControl::I();
-            return b && b->IsSettled() && !MainLevelPlayUICtrl::I().flyMaskIsShow;
+            return b && b->IsSettled() && !MainLevelPlayUICtrl::I().flyMaskIsShow &&
+                   !(b->boardChanged && LevelControl::I().isStartGame);
         };
         for (int i = 0; i < limit && !still(); ++i) Frame();
         return still();
@@ -192,6 +197,8 @@ public:
     }
 
     int frames = 0;
+    // Called after every frame (and its landed callbacks).
+    std::function<void()> onFrame;
 
 private:
     GameRun& run_;
