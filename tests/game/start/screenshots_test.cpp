@@ -34,7 +34,9 @@ TEST(BoardShots, BoxStatesLiftedRunFlipAndTip) {
     ASSERT_GE(from, 0);
     board.ClickBox(from);
     ASSERT_EQ(board.curSelectBoxIndex, from);
-    ASSERT_TRUE(run.RunUntil([&] { return board.boxes[std::size_t(from)]->AllCardIsWaitMove(false); }, 120) > 0);
+    ASSERT_TRUE(run.RunUntil(
+                    [&] { return board.boxes[std::size_t(from)]->AllCardIsWaitMove(false); }, 120) >
+                0);
     run.Shot("lifted_run.png");
     board.ClickBox(to);
     ASSERT_EQ(board.curSelectBoxIndex, -1);
