@@ -121,9 +121,11 @@ TEST_F(BoardTest, ACompletingCupFlightSendsTheOrderOnceAfterEveryCardLanded) {
     EXPECT_EQ(board->lastCommitBoxIndex, 2);
     for (int f = 0; f < 400 && sent == 0; ++f) {
         player.Frame();
-        if (sent == 0)
+        // Before the order goes out, cards are still flying or the callbacks still wait.
+        if (sent == 0) {
             EXPECT_FALSE(board->CheckOverFlyToCup() &&
                          !MainLevelPlayUICtrl::I().HasPendingCallBacks());
+        }
     }
     EXPECT_EQ(sent, 1);
     EXPECT_TRUE(box(2).CardIDs().empty());
