@@ -123,25 +123,25 @@ void GameControl::awake() {
 void GameControl::start() {
     // The boxes build once every object of the scene is awake and active.
     InitBoxes();
-    if (listening_) return;
-    listening_ = true;
-    gf::MsgDispatcher::AddEventListener(
-        "BeforeCloseNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeCloseUI));
-    gf::MsgDispatcher::AddEventListener(
-        "BeforeOpenNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeOpenUI));
+    Listen(true);
 }
 
 void GameControl::onDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    gf::MsgDispatcher::RemoveEventListener(
-        "BeforeCloseNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeCloseUI));
-    gf::MsgDispatcher::RemoveEventListener(
-        "BeforeOpenNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeOpenUI));
+    Listen(false);
+}
+
+void GameControl::Listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    auto close = gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeCloseUI);
+    auto open = gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeOpenUI);
+    if (on) {
+        gf::MsgDispatcher::AddEventListener("BeforeCloseNoMainFunUI", close);
+        gf::MsgDispatcher::AddEventListener("BeforeOpenNoMainFunUI", open);
+    } else {
+        gf::MsgDispatcher::RemoveEventListener("BeforeCloseNoMainFunUI", close);
+        gf::MsgDispatcher::RemoveEventListener("BeforeOpenNoMainFunUI", open);
+    }
 }
 
 void GameControl::onDestroy() {
@@ -680,16 +680,7 @@ void GameControl::CheckNeedPopRemoveCardUI(bool, bool force) {
         if (answer == BoardRules::ClogAnswer::EmptyBox) return;
     }
     isBeginCheckClear = true;
-    if (timerId == -1) {
-        eng::Ref<GameControl> self(this);
-        timerId = gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(
-            float(config::NoAnyOperatCD()), true, [self] {
-                if (GameControl* g = self.get()) {
-                    g->timerId = -1;
-                    g->OnNoOperationTimer();
-                }
-            });
-    }
+    StartNoOperationTimer();
     CheckCanMove(force);
 }
 
@@ -746,6 +737,10 @@ void GameControl::StopClearUICoro() {
 
 void GameControl::GM_TestCheckNeedPop() {
     isBeginCheckClear = true;
+    StartNoOperationTimer();
+}
+
+void GameControl::StartNoOperationTimer() {
     if (timerId != -1) return;
     eng::Ref<GameControl> self(this);
     timerId = gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(

@@ -171,6 +171,8 @@ private:
     Box* Selected() const { return BoxAt(curSelectBoxIndex); }
     void FillLooks(std::vector<BoxLook>& looks) const;
     void OpenFailPopup();
+    void StartNoOperationTimer();
+    void Listen(bool on);
     void SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>>& flights, bool trash);
     eng::Routine DealSpawn();
     eng::Routine ClearCountdown();

@@ -183,6 +183,35 @@ TEST_F(BoardTest, AStuckBoardOpensTheFailPopupOnce) {
     EXPECT_FLOAT_EQ(board->sceneCamera->depth, 9);
 }
 
+TEST_F(BoardTest, ClogOffersClearPopupAfterIdleTime) {
+    int offers = 0;
+    gf::MsgDispatcher::EventHandler count = [&](const gf::Args&) { ++offers; };
+    gf::MsgDispatcher::AddEventListener("CanPopRemoveCardUI", count);
+    for (int i = 0; i < 6; ++i) Fill(i, {1, 20 + i});
+    board->CheckNeedPopRemoveCardUI(false, false);
+    ASSERT_TRUE(board->isBeginCheckClear);
+    ASSERT_NE(board->timerId, -1);
+    run.Frames(60 * 8 + 10);  // noAnyOperatCD seconds of game time
+    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(board->isBeginCheckClear);
+    EXPECT_EQ(board->timerId, -1);
+    // With the countdown running the offer is held back, the condition still disarmed.
+    board->StartClearUITimer();
+    EXPECT_TRUE(board->isTiming);
+    board->CheckNeedPopRemoveCardUI(false, false);
+    run.Frames(60 * 8 + 10);
+    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(board->isBeginCheckClear);
+    run.Frames(60 * 3);  // the 10-s countdown ends
+    EXPECT_FALSE(board->isTiming);
+    EXPECT_EQ(board->clearUICountdown, 0);
+    // An empty open box: never clogged.
+    Fill(0, {});
+    board->CheckNeedPopRemoveCardUI(false, false);
+    EXPECT_FALSE(board->isBeginCheckClear);
+    gf::MsgDispatcher::RemoveEventListener("CanPopRemoveCardUI", count);
+}
+
 TEST_F(BoardTest, CoveringWindowsCountNeverBelowZero) {
     int now = board->openTopUINum;
     gf::MsgDispatcher::SendMessage("BeforeOpenNoMainFunUI");
