@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,6 +47,17 @@
 #include "sdk/startup/startup_links.h"
 
 namespace game::test {
+
+// Waiting on loads that run on other threads: a wall-clock limit, never a fixed sleep.
+class WallGuard {
+public:
+    explicit WallGuard(int seconds = 30)
+        : end_(std::chrono::steady_clock::now() + std::chrono::seconds(seconds)) {}
+    bool Expired() const { return std::chrono::steady_clock::now() > end_; }
+
+private:
+    std::chrono::steady_clock::time_point end_;
+};
 
 inline std::string ShotPath(const std::string& name) {
     auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "game";
@@ -113,9 +125,11 @@ public:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) player->frame();
     }
-    // Frames until ready() (at most limit); the frames it took, or -1.
+    // Frames until ready(): at least limit frames, and while bundles still load on their
+    // threads, up to a wall-clock guard; the frames it took, or -1.
     int RunUntil(const std::function<bool()>& ready, int limit = 3000) {
-        for (int i = 1; i <= limit; ++i) {
+        WallGuard guard;
+        for (int i = 1; i <= limit || !guard.Expired(); ++i) {
             player->frame();
             if (ready()) return i;
         }

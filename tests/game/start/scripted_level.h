@@ -115,12 +115,14 @@ public:
             return b && b->IsSettled() && !MainLevelPlayUICtrl::I().flyMaskIsShow &&
                    !(b->boardChanged && LevelControl::I().isStartGame);
         };
-        for (int i = 0; i < limit && !still(); ++i) Frame();
+        WallGuard guard;
+        for (int i = 0; (i < limit || !guard.Expired()) && !still(); ++i) Frame();
         return still();
     }
     // Frames until the board is ready for the next decision.
     bool Settle(int limit = 2000) {
-        for (int i = 0; i < limit; ++i) {
+        WallGuard guard;
+        for (int i = 0; i < limit || !guard.Expired(); ++i) {
             if (Ready()) return true;
             Frame();
         }
