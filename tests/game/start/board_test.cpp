@@ -212,6 +212,38 @@ TEST_F(BoardTest, ClogOffersClearPopupAfterIdleTime) {
     gf::MsgDispatcher::RemoveEventListener("CanPopRemoveCardUI", count);
 }
 
+TEST_F(BoardTest, ADealSpawnsOneCardPerFrameAsManyAsItDrew) {
+    LevelControl& level = LevelControl::I();
+    int stock = level.WaitCardNum();
+    board->PutCards(false);
+    ASSERT_TRUE(board->isDealing);
+    int drawn = board->dealSpawnCount;
+    EXPECT_EQ(drawn, 30);  // six open empty boxes, five each
+    EXPECT_EQ(level.WaitCardNum(), stock - drawn);
+    board->PutCards(false);  // refused while one runs
+    EXPECT_EQ(level.WaitCardNum(), stock - drawn);
+    // One request per frame; only the first answers, while the template loads, may come
+    // together.
+    int firstFrame = -1, lastFrame = -1;
+    std::size_t seen = 0;
+    for (int f = 0; f < 400 && board->pendingArrivals > 0; ++f) {
+        run.player->frame();
+        if (board->pendingArrivals > 0 && board->flyingCards.size() > seen) {
+            seen = board->flyingCards.size();
+            if (firstFrame < 0) firstFrame = f;
+            lastFrame = f;
+        }
+    }
+    EXPECT_EQ(board->pendingArrivals, 0);
+    EXPECT_GE(lastFrame - firstFrame, drawn / 2);
+    int dealt = 0;
+    for (int i = 0; i < 6; ++i) dealt += int(box(i).CardIDs().size());
+    EXPECT_EQ(dealt, drawn);
+    EXPECT_FALSE(board->putCardParent->isShow);
+    ASSERT_TRUE(player.SettleBoard());
+    EXPECT_EQ(CardsAgainstSavedLists(), "");
+}
+
 TEST_F(BoardTest, CoveringWindowsCountNeverBelowZero) {
     int now = board->openTopUINum;
     gf::MsgDispatcher::SendMessage("BeforeOpenNoMainFunUI");
