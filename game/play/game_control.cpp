@@ -118,29 +118,30 @@ void GameControl::awake() {
     };
     if (eng::MeshText* tip = texTip.get()) tip->setAlpha(0);
     if (eng::SpriteRenderer* tipBg = tipRender.get()) tipBg->color.a = 0;
-    InitBoxes();
 }
 
 void GameControl::start() {
-    if (listening_) return;
-    listening_ = true;
-    gf::MsgDispatcher::AddEventListener(
-        "BeforeCloseNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeCloseUI));
-    gf::MsgDispatcher::AddEventListener(
-        "BeforeOpenNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeOpenUI));
+    // The boxes build once every object of the scene is awake and active.
+    InitBoxes();
+    Listen(true);
 }
 
 void GameControl::onDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    gf::MsgDispatcher::RemoveEventListener(
-        "BeforeCloseNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeCloseUI));
-    gf::MsgDispatcher::RemoveEventListener(
-        "BeforeOpenNoMainFunUI",
-        gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeOpenUI));
+    Listen(false);
+}
+
+void GameControl::Listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    auto close = gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeCloseUI);
+    auto open = gf::MsgDispatcher::EventHandler::Bind(this, &GameControl::BeforeOpenUI);
+    if (on) {
+        gf::MsgDispatcher::AddEventListener("BeforeCloseNoMainFunUI", close);
+        gf::MsgDispatcher::AddEventListener("BeforeOpenNoMainFunUI", open);
+    } else {
+        gf::MsgDispatcher::RemoveEventListener("BeforeCloseNoMainFunUI", close);
+        gf::MsgDispatcher::RemoveEventListener("BeforeOpenNoMainFunUI", open);
+    }
 }
 
 void GameControl::onDestroy() {
@@ -679,16 +680,7 @@ void GameControl::CheckNeedPopRemoveCardUI(bool, bool force) {
         if (answer == BoardRules::ClogAnswer::EmptyBox) return;
     }
     isBeginCheckClear = true;
-    if (timerId == -1) {
-        eng::Ref<GameControl> self(this);
-        timerId = gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(
-            float(config::NoAnyOperatCD()), true, [self] {
-                if (GameControl* g = self.get()) {
-                    g->timerId = -1;
-                    g->OnNoOperationTimer();
-                }
-            });
-    }
+    StartNoOperationTimer();
     CheckCanMove(force);
 }
 
@@ -745,6 +737,10 @@ void GameControl::StopClearUICoro() {
 
 void GameControl::GM_TestCheckNeedPop() {
     isBeginCheckClear = true;
+    StartNoOperationTimer();
+}
+
+void GameControl::StartNoOperationTimer() {
     if (timerId != -1) return;
     eng::Ref<GameControl> self(this);
     timerId = gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(
@@ -794,6 +790,9 @@ void GameControl::Step(float dt) {
         if (auto ui = MainLevelPlayUICtrl::I().mainPlayUI()) ui->SetGuideDeal();
         dealGuideShown = true;
     }
+}
+
+void GameControl::SaveIfSettled() {
     if (boardChanged && LevelControl::I().isStartGame && IsSettled()) {
         boardChanged = false;
         BoxControl::SaveBoardRecords();
@@ -802,6 +801,12 @@ void GameControl::Step(float dt) {
 
 void GameControl::update() {
     Step(eng::Player::current().time().deltaTime);
+}
+
+// After every update of the frame, so a board that settled in this frame is written before the
+// next frame's taps can change it.
+void GameControl::lateUpdate() {
+    SaveIfSettled();
 }
 
 }  // namespace game

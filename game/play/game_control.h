@@ -102,6 +102,8 @@ public:
     bool IsSettled() const;
     // Every frame's step, also driven by headless benches.
     void Step(float dt);
+    // Writes the box and level records when the board has settled after a change.
+    void SaveIfSettled();
 
     eng::Ref<eng::Camera> sceneCamera;
     eng::Ref<eng::Object> boxParent;
@@ -160,6 +162,7 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onDisable() override;
     void onDestroy() override;
 
@@ -168,6 +171,8 @@ private:
     Box* Selected() const { return BoxAt(curSelectBoxIndex); }
     void FillLooks(std::vector<BoxLook>& looks) const;
     void OpenFailPopup();
+    void StartNoOperationTimer();
+    void Listen(bool on);
     void SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>>& flights, bool trash);
     eng::Routine DealSpawn();
     eng::Routine ClearCountdown();

@@ -2,11 +2,13 @@
 #include "engine/assets/paths.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -377,6 +379,7 @@ struct Checker {
                                      n));
         }
         if (open < 1) Error(t, "initBoxState: at least one box starts open");
+        CheckBoxCount(int(s.initBoxState.size()));
         if (passBoxes > 1) Error(t, "initBoxState: at most one box opens by passing");
         const std::pair<const char*, const std::string*> decimals[] = {
             {"cardUpT", &s.cardUpT},         {"cardDownT", &s.cardDownT},
@@ -467,6 +470,29 @@ struct Checker {
         for (auto& [id, b] : brands) need("BrandsConfig", id, "name", b.name);
         for (auto& [id, t] : titles) need("TitleConfigConfig", id, "name", t.name);
         for (auto& [id, g] : guides) need("GuideConfig", id, "guideTex", g.guideTex);
+    }
+
+    // The level scene holds one box per code of initBoxState (the board reads them by index).
+    void CheckBoxCount(int codes) {
+        const PlannedBundle* scene = plan.bundleFor("scene/levelscene.scene.bundle");
+        if (!scene || scene->assets.empty()) return;
+        std::ifstream in(scene->assets.front().source);
+        auto data = nlohmann::json::parse(in, nullptr, false);
+        if (data.is_discarded()) return;  // the scene check reports a broken file
+        int boxes = 0;
+        std::function<void(const nlohmann::json&)> count = [&](const nlohmann::json& node) {
+            if (!node.is_object()) return;
+            if (auto c = node.find("components"); c != node.end() && c->is_array())
+                for (auto& comp : *c)
+                    if (comp.is_object() && comp.value("type", "") == "Box") ++boxes;
+            if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+                for (auto& child : *ch) count(child);
+        };
+        if (auto roots = data.find("roots"); roots != data.end() && roots->is_array())
+            for (auto& r : *roots) count(r);
+        if (boxes != codes)
+            Error("SettingConfig",
+                  fmt::format("initBoxState: {} codes, LevelScene has {} boxes", codes, boxes));
     }
 
     void Run() {

@@ -117,3 +117,43 @@ TEST(BoxCodes, RemoveTopCardAndGuideEntries) {
 
 }  // namespace
 }  // namespace game
+
+#include "game/play/box_data.h"
+#include "game/play/level_data.h"
+#include "tests/game/play/log_capture.h"
+
+namespace game {
+namespace {
+
+TEST(SavedRecords, BrokenTextsReadAsDefaultsWithAWarning) {
+    test::LogCapture log;
+    for (const char* text : {"{broken", "[1,2]", "\"text\""}) {
+        LevelData level = LevelData::FromJson(text);
+        EXPECT_TRUE(level.isComLevel) << text;
+        EXPECT_EQ(level.firstLevelFirstOder, 1) << text;
+        EXPECT_TRUE(BoxData::FromJson(text).boxStateInfo.empty()) << text;
+    }
+    EXPECT_EQ(log.Warnings("LevelManager存档数据损坏"), 3);
+    EXPECT_EQ(log.Warnings("BoxManager存档数据损坏"), 3);
+    // Members of the wrong type keep their defaults; the rest is read.
+    LevelData mixed = LevelData::FromJson(
+        R"({"isComLevel":false,"waitCardNum":"many","curOrderIndex":3,"milkteaProInfo":["1001_",7]})");
+    EXPECT_FALSE(mixed.isComLevel);
+    EXPECT_EQ(mixed.waitCardNum, 0);
+    EXPECT_EQ(mixed.curOrderIndex, 3);
+    EXPECT_EQ(mixed.milkteaProInfo, std::vector<std::string>{"1001_"});
+    EXPECT_TRUE(LevelData::FromJson("").isComLevel);
+}
+
+TEST(SavedRecords, BoxesOfTheEarlierWriteGoWithAnOlderLevelRecord) {
+    BoxData d;
+    d.boxStateInfo = {"1_2"};
+    d.prevBoxStateInfo = {"1_"};
+    d.settleSerial = 5;
+    EXPECT_EQ(d.StateFor(4), std::vector<std::string>{"1_"});
+    EXPECT_EQ(d.StateFor(5), std::vector<std::string>{"1_2"});
+    EXPECT_EQ(BoxData::FromJson(d.ToJson()).StateFor(4), std::vector<std::string>{"1_"});
+}
+
+}  // namespace
+}  // namespace game

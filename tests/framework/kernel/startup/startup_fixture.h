@@ -37,6 +37,12 @@
 
 namespace gf::test {
 
+// The main scene names the game's start component; these tests stand the framework's stand-in
+// in under that name, so the chain runs without the game layer.
+class GameStart : public StartupGameStart {
+    ENG_COMPONENT(GameStart)
+};
+
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
@@ -51,6 +57,7 @@ protected:
         RegisterUIWindowComponents(reg);
         RegisterUIWidgetComponents(reg);
         RegisterStartupComponents(reg);
+        reg.add<GameStart>();
         eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
         eng::startInput(*player);
         eng::startUi(*player);

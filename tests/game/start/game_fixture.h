@@ -1,0 +1,188 @@
+// The shipped game, headless, in this process: the product's registration, the packed content,
+// the simulated phone, and the log lines of the run. One run per object; a fresh data folder
+// unless one is given.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/core/core.h"
+#include "engine/gui/gui.h"
+#include "engine/input/input.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui.h"
+#include "framework/data/user_data_prefs.h"
+#include "framework/kernel/config/config_mgr.h"
+#include "framework/kernel/config/config_read.h"
+#include "framework/kernel/core/game_frame_entry.h"
+#include "framework/kernel/core/msg_dispatcher.h"
+#include "framework/kernel/datamgr/data_manager_pool.h"
+#include "framework/kernel/global/global_data.h"
+#include "framework/kernel/global/random_helper.h"
+#include "framework/kernel/startup/app_info.h"
+#include "framework/kernel/startup/game_frame_load.h"
+#include "framework/kernel/startup/game_start_entry.h"
+#include "framework/kernel/startup/startup_hooks.h"
+#include "framework/ui/widgets/confirm_tips.h"
+#include "framework/ui/window/ui_module.h"
+#include "game/common/debug_costom_control.h"
+#include "game/play/game_control.h"
+#include "game/play/level_control.h"
+#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/registry/register_all.h"
+#include "game/windows/orignal_start_ui.h"
+#include "platform/device/device.h"
+#include "platform/overlay/ad_overlay.h"
+#include "sdk/core/platform_services.h"
+#include "sdk/services/ads/register.h"
+#include "sdk/services/report/register.h"
+#include "sdk/startup/startup_links.h"
+
+namespace game::test {
+
+// Waiting on loads that run on other threads: a wall-clock limit, never a fixed sleep.
+class WallGuard {
+public:
+    explicit WallGuard(int seconds = 30)
+        : end_(std::chrono::steady_clock::now() + std::chrono::seconds(seconds)) {}
+    bool Expired() const { return std::chrono::steady_clock::now() > end_; }
+
+private:
+    std::chrono::steady_clock::time_point end_;
+};
+
+inline std::string ShotPath(const std::string& name) {
+    auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "game";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class GameRun {
+public:
+    // Without render the frames skip drawing (fast); screenshots need it.
+    explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7)
+        : dir(std::move(dataDir)) {
+        eng::log::setConsole(false);
+        listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
+        ResetProcess();
+        gf::RandomHelper::Seed(seed);
+        eng::PlayerOptions po;
+        po.headless = true;
+        po.persistentDir = dir;
+        po.logToFile = false;
+        player = std::make_unique<eng::Player>(po);
+        game::RegisterAllComponents(player->components());
+        // The SDK's service roots, as the product's registration will add them.
+        sdk::RegisterAdsComponents(player->components());
+        sdk::RegisterReportComponents(player->components());
+        eng::Assets::install(*player);
+        if (render)
+            renderer =
+                &eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
+        eng::startInput(*player);
+        eng::startUi(*player);
+        eng::gui::startGui(*player);
+        plat::Device::install(*player, "");
+        plat::AdOverlay::install(*player);
+        player->set(std::make_shared<sdk::PlatformServices>(sdk::PlatformServices{}));
+        sdk::LinkStartup();
+        gf::APPInfo::InitializeApp();
+        gf::Startup::LoadLoaderScene();
+    }
+    ~GameRun() {
+        gf::GameFrameEntry::Shutdown();
+        player.reset();
+        ResetProcess();
+        eng::log::unlisten(listener_);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    static void ResetProcess() {
+        gf::GameFrameEntry::Shutdown();
+        gf::MsgDispatcher::ClearEvent();
+        gf::ConfigRead::Reset();
+        gf::ConfigMgr::Instance().Reset();
+        gf::DataManagerPool::Instance().Reset();
+        gf::UserDataPrefs::Reset();
+        gf::ConfirmTips::Reset();
+        gf::UIModule::OpenUIStack().clear();
+        gf::GlobalData::MineAppName = "-1";
+        gf::GameFrameLoad::isFirstEnter = true;
+        gf::GameFrameEntry::IsGoGameMenu = false;
+        gf::GameStartEntry::EnterGame = false;
+        DebugCostomControl::Clear();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) player->frame();
+    }
+    // Frames until ready(): at least limit frames, and while bundles still load on their
+    // threads, up to a wall-clock guard; the frames it took, or -1.
+    int RunUntil(const std::function<bool()>& ready, int limit = 3000) {
+        WallGuard guard;
+        for (int i = 1; i <= limit || !guard.Expired(); ++i) {
+            player->frame();
+            if (ready()) return i;
+        }
+        return -1;
+    }
+    std::shared_ptr<MainMenu::orignalStartUI> StartMenu() const {
+        auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+        return ui ? ui->GetUI<MainMenu::orignalStartUI>() : nullptr;
+    }
+    // The start menu is bound over the loaded level scene with its boxes built.
+    int RunToStartMenu() {
+        return RunUntil([this] {
+            auto menu = StartMenu();
+            GameControl* board = GameControl::I();
+            return menu && menu->isInstance && board && board->boxInitOver;
+        });
+    }
+    void Shot(const std::string& name) {
+        std::string error;
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_TRUE(renderer->saveScreenshot(ShotPath(name), &error)) << error;
+    }
+    int Count(const std::string& text) const {
+        return int(std::count_if(entries.begin(), entries.end(), [&](const eng::LogEntry& e) {
+            return e.message.find(text) != std::string::npos;
+        }));
+    }
+    // Warning and error lines of the run.
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> out;
+        for (const auto& e : entries)
+            if (e.level != eng::LogLevel::Info) out.push_back(e.message);
+        return out;
+    }
+
+    std::filesystem::path dir;
+    std::vector<eng::LogEntry> entries;
+    std::unique_ptr<eng::Player> player;
+    eng::Renderer* renderer = nullptr;
+
+private:
+    std::uint64_t listener_ = 0;
+};
+
+// A data folder of the test, removed with it.
+class TempDir {
+public:
+    explicit TempDir(const std::string& name)
+        : path(std::filesystem::path(::testing::TempDir()) / ("board-" + name)) {
+        std::filesystem::remove_all(path);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+}  // namespace game::test

@@ -1,0 +1,210 @@
+// A player that works the board through the calls the level-play window makes (taps on boxes,
+// the cup, the trash and the deal button), one decision whenever the board has settled, and
+// runs the landed callbacks every frame as the level-play controller does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/play/box.h"
+#include "game/play/box_control.h"
+#include "game/play/card.h"
+#include "game/play/game_control.h"
+#include "game/play/level_control.h"
+#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/put_card_view.h"
+#include "tests/game/start/game_fixture.h"
+
+namespace game::test {
+
+// The board and level as the saved records hold them, in one line.
+inline std::string BoardSnapshot() {
+    std::string s;
+    for (const BoxInfo& info : BoxControl::I().boxInfos) {
+        s += info.IsUnlock() ? "1:" : "0:";
+        for (int k : info.CardIDs()) s += std::to_string(k) + ",";
+        s += "|";
+    }
+    LevelControl& level = LevelControl::I();
+    s += " stock=" + std::to_string(level.WaitCardNum());
+    s += " order=" + std::to_string(level.CurOrderIndex()) + " got=";
+    for (int k : level.CurOrderComFormulationIDList()) s += std::to_string(k) + ",";
+    return s;
+}
+
+// Every built box holds exactly the cards its saved list names, in order.
+inline std::string CardsAgainstSavedLists() {
+    GameControl* board = GameControl::I();
+    if (!board) return "no board";
+    for (const auto& ref : board->boxes) {
+        Box* box = ref.get();
+        if (!box || !box->boxInfo().IsUnlock()) continue;
+        const auto& ids = box->CardIDs();
+        if (box->cards.size() != ids.size())
+            return "box " + std::to_string(box->index) + ": " + std::to_string(box->cards.size()) +
+                   " cards, " + std::to_string(ids.size()) + " saved";
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            Card* card = box->cards[i].get();
+            if (!card || card->funID != ids[i] || card->index != int(i))
+                return "box " + std::to_string(box->index) + " position " + std::to_string(i);
+        }
+    }
+    return {};
+}
+
+class ScriptedPlayer {
+public:
+    enum class Action { None, Deal, Move, Cup, Trash };
+
+    explicit ScriptedPlayer(GameRun& run) : run_(run) {}
+
+    GameControl& Board() const { return *GameControl::I(); }
+    bool Ready() const {
+        GameControl* b = GameControl::I();
+        // The landed callbacks run after the frame here, so the save of a settled board comes
+        // with the next frame: a player's tap waits for it.
+        return b && b->IsSettled() && b->CheckCanOperaCards() && b->curSelectBoxIndex < 0 &&
+               !MainLevelPlayUICtrl::I().flyMaskIsShow && !second_ &&
+               !(b->boardChanged && LevelControl::I().isStartGame);
+    }
+    void Frame() {
+        run_.player->frame();
+        ++frames;
+        MainLevelPlayUICtrl::I().RunLandedCallBacks();
+        if (onFrame) onFrame();
+        // The second tap comes once the lifted run has risen, as a player's would.
+        GameControl* b = GameControl::I();
+        if (second_ && b) {
+            Box* selected = b->curSelectBoxIndex >= 0
+                                ? b->boxes[std::size_t(b->curSelectBoxIndex)].get()
+                                : nullptr;
+            if (!selected) {
+                second_ = {};
+            } else if (selected->AllCardIsWaitMove(false)) {
+                auto tap = std::move(second_);
+                second_ = {};
+                tap();
+            }
+        }
+    }
+    std::string Why() const {
+        GameControl* b = GameControl::I();
+        if (!b) return "no board";
+        std::string s = "init=" + std::to_string(b->boxInitOver) +
+                        " dealing=" + std::to_string(b->isDealing) +
+                        " pending=" + std::to_string(b->pendingArrivals) +
+                        " sel=" + std::to_string(b->curSelectBoxIndex) +
+                        " mask=" + std::to_string(MainLevelPlayUICtrl::I().flyMaskIsShow) +
+                        " put=" + std::to_string(b->putCardParent && b->putCardParent->isShow) +
+                        " commit=" + std::to_string(b->lastCommitBoxIndex) +
+                        " cb=" + std::to_string(MainLevelPlayUICtrl::I().HasPendingCallBacks());
+        for (auto& r : b->boxes)
+            if (Box* x = r.get()) {
+                s += " q" + std::to_string(x->cardMoveDatas.size());
+                int mv = 0;
+                for (auto& c : x->cards)
+                    if (c && (c->isMoving() || c->HasQueuedMoves())) ++mv;
+                s += "m" + std::to_string(mv);
+            }
+        return s;
+    }
+    // Frames until nothing moves or waits (a selection may stay).
+    bool SettleBoard(int limit = 3000) {
+        auto still = [] {
+            GameControl* b = GameControl::I();
+            return b && b->IsSettled() && !MainLevelPlayUICtrl::I().flyMaskIsShow &&
+                   !(b->boardChanged && LevelControl::I().isStartGame);
+        };
+        WallGuard guard;
+        for (int i = 0; (i < limit || !guard.Expired()) && !still(); ++i) Frame();
+        return still();
+    }
+    // Frames until the board is ready for the next decision.
+    bool Settle(int limit = 2000) {
+        WallGuard guard;
+        for (int i = 0; i < limit || !guard.Expired(); ++i) {
+            if (Ready()) return true;
+            Frame();
+        }
+        return Ready();
+    }
+
+    // One decision on a ready board.
+    Action Act() {
+        GameControl& b = Board();
+        LevelControl& level = LevelControl::I();
+        const auto& needed = level.CurOrderFormulationIDList;
+        auto open = [&](int i) {
+            Box* box = b.boxes[std::size_t(i)].get();
+            return box && box->boxInfo().IsUnlock() ? box : nullptr;
+        };
+        int n = int(b.boxes.size());
+        for (int i = 0; i < n; ++i)
+            if (Box* box = open(i); box && BoardRules::TopRunLength(box->CardIDs()) >= kCupRunMin) {
+                int k = box->GetTopCardID();
+                bool useless =
+                    BoardRules::IsUseless(k, needed, level.CurOrderComFormulationIDList());
+                b.ClickBox(i);
+                if (useless) {
+                    second_ = [] { GameControl::I()->ClickGarbage(); };
+                    return Action::Trash;
+                }
+                second_ = [] { GameControl::I()->ClickCup(); };
+                return Action::Cup;
+            }
+        // Merge a run onto the box whose top run of that kind is longest.
+        int bestFrom = -1, bestTo = -1, bestScore = -1;
+        for (int s = 0; s < n; ++s) {
+            Box* from = open(s);
+            if (!from || from->cards.empty()) continue;
+            int k = from->GetTopCardID();
+            for (int t = 0; t < n; ++t) {
+                Box* to = open(t);
+                if (!to || t == s || to->GetTopCardID() != k) continue;
+                int fromRun = BoardRules::TopRunLength(from->CardIDs());
+                int toRun = BoardRules::TopRunLength(to->CardIDs());
+                if (toRun < fromRun || (toRun == fromRun && t < s)) continue;
+                int score = toRun + fromRun;
+                if (score > bestScore) {
+                    bestScore = score;
+                    bestFrom = s;
+                    bestTo = t;
+                }
+            }
+        }
+        if (bestFrom >= 0) {
+            b.ClickBox(bestFrom);
+            second_ = [bestTo] { GameControl::I()->ClickBox(bestTo); };
+            return Action::Move;
+        }
+        bool room = false;
+        for (int i = 0; i < n; ++i)
+            if (Box* box = open(i); box && box->GetCanInCardNum() > 0) room = true;
+        if (level.WaitCardNum() > 0 && room) {
+            b.PutCards(false);
+            return Action::Deal;
+        }
+        // Open a covered kind: move a run into an empty box.
+        for (int t = 0; t < n; ++t)
+            if (Box* to = open(t); to && to->cards.empty())
+                for (int s = 0; s < n; ++s)
+                    if (Box* from = open(s);
+                        from &&
+                        int(from->cards.size()) > BoardRules::TopRunLength(from->CardIDs())) {
+                        b.ClickBox(s);
+                        second_ = [t] { GameControl::I()->ClickBox(t); };
+                        return Action::Move;
+                    }
+        return Action::None;
+    }
+
+    int frames = 0;
+    // Called after every frame (and its landed callbacks).
+    std::function<void()> onFrame;
+
+private:
+    GameRun& run_;
+    std::function<void()> second_;
+};
+
+}  // namespace game::test
