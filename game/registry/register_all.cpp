@@ -11,6 +11,7 @@
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
 #include "framework/ui/input/register.h"
+#include "framework/ui/bake/register.h"
 #include "framework/ui/effects/register.h"
 #include "framework/ui/layout/register.h"
 #include "framework/ui/list/register.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterUIListComponents(registry);
     gf::RegisterUILayoutComponents(registry);
     gf::RegisterUIEffectComponents(registry);
+    gf::RegisterUIBakeComponents(registry);
     gf::RegisterUIInputComponents(registry);
     gf::RegisterUIScreenComponents(registry);
     gf::RegisterUIExtensionComponents(registry);
