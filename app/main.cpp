@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/demo_confirm.h"
+#include "app/demo_kit.h"
 #include "app/demo_motion.h"
 #include "app/demo_ui.h"
 #include "app/game_run.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     if (options->demo == "motion") return app::runMotionDemo(player, *options);
     if (options->demo == "ui") return app::runUiDemo(player, *options);
     if (options->demo == "confirm") return app::runConfirmDemo(player, *options);
+    if (options->demo == "kit") return app::runKitDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

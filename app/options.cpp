@@ -17,7 +17,7 @@ std::string usage() {
     return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir "
            "DIR]\n"
            "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
-           "               [--device-profile FILE] [--scene NAME] [--demo motion|ui|confirm]\n";
+           "               [--device-profile FILE] [--scene NAME] [--demo motion|ui|confirm|kit]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

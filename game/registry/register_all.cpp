@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
@@ -27,6 +28,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerRenderComponents(registry);
     eng::registerUiComponents(registry);
     eng::registerMeshTextComponents(registry);
+    eng::registerInputComponents(registry);
     gf::RegisterLangComponents(registry);
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
