@@ -4,17 +4,17 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/paths.h"
 #include "engine/core/core.h"
 #include "engine/core/template.h"
 #include "engine/input/input.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
-#include "engine/assets/paths.h"
-#include "framework/kernel/core/app_setting.h"
-#include "engine/assets/bundle.h"
 #include "framework/data/file_manager.h"
 #include "framework/data/user_data_prefs.h"
 #include "framework/kernel/cipher/file_cipher.h"
+#include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/startup/app_info.h"
 #include "framework/media/lang/lang_module.h"
@@ -56,7 +56,9 @@ std::string CupText(int number) {
 // A row: its number in the current language, tinted while selected; a tap selects and centres.
 class CupView : public gf::DynamicBaseItem, public gf::IDynamicRenderSelect {
 public:
-    void OnCreate(gf::IDynamicListProvider* provider) override { cups_ = dynamic_cast<Cups*>(provider); }
+    void OnCreate(gf::IDynamicListProvider* provider) override {
+        cups_ = dynamic_cast<Cups*>(provider);
+    }
     void InitializeComponent() override {
         label_ = Get<eng::Text>("Label");
         image_ = gameObject->get<eng::Image>();
@@ -130,9 +132,10 @@ void Bind(Demo& d) {
     }
     if (auto* inline_ = w.find("Inline")) {
         auto* t = inline_->get<gf::ImageText>();
-        t->SetText("来一杯" + gf::ImageText::GetImageText("Inline/cup", 40) + "再加" +
-                   gf::ImageText::GetImageText("Inline/star", 34) + " " +
-                   gf::ImageText::GetLinkText("看菜单", "menu"));
+        // Tag colours multiply the text colour (white here), so each run names its own.
+        t->SetText("<color=#5A3414>来一杯</color>" + gf::ImageText::GetImageText("Inline/cup", 40) +
+                   "<color=#5A3414>再加</color>" + gf::ImageText::GetImageText("Inline/star", 34) +
+                   " " + gf::ImageText::GetLinkText("看菜单", "menu"));
         t->HelfClick = [](const std::string& p) { eng::log::info("Kit demo: link ", p); };
     }
     if (auto* hit = w.find("PolygonArea/Hit")) {
@@ -145,7 +148,8 @@ void Bind(Demo& d) {
     if (auto* lang = w.find("LangButton")) {
         lang->get<eng::Button>()->onClick.addListener([&d] {
             auto& m = gf::GameFrameEntry::GetModule<gf::LangModule>();
-            m.SetLangType(m.LangType() == gf::ELangType::ZH_CN ? gf::ELangType::EN : gf::ELangType::ZH_CN);
+            m.SetLangType(m.LangType() == gf::ELangType::ZH_CN ? gf::ELangType::EN
+                                                               : gf::ELangType::ZH_CN);
             RefreshLanguage(*d.window);
             d.big.RefreshSoft();
             d.inverse.RefreshSoft();
@@ -155,33 +159,37 @@ void Bind(Demo& d) {
 }
 
 // Shots of the window and of each effect's region, next to `shot`.
-void Shoot(eng::Renderer& r, eng::Object& w, const std::filesystem::path& shot, const std::string& lang) {
+void Shoot(eng::Renderer& r, eng::Object& w, const std::filesystem::path& shot,
+           const std::string& lang) {
     std::filesystem::path dir = shot.parent_path();
     std::string stem = shot.stem().string();
     r.saveScreenshot(dir / (stem + "_" + lang + ".png"));
-    const char* parts[] = {"BigList", "InverseList", "HorizontalList", "Grid", "MidRow", "OutlineText",
-                           "ThreeColor", "TwoColor", "ArcText", "Answer", "Inline", "MaskArea",
-                           "PolygonArea", "LangImage", "CircleText", "BakedCup", "Title"};
+    const char* parts[] = {
+        "BigList",     "InverseList", "HorizontalList", "Grid",     "MidRow", "OutlineText",
+        "ThreeColor",  "TwoColor",    "ArcText",        "Answer",   "Inline", "MaskArea",
+        "PolygonArea", "LangImage",   "CircleText",     "BakedCup", "Title"};
     for (const char* p : parts) {
         eng::Object* o = w.find(p);
         if (!o) continue;
         eng::Vec2 c[4];
         o->getOrAdd<eng::RectTransform>().screenCorners(c);
         float pad = 12;
-        eng::Rect px{c[0].x - pad, static_cast<float>(r.height()) - c[2].y - pad, c[2].x - c[0].x + 2 * pad,
-                     c[2].y - c[0].y + 2 * pad};
+        eng::Rect px{c[0].x - pad, static_cast<float>(r.height()) - c[2].y - pad,
+                     c[2].x - c[0].x + 2 * pad, c[2].y - c[0].y + 2 * pad};
         r.saveScreenshot(dir / (stem + "_" + p + "_" + lang + ".png"), nullptr, &px);
     }
 }
 
 // The packed configuration bundle, deciphered with the seed of the game's bundle list.
 std::shared_ptr<eng::Bundle> OpenConfigBundle(eng::Player& player) {
-    std::filesystem::path root = player.app().contentPath() / gf::AppSetting::PlatformName() / kGameName;
+    std::filesystem::path root =
+        player.app().contentPath() / gf::AppSetting::PlatformName() / kGameName;
     auto read = [](const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
     };
-    gf::PatchManifest manifest(gf::FileManager::Instance().DecryptString(read(root / "ABFiles.txt")));
+    gf::PatchManifest manifest(
+        gf::FileManager::Instance().DecryptString(read(root / "ABFiles.txt")));
     std::vector<std::uint8_t> bytes = read(root / eng::paths::genericBundle("data/config"));
     auto plain = gf::FileCipher::DecryptConfigBytes(bytes, manifest.RandomSeed());
     std::string error = "does not decipher";
@@ -197,9 +205,11 @@ void StartResources(std::function<void()> done) {
     gf::AppSetting::SetMineGameName(kGameName);
     gf::UserDataPrefs::OnInit();
     gf::GameFrameEntry::Initialize(gf::GameFrameEntry::GetModule<gf::VersionMondule>(), [done] {
-        gf::GameFrameEntry::Initialize(gf::GameFrameEntry::GetModule<gf::AssetbundleModule>(), [done] {
-            gf::GameFrameEntry::Initialize(gf::GameFrameEntry::GetModule<gf::ResourcesModule>(), done);
-        });
+        gf::GameFrameEntry::Initialize(
+            gf::GameFrameEntry::GetModule<gf::AssetbundleModule>(), [done] {
+                gf::GameFrameEntry::Initialize(gf::GameFrameEntry::GetModule<gf::ResourcesModule>(),
+                                               done);
+            });
     });
 }
 
@@ -222,10 +232,17 @@ int runKitDemo(eng::Player& player, const Options& o) {
     eng::startUi(player);
     auto config = OpenConfigBundle(player);
     if (!config) return 1;
-    gf::LangModule::hooks().configTables = [config](const std::string& table) -> std::optional<std::string> {
+    gf::LangModule::hooks().configTables =
+        [config](const std::string& table) -> std::optional<std::string> {
         auto text = config->load<eng::TextAsset>(table);
         return text ? std::optional<std::string>(text->text()) : std::nullopt;
     };
+    // The framework's modules tick every frame, as the game's start entry has them do.
+    player.addSystem(eng::Phase::Update, [] {
+        const eng::Time& t = eng::time();
+        gf::GameFrameEntry::ResourcesModuleUpdate(t.deltaTime, t.unscaledDeltaTime);
+        gf::GameFrameEntry::Update(t.deltaTime, t.unscaledDeltaTime);
+    });
     bool ready = false;
     StartResources([&ready] { ready = true; });
     for (int i = 0; i < 600 && !ready; ++i) player.frame();
@@ -233,8 +250,11 @@ int runKitDemo(eng::Player& player, const Options& o) {
         eng::log::error("Kit demo: the resource modules did not start");
         return 1;
     }
+    gf::GameFrameEntry::Start();
     auto& lang = gf::GameFrameEntry::GetModule<gf::LangModule>();
     gf::GameFrameEntry::Initialize(lang);
+    lang.SetLocalLangLibrary(gf::LangBit(gf::ELangType::ZH_CN) | gf::LangBit(gf::ELangType::EN),
+                             gf::ELangType::EN);
     lang.SetLangType(gf::ELangType::ZH_CN);
     gf::GameObjectPoolControl::I().OnInit();
 
@@ -245,7 +265,8 @@ int runKitDemo(eng::Player& player, const Options& o) {
     }
     std::string error;
     Demo d;
-    d.window = eng::Ref<eng::Object>(eng::instantiate(static_cast<eng::TemplateAsset&>(*tpl), nullptr, &error));
+    d.window = eng::Ref<eng::Object>(
+        eng::instantiate(static_cast<eng::TemplateAsset&>(*tpl), nullptr, &error));
     if (!d.window) {
         eng::log::error("Kit demo: ", error);
         return 1;
@@ -265,7 +286,10 @@ int runKitDemo(eng::Player& player, const Options& o) {
         player.runFrames(2);
         auto& script = input.script();
         eng::Vec2 list = CentreOf(*d.window, "BigList");
-        script.drag({list, list + eng::Vec2{0, 60}, list + eng::Vec2{0, 160}, list + eng::Vec2{0, 300}}).wait(20);
+        script
+            .drag(
+                {list, list + eng::Vec2{0, 60}, list + eng::Vec2{0, 160}, list + eng::Vec2{0, 300}})
+            .wait(20);
         script.hover(list).wheel(-3).wait(20);
         script.tap(CentreOf(*d.window, "PolygonArea") + eng::Vec2{-30, -30}).wait(5);
         player.runFrames(60);
