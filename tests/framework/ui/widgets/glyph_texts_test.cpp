@@ -47,6 +47,8 @@ TEST(AnswerText, PlaceholderIndicesAndSlots) {
         // 27 - 15 - 8 - 1 = 3: the placeholder's vertices are 18..23.
         {"<color=#FF0000>ab</color> c" + t.GetUnderLineStr(), {18}, 24},
         {"奶茶杯 " + t.GetUnderLineStr() + t.GetUnderLineStr() + "好", {18, 24}, 36},
+        // An emoji is one code point and one glyph, like a CJK character.
+        {"奶🍵茶 " + t.GetUnderLineStr(), {18}, 24},
         {"no blanks here", {}, 6 * 12},
     };
     for (auto& c : cases) {
