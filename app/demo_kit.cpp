@@ -123,6 +123,7 @@ void Bind(Demo& d) {
     list("HorizontalList/Viewport/Content", d.horizontal, 80);
     if (auto* grid = w.find("Grid")) grid->get<gf::GridLayout_M>()->RefreshChildsLayout();
     if (auto* row = w.find("MidRow")) row->get<gf::MidLayoutMono>()->ResetLayOut();
+    if (auto* column = w.find("Column")) column->get<gf::VerticalLayout_M>()->RefreshChildsLayout();
     if (auto* answer = w.find("Answer")) {
         auto* a = answer->get<gf::AnswerText>();
         a->mesh();
