@@ -27,13 +27,14 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/curve.h"
+#include "engine/anim/mesh_renderer.h"
 #include "engine/anim/particles.h"
 #include "engine/anim/vertex_animation.h"
 
 namespace eng {
 
 class ComponentRegistry;
-// ClipPlayer, Animator, VertexAnimation, ParticleEmitter.
+// ClipPlayer, Animator, VertexAnimation, MeshRenderer, ParticleEmitter.
 void registerAnimComponents(ComponentRegistry& registry);
 
 }  // namespace eng

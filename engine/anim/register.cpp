@@ -7,6 +7,7 @@ void registerAnimComponents(ComponentRegistry& registry) {
     registry.add<ClipPlayer>();
     registry.add<Animator>();
     registry.add<VertexAnimation>();
+    registry.add<MeshRenderer>();
     registry.add<ParticleEmitter>();
 }
 

@@ -90,6 +90,7 @@ void MeshTextBase::rebuild() const {
     auto* self = const_cast<MeshTextBase*>(this);
     self->havePropertiesChanged = false;
     built_ = true;
+    ++layouts_;
     builtRect_ = layoutRect();
     builtPpu_ = pixelsPerUnit();
     chars_.clear();

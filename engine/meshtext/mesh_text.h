@@ -87,6 +87,9 @@ public:
     }
     // The edited vertices are what draws from now on.
     void updateVertexData();
+    // Whether the next draw lays out again (dropping vertex edits), and a count of layouts.
+    bool meshOutdated() const;
+    std::uint64_t meshGeneration() const { return layouts_; }
 
 protected:
     void textFields(Fields& f);
@@ -96,8 +99,7 @@ protected:
     // Layout units (font pixels) per local unit.
     virtual float layoutScale() const { return 1; }
     virtual void meshEdited() {}
-    // Whether the next draw lays out again.
-    bool meshOutdated() const;
+
     // Lays out again when a property, the atlas or the resolution changed.
     void ensureMesh() const;
     // Calls fn(corners BL TL TR BR, colour, uvs BL TL TR BR) for each quad drawn: the underlay
@@ -121,6 +123,7 @@ private:
     mutable float builtPpu_ = 0;
     mutable Rect builtRect_;
     mutable bool built_ = false;
+    mutable std::uint64_t layouts_ = 0;
 };
 
 template <class Fn>

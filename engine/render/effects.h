@@ -14,6 +14,8 @@
 //              own atlas rectangle. Shadow vertices (Vertex::shadow) draw first in their own
 //              colour, ringed in "_ShadowOutlineColor" at "_ShadowOutlineWidth"; a batch
 //              without them gets that ring from the face moved by "_OutlineOffset"
+//   bakedVertex a mesh renderer's baked frames played from "_AnimTime" / "_AnimLoop" (the
+//              mesh renderer samples them; drawn like default)
 #pragma once
 
 #include <cstdint>

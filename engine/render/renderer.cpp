@@ -377,14 +377,25 @@ Color Renderer::pixel(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-bool Renderer::saveScreenshot(const std::filesystem::path& path, std::string* error) const {
+bool Renderer::saveScreenshot(const std::filesystem::path& path, std::string* error,
+                              const Rect* region) const {
     auto fail = [&](std::string why) {
         if (error) *error = "Screenshot " + path.string() + ": " + why;
         return false;
     };
     if (!renderer_) return fail("no renderer");
-    auto px = readPixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width_, height_, 32, width_ * 4,
+    SDL_Rect r{0, 0, width_, height_};
+    if (region) {
+        int x0 = std::clamp(static_cast<int>(region->x), 0, width_);
+        int y0 = std::clamp(static_cast<int>(region->y), 0, height_);
+        int x1 = std::clamp(static_cast<int>(region->xMax()), 0, width_);
+        int y1 = std::clamp(static_cast<int>(region->yMax()), 0, height_);
+        if (x1 <= x0 || y1 <= y0) return fail("empty region");
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(r.w) * r.h * 4);
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px.data(), r.w * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), r.w, r.h, 32, r.w * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     if (!s) return fail(SDL_GetError());
     std::error_code ec;

@@ -118,7 +118,9 @@ public:
     // The current frame as RGBA8 rows, top to bottom.
     std::vector<std::uint8_t> readPixels() const;
     Color pixel(int x, int y) const;  // x, y from the top-left
-    bool saveScreenshot(const std::filesystem::path& path, std::string* error = nullptr) const;
+    // region: a part of the frame in pixels from the top-left (clipped to the frame).
+    bool saveScreenshot(const std::filesystem::path& path, std::string* error = nullptr,
+                        const Rect* region = nullptr) const;
     // Writes the frame being drawn when it is presented.
     void requestScreenshot(std::filesystem::path path) { pendingShot_ = std::move(path); }
 

@@ -135,7 +135,10 @@ std::vector<Atom> parseRichText(std::u32string_view text, bool rich, const Style
                         else if (k == "img" || k == "name")
                             q.image = std::string(trimQuotes(v));
                     }
-                    q.quadSize = {w > 0 ? w : size, h > 0 ? h : size};
+                    // size is the quad's height (the current size when not given); width
+                    // and height set its aspect: <quad width=2 height=1/> is two sizes wide.
+                    float aspect = (w > 0 ? w : 1) / (h > 0 ? h : 1);
+                    q.quadSize = {size * aspect, size};
                     atoms.push_back(std::move(q));
                 } else
                     known = false;

@@ -12,6 +12,7 @@
 //
 // Tags: <color=#RRGGBB[AA]> or a colour name, <b>, <i>, <size=N>, <quad width=W height=H/> or
 // <quad img=PATH size=N width=.. height=../>; anything else in angle brackets is plain text.
+// A quad is `size` high (the current size when not given) and size x W / H wide.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
@@ -13,6 +14,7 @@
 #include "framework/resources/register.h"
 #include "framework/ui/extension/register.h"
 #include "framework/ui/input/register.h"
+#include "framework/ui/bake/register.h"
 #include "framework/ui/effects/register.h"
 #include "framework/ui/layout/register.h"
 #include "framework/ui/list/register.h"
@@ -35,12 +37,14 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     eng::registerRenderComponents(registry);
     eng::registerUiComponents(registry);
     eng::registerMeshTextComponents(registry);
+    eng::registerInputComponents(registry);
     gf::RegisterLangComponents(registry);
     gf::RegisterUIWindowComponents(registry);
     gf::RegisterUIWidgetComponents(registry);
     gf::RegisterUIListComponents(registry);
     gf::RegisterUILayoutComponents(registry);
     gf::RegisterUIEffectComponents(registry);
+    gf::RegisterUIBakeComponents(registry);
     gf::RegisterUIInputComponents(registry);
     gf::RegisterUIScreenComponents(registry);
     gf::RegisterUIExtensionComponents(registry);

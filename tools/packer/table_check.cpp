@@ -495,6 +495,41 @@ struct Checker {
                   fmt::format("initBoxState: {} codes, LevelScene has {} boxes", codes, boxes));
     }
 
+    // Every language image names an atlas that exists and a sprite it holds; rows are
+    // [sprite, atlas] per language column, as the image component reads them.
+    void CheckLanguageImages() {
+        if (!tables.contains("MLanguageImageConfig")) return;
+        auto doc = Load("MLanguageImageConfig");
+        if (!doc || !doc->is_object() || !(*doc)["Datas"].is_array()) return;
+        std::map<std::string, const PlannedAsset*> atlases;
+        for (auto& [name, b] : plan.bundles)
+            for (auto& a : b.assets)
+                if (a.kind == "atlas") atlases[a.logicalPath] = &a;
+        for (auto& row : (*doc)["Datas"]) {
+            if (!row.is_object()) continue;
+            std::string id = row.value("id", std::string());
+            for (auto& [column, pair] : row.items()) {
+                if (!pair.is_array() || pair.size() < 2 || !pair[0].is_string() ||
+                    !pair[1].is_string())
+                    continue;
+                std::string sprite = pair[0].get<std::string>(), atlas = pair[1].get<std::string>();
+                if (atlas.empty()) continue;
+                auto it = atlases.find("UIAtlas/" + atlas);
+                if (it == atlases.end()) {
+                    Error(
+                        "MLanguageImageConfig",
+                        fmt::format("row {}: {}: atlas \"{}\" does not exist", id, column, atlas));
+                    continue;
+                }
+                const auto& sprites = it->second->sprites;
+                if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end())
+                    Error("MLanguageImageConfig",
+                          fmt::format("row {}: {}: atlas \"{}\" has no sprite \"{}\"", id, column,
+                                      atlas, sprite));
+            }
+        }
+    }
+
     void Run() {
         const PlannedBundle* config = plan.bundleFor(kConfigBundle);
         if (!config) return;
@@ -520,6 +555,7 @@ struct Checker {
         CheckTimeBands();
         CheckSetting();
         CheckLanguageKeys();
+        CheckLanguageImages();
     }
 };
 

@@ -63,7 +63,10 @@ eng::MeshTextBase* MeshTextOnACircleCurve::Text() {
 
 void MeshTextOnACircleCurve::lateUpdate() {
     eng::MeshTextBase* t = Text();
-    if (!t || (!update_ && !t->havePropertiesChanged)) return;
+    // A new layout (text, size, atlas or rect changed) drops the bend: bend again.
+    if (!t || (!update_ && !t->havePropertiesChanged && !t->meshOutdated() &&
+               t->meshGeneration() == bent_))
+        return;
     Bend();
 }
 
@@ -72,6 +75,7 @@ void MeshTextOnACircleCurve::Bend() {
     eng::MeshTextBase* t = Text();
     if (!t) return;
     t->forceMeshUpdate();
+    bent_ = t->meshGeneration();
     if (t->characterCount() == 0) return;
     eng::Rect b = t->bounds();
     Line2CirArcTransformator map({b.x, 0}, {b.xMax(), 0}, {0, -static_cast<double>(radius)},

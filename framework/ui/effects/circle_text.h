@@ -58,6 +58,7 @@ protected:
 private:
     eng::MeshTextBase* Text();
     bool update_ = true;
+    std::uint64_t bent_ = 0;  // the text's layout count when last bent
 };
 
 class MeshTextSpecialDeal : public eng::Component {

@@ -224,15 +224,7 @@ void DynamicList::InitRenderers(IDynamicListProvider& provider, ViewFactory fact
         renderCount_ = perLineCount_ * (lines + 2);
         if (prefabItem) GameObjectPoolControl::I().CreatePool(prefabItem.get(), 0);
         BuildLayout(renderCount_);
-        for (int j = 0; j < renderCount_; ++j) {
-            auto view = factory_();
-            view->OnCreate(&provider);
-            auto item = provider.CreateRenderItem();
-            item->rect = layoutRects_[static_cast<std::size_t>(j)];
-            baseItems_.push_back(std::move(view));
-            renderItems_.push_back(std::move(item));
-            spawnedObjects_.emplace_back();
-        }
+        AddSlots(provider, 0, renderCount_);
         SetContentSize(0);
         // The slots start free: a first increment update would otherwise keep rows that were
         // never rendered.
@@ -244,21 +236,25 @@ void DynamicList::InitRenderers(IDynamicListProvider& provider, ViewFactory fact
     }
 }
 
-void DynamicList::UpdateListWith(IDynamicListProvider& provider, bool keepAssignments) {
+void DynamicList::AddSlots(IDynamicListProvider& provider, int from, int to) {
+    for (int j = from; j < to; ++j) {
+        auto view = factory_();
+        view->OnCreate(&provider);
+        auto item = provider.CreateRenderItem();
+        item->rect = layoutRects_[static_cast<std::size_t>(j)];
+        baseItems_.push_back(std::move(view));
+        renderItems_.push_back(std::move(item));
+        spawnedObjects_.emplace_back();
+    }
+}
+
+void DynamicList::UpdateListWith(IDynamicListProvider& provider, bool keepAssignments, bool grow) {
     try {
         if (AutoMask) MeasureViewport();
         int count = provider.GetListCount();
         BuildLayout(count);
-        if (IsNormalList && renderCount_ < count && factory_) {
-            for (int j = renderCount_; j < count; ++j) {
-                auto view = factory_();
-                view->OnCreate(&provider);
-                auto item = provider.CreateRenderItem();
-                item->rect = layoutRects_[static_cast<std::size_t>(j)];
-                baseItems_.push_back(std::move(view));
-                renderItems_.push_back(std::move(item));
-                spawnedObjects_.emplace_back();
-            }
+        if (grow && IsNormalList && renderCount_ < count && factory_) {
+            AddSlots(provider, renderCount_, count);
             renderCount_ = count;
         }
         SetContentSize(count);
@@ -275,19 +271,11 @@ void DynamicList::UpdateList() {
         CLog::Error("普通列表模式只能使用UpdateList<>泛型方法", object().path());
         return;
     }
-    if (!provider_) return;
-    bool keep = IsNormalList;
-    IsNormalList = false;  // no growing of slots here
-    UpdateListWith(*provider_, false);
-    IsNormalList = keep;
+    if (provider_) UpdateListWith(*provider_, false, false);
 }
 
 void DynamicList::ForceRefreshDataProvider() {
-    if (!provider_ || provider_->GetListCount() == 0) return;
-    bool keep = IsNormalList;
-    IsNormalList = false;
-    UpdateListWith(*provider_, false);
-    IsNormalList = keep;
+    if (provider_ && provider_->GetListCount() != 0) UpdateListWith(*provider_, false, false);
 }
 
 void DynamicList::RefreshSoft() {

@@ -57,7 +57,7 @@ public:
     }
     template <class D>
     void UpdateList(IDynamicListProvider& provider, bool keepAssignments) {
-        UpdateListWith(provider, keepAssignments);
+        UpdateListWith(provider, keepAssignments, true);
     }
     void UpdateList();
     void ForceRefreshDataProvider();
@@ -106,7 +106,9 @@ protected:
 private:
     using ViewFactory = std::function<std::unique_ptr<DynamicBaseItem>()>;
     void InitRenderers(IDynamicListProvider& provider, ViewFactory factory);
-    void UpdateListWith(IDynamicListProvider& provider, bool keepAssignments);
+    // grow: normal-list mode gives every row a slot (the typed update only).
+    void UpdateListWith(IDynamicListProvider& provider, bool keepAssignments, bool grow);
+    void AddSlots(IDynamicListProvider& provider, int from, int to);
     void UpdateItem(int index);
     int ListCount() const { return provider_ ? provider_->GetListCount() : 0; }
     float S(int line) const;

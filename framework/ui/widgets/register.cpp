@@ -1,8 +1,10 @@
 #include "framework/ui/widgets/register.h"
 
 #include "engine/core/registry.h"
+#include "framework/ui/widgets/answer_text.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/widgets/gf_ui_lang_text.h"
+#include "framework/ui/widgets/image_text.h"
 #include "framework/ui/widgets/lang_components.h"
 #include "framework/ui/widgets/press_feedback.h"
 
@@ -19,6 +21,8 @@ void RegisterUIWidgetComponents(eng::ComponentRegistry& registry) {
     registry.add<UILangText>();
     registry.add<MeshLangText>();
     registry.add<MLangImage>();
+    registry.add<AnswerText>();
+    registry.add<ImageText>();
 }
 
 }  // namespace gf

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace gf {
 
 // GFUILangText, FontDealTool, ButtonScale, BtnChildGray, ReverseMark, UIPolygonImage,
-// materialGroup, UILangText, MeshLangText, MLangImage.
+// materialGroup, UILangText, MeshLangText, MLangImage, AnswerText, ImageText.
 void RegisterUIWidgetComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf

@@ -32,7 +32,7 @@ TEST_F(TextFixture, RichTextQuadsAndColours) {
         {"<color=yellow><b>x</b></color>", 1, {yellow}},
         {"<color=#FF000080>x</color>", 1, {{1, 0, 0, 128 / 255.f}}},
         {"<size=40>大</size>小<i>i</i>", 3, {}},
-        {"金币<quad width=30 height=20/>x", 4, {}},
+        {"金币<quad size=20 width=30 height=20/>x", 4, {}},
         {"<a href=x>", 9, {}},              // not markup: drawn as text
         {"<color=nope>z</color>", 21, {}},  // a bad colour leaves the tag as text
         {"  ", 0, {}},
@@ -47,7 +47,7 @@ TEST_F(TextFixture, RichTextQuadsAndColours) {
         }
     }
     // The quad tag makes one quad of its size; text colour multiplies tag colours.
-    auto l = eng::layoutText("金币<quad width=30 height=20/>x", s, {0, 0, 1000, 200});
+    auto l = eng::layoutText("金币<quad size=20 width=30 height=20/>x", s, {0, 0, 1000, 200});
     const auto& q = l.quads[2];
     EXPECT_FLOAT_EQ(q.corners[1].x - q.corners[0].x, 30);
     EXPECT_FLOAT_EQ(q.corners[0].y - q.corners[3].y, 20);

@@ -24,6 +24,9 @@ protected:
         fs::create_directories(root / "bundles/tables/data/config");
         for (auto& e : fs::directory_iterator(kTables))
             fs::copy_file(e.path(), root / "bundles/tables/data/config" / e.path().filename());
+        // Language images name atlases: the content's atlases come along.
+        fs::copy(kTables.parent_path().parent_path().parent_path() / "atlases",
+                 root / "bundles/atlases", fs::copy_options::recursive);
     }
     ~TableCheckTest() override { fs::remove_all(root); }
 
@@ -67,6 +70,21 @@ TEST_F(TableCheckTest, AuthoredTablesPass) {
     auto report = CheckWith("", {});
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+}
+
+TEST_F(TableCheckTest, LanguageImagesNameAtlasesAndSprites) {
+    struct Case {
+        Tree pair;
+        std::string expected;
+    } cases[] = {
+        {Tree::array({"sign_xx", "KitLang"}), "atlas \"KitLang\" has no sprite \"sign_xx\""},
+        {Tree::array({"sign_zh", "NoAtlas"}), "atlas \"NoAtlas\" does not exist"},
+    };
+    for (auto& c : cases) {
+        auto report =
+            CheckWith("MLanguageImageConfig", [&](Tree& d) { d["Datas"][0]["en"] = c.pair; });
+        EXPECT_TRUE(Has(report.errors, c.expected)) << c.expected;
+    }
 }
 
 TEST_F(TableCheckTest, BrokenReferencesAreRefused) {

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace gf {
+
+// Bake::BakedAnimator, Bake::TestBakedAnimator.
+void RegisterUIBakeComponents(eng::ComponentRegistry& registry);
+
+}  // namespace gf
