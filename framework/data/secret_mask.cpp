@@ -153,7 +153,7 @@ private:
         while (keyEnd > 0 && out_[keyEnd - 1] == ' ') --keyEnd;
         std::size_t keyStart = keyEnd;
         while (keyStart > 0 && keyEnd - keyStart < kMaxKeyLength &&
-               std::string_view(",{&;?( \t\r\n\"").find(out_[keyStart - 1]) == std::string_view::npos)
+               std::string_view(",{&;?(=: \t\r\n\"").find(out_[keyStart - 1]) == std::string_view::npos)
             --keyStart;
         std::string_view key = std::string_view(out_).substr(keyStart, keyEnd - keyStart);
         out_ += '=';
