@@ -212,8 +212,8 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view entry, st
     out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, kReadChunk)));
     zip_int64_t got = 0;
     while (static_cast<zip_uint64_t>(got) < st.size) {
-        std::size_t want =
-            static_cast<std::size_t>(std::min<zip_uint64_t>(st.size - zip_uint64_t(got), kReadChunk));
+        std::size_t want = static_cast<std::size_t>(
+            std::min<zip_uint64_t>(st.size - zip_uint64_t(got), kReadChunk));
         out.resize(static_cast<std::size_t>(got) + want);
         zip_int64_t n = zip_fread(f, out.data() + got, want);
         if (n <= 0) {

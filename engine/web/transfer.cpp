@@ -64,10 +64,10 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared)
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
     // A secure request stays secure: its redirects may only lead to https.
-    bool secure = url_.size() >= 8 && std::equal(url_.begin(), url_.begin() + 8, "https://",
-                                                 [](char a, char b) {
-                                                     return std::tolower(static_cast<unsigned char>(a)) == b;
-                                                 });
+    bool secure = url_.size() >= 8 &&
+                  std::equal(url_.begin(), url_.begin() + 8, "https://", [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) == b;
+                  });
     curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -1,5 +1,5 @@
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "tests/fuzz/fuzz_target.h"
@@ -24,7 +24,7 @@ namespace {
 struct Scratch {
     Scratch() {
         auto base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                         : std::filesystem::temp_directory_path();
+                                                        : std::filesystem::temp_directory_path();
         dir = base / ("gf-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
@@ -50,11 +50,12 @@ void clearScratch() {
         std::filesystem::remove_all(e.path(), ec);
 }
 
-std::filesystem::path scratchFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
+std::filesystem::path scratchFile(std::string_view name, const std::uint8_t* data,
+                                  std::size_t size) {
     clearScratch();
     auto path = scratch() / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
 

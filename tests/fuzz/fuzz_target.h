@@ -32,7 +32,8 @@ void quietLog();
 const std::filesystem::path& scratch();
 void clearScratch();
 // Writes the bytes to a file in the scratch folder and returns its path.
-std::filesystem::path scratchFile(std::string_view name, const std::uint8_t* data, std::size_t size);
+std::filesystem::path scratchFile(std::string_view name, const std::uint8_t* data,
+                                  std::size_t size);
 
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -41,11 +42,11 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size) {
 }  // namespace gf_fuzz
 
 #ifdef GF_LIBFUZZER
-#define GF_FUZZ_TARGET(name)                                                          \
+#define GF_FUZZ_TARGET(name) \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 #else
-#define GF_FUZZ_TARGET(name)                                                          \
-    static int fuzz_##name(const std::uint8_t* data, std::size_t size);               \
-    static const ::gf_fuzz::Registrar fuzz_registrar_##name(#name, fuzz_##name);      \
+#define GF_FUZZ_TARGET(name)                                                     \
+    static int fuzz_##name(const std::uint8_t* data, std::size_t size);          \
+    static const ::gf_fuzz::Registrar fuzz_registrar_##name(#name, fuzz_##name); \
     static int fuzz_##name(const std::uint8_t* data, std::size_t size)
 #endif

@@ -14,9 +14,9 @@ TEST(JsonRead, NestingIsBoundedAndMembersAreTyped) {
     std::string error;
     EXPECT_FALSE(eng::parseJson(std::string(100000, '['), error));
     EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
-    EXPECT_TRUE(eng::parseJson(std::string(eng::kMaxJsonDepth - 1, '[') +
-                                   std::string(eng::kMaxJsonDepth - 1, ']'),
-                               error));
+    EXPECT_TRUE(eng::parseJson(
+        std::string(eng::kMaxJsonDepth - 1, '[') + std::string(eng::kMaxJsonDepth - 1, ']'),
+        error));
     EXPECT_FALSE(eng::nestingWithin(std::string(300, '{')));
     EXPECT_TRUE(eng::nestingWithin("\"" + std::string(300, '{') + "\""));
 
@@ -26,11 +26,12 @@ TEST(JsonRead, NestingIsBoundedAndMembersAreTyped) {
         bool ok;
     };
     int i = 7;
-    for (auto [key, ok] : {Case{"n", true}, Case{"s", false}, Case{"big", false},
-                           Case{"f", false}, Case{"neg", false}, Case{"missing", true}})
+    for (auto [key, ok] : {Case{"n", true}, Case{"s", false}, Case{"big", false}, Case{"f", false},
+                           Case{"neg", false}, Case{"missing", true}})
         EXPECT_EQ(eng::readInt(doc, key, i, 0, 100, error), ok) << key;
     float f = 0;
-    for (auto [key, ok] : {Case{"f", true}, Case{"big", true}, Case{"huge", false}, Case{"s", false}})
+    for (auto [key, ok] :
+         {Case{"f", true}, Case{"big", true}, Case{"huge", false}, Case{"s", false}})
         EXPECT_EQ(eng::readFloat(doc, key, f, error), ok) << key;
     std::string s;
     EXPECT_FALSE(eng::readText(doc, "n", s, error));
@@ -74,10 +75,10 @@ protected:
 
 TEST_F(BadInputTest, PreferencesThatDoNotReadAreMovedAsideAndStartEmpty) {
     const char* cases[] = {
-        R"({"a":{"t":1,"v":1}})",          // the kind is no text
-        R"({"a":{"t":"i","v":1e30}})",      // no int
+        R"({"a":{"t":1,"v":1}})",       // the kind is no text
+        R"({"a":{"t":"i","v":1e30}})",  // no int
         R"({"a":{"t":"i","v":99999999999}})",
-        R"({"a":{"t":"f","v":1e300}})",     // no float
+        R"({"a":{"t":"f","v":1e300}})",  // no float
         R"({"a":{"t":"s","v":3}})",
         R"({"a":7})",
         R"([1])",

@@ -54,9 +54,10 @@ TEST(LenientReaderBadInput, EveryCutOfAValidFileIsRefused) {
 
 TEST(LenientReaderBadInput, WrittenNonFiniteNumbersReadBackAsThemselves) {
     UserData data;
-    data.UserDataList = {UserVariable::BuildVariable("nan", std::numeric_limits<float>::quiet_NaN()),
-                         UserVariable::BuildVariable("inf", std::numeric_limits<float>::infinity()),
-                         UserVariable::BuildVariable("-inf", -std::numeric_limits<float>::infinity())};
+    data.UserDataList = {
+        UserVariable::BuildVariable("nan", std::numeric_limits<float>::quiet_NaN()),
+        UserVariable::BuildVariable("inf", std::numeric_limits<float>::infinity()),
+        UserVariable::BuildVariable("-inf", -std::numeric_limits<float>::infinity())};
     std::string text = Json::ToJson(data);
     std::string error;
     auto back = Json::ToObject<UserData>(text, &error);
