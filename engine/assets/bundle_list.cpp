@@ -3,8 +3,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/core/safe_path.h"
-
 namespace eng {
 
 namespace {
@@ -69,10 +67,6 @@ std::optional<BundleList> BundleList::parse(std::string_view text, std::string& 
         }
         if (fields.size() == 5 && !number(fields[4], e.version)) {
             error = where() + ": version is not a number: '" + std::string(fields[4]) + "'";
-            return std::nullopt;
-        }
-        if (!staysInside(e.fileName)) {
-            error = where() + ": the file name leaves the list's folder: '" + e.fileName + "'";
             return std::nullopt;
         }
         if (list.find(e.name)) {
