@@ -177,13 +177,7 @@ TEST_F(BadInputTest, SceneThatFailsToReadLeavesTheCurrentSceneLoaded) {
         {"BadSettings", json::parse(R"({"settings": [1], "roots": []})")},
         {"BadRoot", json::parse(R"({"roots": [{"name": 1}]})")},
     };
-    scenes.addProvider([&](const std::string& n) -> std::shared_ptr<eng::SceneAsset> {
-        if (!files.count(n)) return nullptr;
-        auto a = std::make_shared<eng::SceneAsset>();
-        a->name = n;
-        a->data = files[n];
-        return a;
-    });
+    scenes.addProvider(sceneFiles(files));
     ASSERT_TRUE(scenes.load("Main"));
     for (const char* bad : {"NameNumber", "BadSettings", "BadRoot"}) {
         std::string error;
