@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kIndexEntry = "index.json";
 constexpr zip_uint64_t kReadChunk = 1 << 20;
+// No asset of a bundle is larger (music streams from its own file); a bigger claim is damage.
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t(256) << 20;
 
 std::string key(std::string_view kind, std::string_view name) {
     return std::string(kind) + ":" + std::string(name);
@@ -199,6 +201,11 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view entry, st
     zip_stat_init(&st);
     if (zip_stat(archive_, n.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
         error = "bundle " + (name_.empty() ? origin_ : name_) + " has no entry " + n;
+        return std::nullopt;
+    }
+    if (st.size > kMaxEntryBytes) {
+        error = "damaged entry " + n + " (from " + origin_ + "): it claims " +
+                std::to_string(st.size) + " bytes, more than " + std::to_string(kMaxEntryBytes);
         return std::nullopt;
     }
     zip_file_t* f = zip_fopen_index(archive_, st.index, 0);

@@ -89,11 +89,12 @@ z = io.BytesIO()
 with zipfile.ZipFile(z, "w", zipfile.ZIP_STORED) as zz:
     zz.writestr("index.json", json.dumps({"bundle": "b", "assets": [{"name": "t", "kind": "text", "entry": "e"}]}))
     zz.writestr("e", "abc")
-raw = bytearray(z.getvalue())
-for sig, off in ((b"PK\x03\x04", 22), (b"PK\x01\x02", 24)):
-    at = raw.rfind(sig)
-    raw[at + off:at + off + 4] = struct.pack("<I", 0xFFFFFFF0)
-put("bundle_bytes", "claims-4gb", bytes(raw))
+for name, claim in (("claims-4gb", 0xFFFFFFF0), ("claims-200mb", 200 << 20)):
+    raw = bytearray(z.getvalue())
+    for sig, off in ((b"PK\x03\x04", 22), (b"PK\x01\x02", 24)):
+        at = raw.rfind(sig)
+        raw[at + off:at + off + 4] = struct.pack("<I", claim)
+    put("bundle_bytes", name, bytes(raw))
 
 # XXTEA.
 put("xxtea_decipher", "short", b"k" * 16 + b"\x01\x02\x03")

@@ -36,6 +36,7 @@ TEST(BadBundle, BadAssetsFailTheirLoadWithTheReason) {
         const char* error;
     } cases[] = {
         {"claims-4gb", "t", "damaged entry e"},
+        {"claims-200mb", "t", "damaged entry e"},  // under the cap: read as the bytes arrive
         {"font-size-huge", "f", "size: expected an integer from 1 to 4096"},
         {"material-types", "m", "effect: expected a text"},
         {"atlas-types", "a", "tag: expected a text"},
