@@ -155,10 +155,12 @@ private:
                std::string_view(",{&;?(=: \t\r\n\"").find(out_[keyStart - 1]) ==
                    std::string_view::npos)
             --keyStart;
+        // Decided before out_ grows: the key is a view into it.
         std::string_view key = std::string_view(out_).substr(keyStart, keyEnd - keyStart);
+        bool secret = !key.empty() && IsSecretKey(key, extra_);
         out_ += '=';
         ++i_;
-        if (key.empty() || !IsSecretKey(key, extra_)) return;
+        if (!secret) return;
         std::size_t v = i_;
         while (v < s_.size() && s_[v] == ' ') ++v;
         out_.append(s_.substr(i_, v - i_));
