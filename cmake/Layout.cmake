@@ -4,6 +4,15 @@ set(GF_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 add_library(gf_options INTERFACE)
 target_compile_options(gf_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${GF_WARNINGS}>)
 target_include_directories(gf_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(GF_FUZZ)
+  # Every library instrumented for coverage and checked by ASan and UBSan; the fuzz programs
+  # link libFuzzer's driver themselves (tests/fuzz).
+  # (clang 14 cannot emit the "function" check for coroutine frames under coverage.)
+  target_compile_options(gf_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize=function -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(gf_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(GF_SANITIZE)
   target_compile_options(gf_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(gf_options INTERFACE -fsanitize=address,undefined)

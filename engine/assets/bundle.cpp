@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kIndexEntry = "index.json";
 constexpr zip_uint64_t kReadChunk = 1 << 20;
+// No asset of a bundle is larger (music streams from its own file); a bigger claim is damage.
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t(256) << 20;
 
 std::string key(std::string_view kind, std::string_view name) {
     return std::string(kind) + ":" + std::string(name);
@@ -201,6 +203,11 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view entry, st
         error = "bundle " + (name_.empty() ? origin_ : name_) + " has no entry " + n;
         return std::nullopt;
     }
+    if (st.size > kMaxEntryBytes) {
+        error = "damaged entry " + n + " (from " + origin_ + "): it claims " +
+                std::to_string(st.size) + " bytes, more than " + std::to_string(kMaxEntryBytes);
+        return std::nullopt;
+    }
     zip_file_t* f = zip_fopen_index(archive_, st.index, 0);
     if (!f) {
         error = "cannot read " + n + " in bundle " + origin_ + ": " + zip_strerror(archive_);
@@ -212,8 +219,8 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view entry, st
     out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, kReadChunk)));
     zip_int64_t got = 0;
     while (static_cast<zip_uint64_t>(got) < st.size) {
-        std::size_t want =
-            static_cast<std::size_t>(std::min<zip_uint64_t>(st.size - zip_uint64_t(got), kReadChunk));
+        std::size_t want = static_cast<std::size_t>(
+            std::min<zip_uint64_t>(st.size - zip_uint64_t(got), kReadChunk));
         out.resize(static_cast<std::size_t>(got) + want);
         zip_int64_t n = zip_fread(f, out.data() + got, want);
         if (n <= 0) {

@@ -104,10 +104,10 @@ std::shared_ptr<Asset> atlas(Bundle& bundle, const BundleIndexEntry& e,
     for (auto& sj : member(*j, "sprites", true)) {
         auto s = std::make_shared<Sprite>();
         int page = 0;
-        if (!sj.is_object() || !readText(sj, "name", s->name, error) ||
-            !readInt(sj, "page", page, 0, 1'000'000, error)) {
-            error = "atlas sprite entries need a text name and a page number" +
-                    (error.empty() ? "" : " (" + error + ")");
+        std::string why = "not an object";
+        if (!sj.is_object() || !readText(sj, "name", s->name, why) ||
+            !readInt(sj, "page", page, 0, 1'000'000, why)) {
+            error = "atlas sprite entries need a text name and a page number (" + why + ")";
             return nullptr;
         }
         if (std::size_t(page) >= a->pages.size()) {
@@ -138,10 +138,11 @@ std::shared_ptr<Asset> sprite(Bundle& bundle, const BundleIndexEntry& e,
     auto s = std::make_shared<Sprite>();
     s->name = e.name;
     std::string textureName;
-    if (!j->is_object() || !readText(*j, "texture", textureName, error)) {
-        if (error.empty()) error = "a sprite is a JSON object";
+    if (!j->is_object()) {
+        error = "a sprite is a JSON object";
         return nullptr;
     }
+    if (!readText(*j, "texture", textureName, error)) return nullptr;
     s->texture = bundle.load<Texture>(textureName, &error);
     if (!s->texture || !readSprite(*j, *s, error)) return nullptr;
     return s;
@@ -173,10 +174,11 @@ std::shared_ptr<Asset> audio(Bundle&, const BundleIndexEntry& e, std::vector<std
     } else if (e.meta.contains("length")) {
         float length = 0;
         int frequency = 44100, channels = 2;
-        if (!readFloat(e.meta, "length", length, error) || length < 0 ||
-            !readInt(e.meta, "frequency", frequency, 1, 1'000'000, error) ||
-            !readInt(e.meta, "channels", channels, 1, 64, error)) {
-            if (error.empty()) error = "length: expected a number not below 0";
+        std::string why = "length: expected a number not below 0";
+        if (!readFloat(e.meta, "length", length, why) || length < 0 ||
+            !readInt(e.meta, "frequency", frequency, 1, 1'000'000, why) ||
+            !readInt(e.meta, "channels", channels, 1, 64, why)) {
+            error = why;
             return nullptr;
         }
         c->length = length;

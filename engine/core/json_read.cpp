@@ -55,6 +55,27 @@ std::optional<json> parseJson(std::span<const std::uint8_t> bytes, std::string& 
                         error);
 }
 
+bool nestingWithin(std::string_view text, int max) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 bool toFloat(const json& value, float& out) {
     if (!value.is_number()) return false;
     double d = value.get<double>();

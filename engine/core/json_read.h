@@ -25,6 +25,9 @@ namespace eng {
 inline constexpr int kMaxJsonDepth = 256;
 
 std::optional<nlohmann::json> parseJson(std::string_view text, std::string& error);
+// True when no bracket in the text (outside quoted texts) opens deeper than max levels; for
+// readers that parse with other means.
+bool nestingWithin(std::string_view text, int max = kMaxJsonDepth);
 std::optional<nlohmann::json> parseJson(std::span<const std::uint8_t> bytes, std::string& error);
 
 // Member reads: true when the member is absent or null (out keeps its value) or read; false with

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/json_read.h"
 #include "engine/core/log.h"
@@ -31,8 +31,8 @@ std::string readEntry(const nlohmann::json& v, const std::string& key, Values& o
     if (!t.is_string()) return where + ".t: expected a text";
     int i = 0;
     float f = 0;
-    if (t == "i" && toInt(value, i, std::numeric_limits<int>::min(),
-                          std::numeric_limits<int>::max()))
+    if (t == "i" &&
+        toInt(value, i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
         out[key] = i;
     else if (t == "f" && toFloat(value, f))
         out[key] = f;
@@ -117,7 +117,6 @@ void Prefs::load() {
     }
     values_ = std::move(read);
 }
-
 
 int Prefs::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/json_read.h"
 #include "engine/core/log.h"
@@ -459,8 +459,9 @@ std::shared_ptr<Object> buildNode(const json& node, const std::string& where,
     };
     expect("active", node.value("active", json(true)).is_boolean(), "a boolean");
     int layer = 0;
-    expect("layer", !node.contains("layer") || toInt(node["layer"], layer, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()),
+    expect("layer",
+           !node.contains("layer") || toInt(node["layer"], layer, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max()),
            "an integer");
     expect("tag", node.value("tag", json("")).is_string(), "a string");
     if (auto it = node.find("active"); it != node.end() && it->is_boolean())

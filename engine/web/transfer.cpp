@@ -1,5 +1,7 @@
 #include "engine/web/transfer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <system_error>
 
@@ -62,7 +64,12 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
     curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request stays secure: its redirects may only lead to https.
+    bool secure = url_.size() >= 8 &&
+                  std::equal(url_.begin(), url_.begin() + 8, "https://", [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) == b;
+                  });
+    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());

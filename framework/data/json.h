@@ -19,8 +19,10 @@
 // Text rules: no whitespace; floats with at most 7 significant digits and doubles with at most 15
 // in the shortest form ("1", "0.5", "1E+15"); dictionary keys written as values (a text key
 // quoted, a number key not). Quotes, backslashes and control characters in texts are escaped
-// as JSON does and decoded on reading, so any text survives a round trip. Text that breaks off
-// inside a value is refused, so a cut-off file is never taken for a shorter one.
+// as JSON does and decoded on reading, so any text survives a round trip. Floats that are not
+// finite are written "NaN", "Infinity" and "-Infinity" and read back as themselves. Text that
+// breaks off inside a value, or nests deeper than eng::kMaxJsonDepth, is refused, so a cut-off
+// file is never taken for a shorter one.
 #pragma once
 
 #include <cstdint>

@@ -132,9 +132,8 @@ private:
         }
         // A value: records inside it are masked too.
         std::string decoded = decodeJsonString(raw);
-        std::string masked = nesting_ < kMaxStringNesting
-                                 ? Masker(decoded, extra_, nesting_ + 1).run()
-                                 : decoded;
+        std::string masked =
+            nesting_ < kMaxStringNesting ? Masker(decoded, extra_, nesting_ + 1).run() : decoded;
         if (masked != decoded) {
             std::string quoted;
             json_text::appendString(quoted, masked);
@@ -153,12 +152,15 @@ private:
         while (keyEnd > 0 && out_[keyEnd - 1] == ' ') --keyEnd;
         std::size_t keyStart = keyEnd;
         while (keyStart > 0 && keyEnd - keyStart < kMaxKeyLength &&
-               std::string_view(",{&;?( \t\r\n\"").find(out_[keyStart - 1]) == std::string_view::npos)
+               std::string_view(",{&;?(=: \t\r\n\"").find(out_[keyStart - 1]) ==
+                   std::string_view::npos)
             --keyStart;
+        // Decided before out_ grows: the key is a view into it.
         std::string_view key = std::string_view(out_).substr(keyStart, keyEnd - keyStart);
+        bool secret = !key.empty() && IsSecretKey(key, extra_);
         out_ += '=';
         ++i_;
-        if (key.empty() || !IsSecretKey(key, extra_)) return;
+        if (!secret) return;
         std::size_t v = i_;
         while (v < s_.size() && s_[v] == ' ') ++v;
         out_.append(s_.substr(i_, v - i_));
@@ -181,7 +183,8 @@ private:
 }  // namespace
 
 bool IsSecretKey(std::string_view key, Extra extra) {
-    if (std::any_of(extra.begin(), extra.end(), [&](std::string_view e) { return sameText(e, key); }))
+    if (std::any_of(extra.begin(), extra.end(),
+                    [&](std::string_view e) { return sameText(e, key); }))
         return true;
     auto w = words(key);
     return std::any_of(w.begin(), w.end(), secretWord);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "framework/data/secret_mask.h"
 #include "sdk/core/value_text.h"
@@ -30,6 +31,13 @@ AnswerData FromJson(const Json& j) {
     std::map<std::string, std::string, std::less<>> values;
     for (auto& [k, v] : j.items()) values[k] = ValueAsText(v);
     return AnswerData(std::move(values));
+}
+
+// Answers come from outside: nesting is bounded like every other reader's. A text that does
+// not parse reads as the null record.
+Json ParseAnswer(std::string_view data) {
+    if (!eng::nestingWithin(data)) return Json(Json::value_t::discarded);
+    return Json::parse(data, nullptr, false);
 }
 
 template <class T>
@@ -62,14 +70,14 @@ std::string AnswerData::ToString() const {
 AnswerData Util::DataParse(std::string_view data,
                            std::initializer_list<std::string_view> secretKeys) {
     eng::log::info("get callback data: " + gf::MaskSecrets(data, secretKeys));
-    return FromJson(Json::parse(data, nullptr, false));
+    return FromJson(ParseAnswer(data));
 }
 
 std::vector<AnswerData> Util::DataParses(std::string_view data,
                                          std::initializer_list<std::string_view> secretKeys) {
     eng::log::info("DataParses:get callback data: " + gf::MaskSecrets(data, secretKeys));
     std::vector<AnswerData> out;
-    auto j = Json::parse(data, nullptr, false);
+    auto j = ParseAnswer(data);
     if (!j.is_array()) return out;
     for (auto& e : j) out.push_back(FromJson(e));
     return out;

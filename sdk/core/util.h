@@ -5,8 +5,8 @@
 //   d.Text("missing") -> ""         a missing key reads as the empty text
 //   Util::DataParse("oops").IsNull() -> true, and it reads as a record without keys
 //
-// Each parse writes its input to the log, with secrets masked (framework/data/secret_mask.h); an answer
-// whose own keys are secret passes them as extra keys.
+// Each parse writes its input to the log, with secrets masked (framework/data/secret_mask.h); an
+// answer whose own keys are secret passes them as extra keys.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/json_read.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_entry.h"
 
@@ -60,6 +61,10 @@ std::optional<JsonTree> ConfigRead::Parse(const std::string& name, const std::st
     auto at = text.find(open);
     if (at == std::string::npos) {
         CLog::Error(fmt::format("配置文件[{}]格式错误: 没有\"{}\"", name, open));
+        return std::nullopt;
+    }
+    if (!eng::nestingWithin(std::string_view(text).substr(at))) {
+        CLog::Error(fmt::format("配置文件[{}]格式错误: 嵌套超过{}层", name, eng::kMaxJsonDepth));
         return std::nullopt;
     }
     std::istringstream in(text.substr(at));

@@ -1,5 +1,7 @@
 #include "framework/kernel/download/download_agent.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -47,7 +49,8 @@ StartTaskStatus DownloadAgent::Start(std::shared_ptr<DownloadTask> task) {
         fs::path dir = fs::path(Task->DownloadPath).parent_path();
         if (!dir.empty() && !fs::exists(dir)) fs::create_directories(dir);
         file_.open(temp, std::ios::binary | std::ios::trunc);
-        if (!file_) throw std::runtime_error("cannot write " + temp.string());
+        if (!file_)
+            throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
         savedLength_ = startLength_ = downloadedLength_ = 0;
         if (DownloadAgentStart) DownloadAgentStart(*this);
         if (!helper_) throw std::runtime_error("the download helper is gone");

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "engine/core/core.h"
 
@@ -17,3 +20,14 @@ protected:
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     eng::Player player{{.headless = true, .persistentDir = dir_, .logToFile = false}};
 };
+
+// A scene provider serving scene data by name from a table the test keeps alive.
+inline eng::Scenes::Provider sceneFiles(std::map<std::string, nlohmann::json>& files) {
+    return [&files](const std::string& n) -> std::shared_ptr<eng::SceneAsset> {
+        if (!files.count(n)) return nullptr;
+        auto a = std::make_shared<eng::SceneAsset>();
+        a->name = n;
+        a->data = files[n];
+        return a;
+    };
+}

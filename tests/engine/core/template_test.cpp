@@ -140,13 +140,7 @@ TEST_F(TemplateTest, ScenesLoadSingleAndAdditiveKeepingPersistentObjects) {
         {"Main", json::parse(R"({"name": "Main", "settings": {"gravity": -9.8}, "roots": [{"name": "Board"}]})")},
         {"Extra", json::parse(R"({"name": "Extra", "roots": [{"name": "Popup"}]})")},
     };
-    scenes.addProvider([&](const std::string& n) -> std::shared_ptr<eng::SceneAsset> {
-        if (!files.count(n)) return nullptr;
-        auto a = std::make_shared<eng::SceneAsset>();
-        a->name = n;
-        a->data = files[n];
-        return a;
-    });
+    scenes.addProvider(sceneFiles(files));
     std::vector<std::string> loaded;
     scenes.onLoaded([&](eng::Scene& s, eng::LoadSceneMode) { loaded.push_back(s.name()); });
     auto keep = eng::Object::create("Keep");

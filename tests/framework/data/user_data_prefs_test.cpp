@@ -181,8 +181,14 @@ TEST_F(UserDataPrefsTest, CorruptFileIsKeptAside) {
         {"{\"UserDataList\":[{\"Key\":\"a\"", "cut off"},
         {"garbage", "not JSON"},
         {"", "empty"},
+        {"[}", "a brace for an array element"},
+        {"{\"UserDataList\":[}", "a brace for the list's element"},
+        {"{\"UserDataList\":[{\"Key\":\"a\",\"FloatVar\":1E+39}]}", "no float"},
     };
-    for (auto [content, what] : files) {
+    const std::string deep(100000, '[');
+    std::vector<std::pair<const char*, const char*>> all(std::begin(files), std::end(files));
+    all.emplace_back(deep.c_str(), "nested 100000 deep");
+    for (auto [content, what] : all) {
         fs::remove_all(dir_);
         ASSERT_TRUE(gf::fileio::writeText(file(), content));
         restart();

@@ -205,6 +205,34 @@ TEST_F(DeviceTest, UnreadableProfileIsReportedAndDefaultsServe) {
     EXPECT_EQ(CallStatic<std::string>(kCommon, "getPackageName"), "com.example.game");
 }
 
+TEST_F(DeviceTest, WrongTypedProfileMembersAreRefusedWithTheirPath) {
+    fs::create_directories(dir_);
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"ads":"x"})", "ads: expected an object, found a text"},
+        {R"({"answerDelaySeconds":"x"})", "answerDelaySeconds: expected a number, found a text"},
+        {R"({"answerDelaySeconds":1e300})", "answerDelaySeconds: expected seconds from 0 to 3600"},
+        {R"({"startGame":{"delaySeconds":-1}})", "startGame.delaySeconds: expected seconds"},
+        {R"({"values":{"getAppChannelId":1.5}})", "values.getAppChannelId: expected an integer"},
+        {R"({"ads":null})", "ads: missing"},
+        {R"({"tools":{"redeemCodes":[1]}})", "tools.redeemCodes[0]: expected an object"},
+        {R"({"tools":{"redeemCodes":[{"id":"x"}]}})", "tools.redeemCodes[0].id: expected a number"},
+    };
+    for (const auto& c : cases) {
+        fs::path file = dir_ / "profile.json";
+        std::ofstream(file) << c.text;
+        std::string error;
+        EXPECT_TRUE(plat::Device::loadProfile(file, error).is_null()) << c.text;
+        EXPECT_NE(error.find(file.string() + ": " + c.error), std::string::npos) << error;
+    }
+    fs::path deep = dir_ / "deep.json";
+    std::ofstream(deep) << std::string(100000, '[');
+    std::string error;
+    EXPECT_TRUE(plat::Device::loadProfile(deep, error).is_null());
+}
+
 }  // namespace
 
 TEST_F(DeviceTest, CheckAssetExistAnswersForFilesOfTheContentFolderOnly) {

@@ -1,0 +1,125 @@
+// The saved-data reader and the log's masking against bad bytes: each case ends with a clear
+// error (or an unchanged text), never a hang, a crash or a deep recursion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/json_read.h"
+#include "framework/data/secret_mask.h"
+#include "framework/data/user_data_prefs.h"
+
+namespace gf {
+namespace {
+
+TEST(LenientReaderBadInput, RefusedWithTheReason) {
+    struct Case {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"[}", "a } where an array element was expected"},
+        {R"({"UserDataList":[})", "a } where an array element was expected"},
+        {std::string(100000, '['), "nested deeper than"},
+        {[] {
+             std::string t;
+             for (int i = 0; i < 50000; ++i) t += "{\"a\":";
+             return t;
+         }(),
+         "nested deeper than"},
+        {R"({"UserDataList":[{"Key":"Da)", "ends inside"},
+        {R"({"a":12x})", "is not a number"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Json::ToObject(c.text, &error)) << c.text.substr(0, 40);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text.substr(0, 40) << ": " << error;
+    }
+    // Exactly at the bound still reads.
+    std::string deepest(eng::kMaxJsonDepth, '[');
+    deepest += std::string(eng::kMaxJsonDepth, ']');
+    EXPECT_TRUE(Json::ToObject(deepest));
+}
+
+TEST(LenientReaderBadInput, EveryCutOfAValidFileIsRefused) {
+    const std::string valid =
+        R"({"UserDataList":[{"Key":"Day","StrVar":"a\"b","IntVar":3,"FloatVar":0.5},{"Key":"X","StrVar":null,"IntVar":-1,"FloatVar":1E+15}]})";
+    ASSERT_TRUE(Json::ToObject<UserData>(valid));
+    for (std::size_t n = 0; n < valid.size(); ++n) {
+        std::string error;
+        auto cut = Json::ToObject<UserData>(valid.substr(0, n), &error);
+        EXPECT_FALSE(cut) << n;
+        EXPECT_FALSE(error.empty()) << n;
+    }
+}
+
+TEST(LenientReaderBadInput, WrittenNonFiniteNumbersReadBackAsThemselves) {
+    UserData data;
+    data.UserDataList = {
+        UserVariable::BuildVariable("nan", std::numeric_limits<float>::quiet_NaN()),
+        UserVariable::BuildVariable("inf", std::numeric_limits<float>::infinity()),
+        UserVariable::BuildVariable("-inf", -std::numeric_limits<float>::infinity())};
+    std::string text = Json::ToJson(data);
+    std::string error;
+    auto back = Json::ToObject<UserData>(text, &error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->UserDataList.size(), 3u);
+    EXPECT_TRUE(std::isnan(back->UserDataList[0].FloatVar));
+    EXPECT_EQ(back->UserDataList[1].FloatVar, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(back->UserDataList[2].FloatVar, -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Json::ToJson(*back), text);
+    // A lower-case "nan" is still the lenient null.
+    EXPECT_TRUE(Json::ToObject(R"({"a":nan})")->at("a").is_null());
+}
+
+TEST(LenientReaderBadInput, NumbersOutsideTheirFieldsRangeAreRefused) {
+    for (const char* text : {R"({"UserDataList":[{"Key":"a","FloatVar":1E+39}]})",
+                             R"({"UserDataList":[{"Key":"a","IntVar":1E+30}]})",
+                             R"({"UserDataList":[{"Key":"a","IntVar":99999999999}]})"}) {
+        std::string error;
+        EXPECT_FALSE(Json::ToObject<UserData>(text, &error)) << text;
+        EXPECT_NE(error.find("is not a number of its field's type"), std::string::npos) << error;
+    }
+}
+
+TEST(SecretMaskBadInput, MasksOnlyTheValuesOfSecretKeys) {
+    struct Case {
+        const char* text;
+        const char* masked;
+    } cases[] = {
+        {R"({"token":"abc")", R"({"token":"***")"},
+        {R"({"token":"abc)", R"({"token":"***)"},
+        {"{token = abc}", "{token = ***}"},
+        {"{token=abc, uid=1}", "{token=***, uid=1}"},
+        {"token=abc&uid=1", "token=***&uid=1"},
+        {R"({"Token":"a","accessToken":"b","sessionKey":"c","SESSION_ID":"d"})",
+         R"({"Token":"***","accessToken":"***","sessionKey":"***","SESSION_ID":"***"})"},
+        {R"({"clientSecret":"a","sign":"b","orderSign":"c","signature":"d","CdkCode":"e","redeemCode":"f"})",
+         R"({"clientSecret":"***","sign":"***","orderSign":"***","signature":"***","CdkCode":"***","redeemCode":"***"})"},
+        {R"({"unionPassword":"x","pwd":1})", R"({"unionPassword":"***","pwd":"***"})"},
+        // Near misses stay: a result code, a design flag, a signal.
+        {R"({"code":"0","getDesignModeStatic":1,"signal":2,"msg":"ok"})",
+         R"({"code":"0","getDesignModeStatic":1,"signal":2,"msg":"ok"})"},
+        {R"({ "token" : "abc" , "uid":7 })", R"({ "token" : "***" , "uid":7 })"},
+        {R"({"token":null})", R"({"token":null})"},
+        {R"({"userInfo":"{userName=Li, password=x1, userId=9}"})",
+         R"({"userInfo":"{userName=Li, password=***, userId=9}"})"},
+        {"plain text = nothing", "plain text = nothing"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.text), c.masked) << c.text;
+    EXPECT_EQ(MaskSecrets(R"({"MSG":"x"})", {"msg"}), R"({"MSG":"***"})");
+}
+
+TEST(SecretMaskBadInput, DeepOrLongTextsAreScannedWithoutRecursion) {
+    std::string deep(200000, '[');
+    EXPECT_EQ(MaskSecrets(deep), deep);
+    std::string objects;
+    for (int i = 0; i < 50000; ++i) objects += "{\"token\":";
+    objects += "\"x\"";
+    EXPECT_EQ(MaskSecrets(objects).substr(objects.size() - 12), "{\"token\":\"***\"");
+    std::string pairs;
+    for (int i = 0; i < 50000; ++i) pairs += "a=";
+    EXPECT_EQ(MaskSecrets(pairs), pairs);
+}
+
+}  // namespace
+}  // namespace gf
