@@ -6,6 +6,7 @@
 #include "engine/render/render.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/core/update_manager.h"
 #include "framework/kernel/startup/startup_game_start.h"
 #include "framework/media/lang/game_frame_lang.h"
@@ -24,7 +25,7 @@ void askInEnglish() {
 }
 
 eng::Routine ask() {
-    co_await eng::wait::until([] { return gf::StartupGameStart::startCount > 0; });
+    co_await eng::wait::until([] { return gf::GameStartEntry::GameStarts > 0; });
     gf::LangModule::LangTypeStatic = gf::ELangType::ZH_CN;
     gf::ConfirmTips::ShowConfirm(gf::GameFrameLang::Get(gf::GameFrameLangKey::UnFinishOrderTips),
                                  askInEnglish, [] { eng::log::info("Confirm demo: 取消"); });
@@ -38,7 +39,7 @@ int runConfirmDemo(eng::Player& player, const Options& o) {
     std::int64_t frames = o.frames;
     if (o.headless) {
         // Up to the dialog, then "确认", which asks again in English.
-        while (gf::StartupGameStart::startCount == 0 && player.time().frameCount < 2000)
+        while (gf::GameStartEntry::GameStarts == 0 && player.time().frameCount < 2000)
             player.runFrames(1);
         player.runFrames(40);  // the open animation
         // btnTrue is the first button found.

@@ -9,6 +9,7 @@
 #include "engine/render/render.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/update_manager.h"
 #include "framework/kernel/startup/startup_game_start.h"
@@ -149,7 +150,7 @@ eng::Vec2 screenCentre(eng::Object* o) {
 }
 
 eng::Routine openPanel(std::shared_ptr<FxDemo> demo) {
-    co_await eng::wait::until([] { return gf::StartupGameStart::startCount > 0; });
+    co_await eng::wait::until([] { return gf::GameStartEntry::GameStarts > 0; });
     game::AudioControl::I().OnInit();
     auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
     auto& ab = gf::GameFrameEntry::GetModule<gf::AssetbundleModule>();

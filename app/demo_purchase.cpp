@@ -7,6 +7,7 @@
 #include "engine/core/core.h"
 #include "engine/render/render.h"
 #include "engine/render/renderer.h"
+#include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/startup/startup_game_start.h"
 #include "framework/media/lang/lang_module.h"
 #include "platform/device/device.h"
@@ -42,7 +43,7 @@ int runPurchaseDemo(eng::Player& player, const Options& o) {
     if (auto* device = plat::Device::of(player))
         device->patchProfile({{"values", {{"isSupportPayStatic", true}}},
                               {"purchase", {{"outcomes", {{{"outcome", "timeout"}}}}}}});
-    while (gf::StartupGameStart::startCount == 0 && player.time().frameCount < 2000)
+    while (gf::GameStartEntry::GameStarts == 0 && player.time().frameCount < 2000)
         player.runFrames(1);
     gf::LangModule::LangTypeStatic = gf::ELangType::ZH_CN;
     DemoShop shop;

@@ -6,6 +6,7 @@
 #include "engine/render/render.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/core/update_manager.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/startup_game_start.h"
@@ -24,7 +25,7 @@ void ask() {
 }
 
 eng::Routine askWhenStarted() {
-    co_await eng::wait::until([] { return gf::StartupGameStart::startCount > 0; });
+    co_await eng::wait::until([] { return gf::GameStartEntry::GameStarts > 0; });
     ask();
 }
 
@@ -65,7 +66,7 @@ int runRatingDemo(eng::Player& player, const Options& o) {
         player.run(frames);
         return 0;
     }
-    while (gf::StartupGameStart::startCount == 0 && player.time().frameCount < 2000)
+    while (gf::GameStartEntry::GameStarts == 0 && player.time().frameCount < 2000)
         player.runFrames(1);
     gf::LangModule::LangTypeStatic = gf::ELangType::ZH_CN;
     ask();

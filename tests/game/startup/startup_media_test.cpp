@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
+#include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
@@ -59,10 +60,10 @@ protected:
         sdk::LinkStartup();
         gf::APPInfo::InitializeApp();
         gf::Startup::LoadLoaderScene();
-        const int before = gf::StartupGameStart::startCount;
-        for (int i = 0; gf::StartupGameStart::startCount == before && i < 1500; ++i)
+        const int before = gf::GameStartEntry::GameStarts;
+        for (int i = 0; gf::GameStartEntry::GameStarts == before && i < 1500; ++i)
             player.frame();
-        ASSERT_GT(gf::StartupGameStart::startCount, before);
+        ASSERT_GT(gf::GameStartEntry::GameStarts, before);
         game::AudioControl::I().OnInit();  // the game's start registers it with the others
     }
 
