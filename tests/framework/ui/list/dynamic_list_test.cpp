@@ -264,3 +264,31 @@ TEST(DynamicList, MissingTemplateIsLoggedAndTheFrameGoesOn) {
 
 }  // namespace
 }  // namespace gf::test
+
+namespace gf::test {
+namespace {
+
+TEST(DynamicList, ScrollFlagsAndRecycling) {
+    struct Case {
+        int count;
+        bool keepScroll, vertical;
+    } cases[] = {{3, false, false}, {3, true, true}, {300, false, true}};
+    for (auto& c : cases) {
+        ListFixture f;
+        f.list->keepScroll = c.keepScroll;
+        f.init(c.count);
+        EXPECT_EQ(f.scroll->vertical, c.vertical) << c.count << c.keepScroll;
+        EXPECT_FALSE(f.scroll->horizontal);
+    }
+    // Destroying the list returns every item object to the pool.
+    ListFixture f;
+    f.init(300);
+    eng::Object* prefab = f.list->prefabItem.get();
+    int live = f.list->renderCount();
+    eng::destroy(f.list);
+    f.player.runFrames(1);
+    EXPECT_EQ(GameObjectPoolControl::I().FreeCount(prefab), live);
+}
+
+}  // namespace
+}  // namespace gf::test
