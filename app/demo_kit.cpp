@@ -313,7 +313,7 @@ int runKitDemo(eng::Player& player, const Options& o) {
     }
     player.run(frames);
     gf::GameFrameEntry::Shutdown();
-    gf::GameObjectPoolControl::OnDispose();
+    if (gf::GameObjectPoolControl::HasInstance()) gf::GameObjectPoolControl::I().OnDispose();
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 #include "framework/kernel/startup/game_start_entry.h"
+#include "tests/common/frames_until.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
@@ -64,6 +65,10 @@ protected:
         for (int i = 0; gf::GameStartEntry::GameStarts == before && i < 1500; ++i)
             player.frame();
         ASSERT_GT(gf::GameStartEntry::GameStarts, before);
+        // The game's start loads the level scene; what is shown before it would leave with
+        // the scene it was shown in.
+        ASSERT_TRUE(::test::FramesUntil([this] { player.frame(); },
+                                        [] { return eng::scenes().active().name() == "LevelScene"; }));
         game::AudioControl::I().OnInit();  // the game's start registers it with the others
     }
 
@@ -102,6 +107,14 @@ TEST_F(StartupMediaTest, ChainStartsAndEndsAudioAndEffects) {
     EXPECT_EQ(once->GetAudioSource()->volume(), 0);
     ASSERT_TRUE(node->Action(music) && node->Action(music)->GetAudioSource());
     EXPECT_GT(node->Action(music)->GetAudioSource()->volume(), 0);
+    // The effect's template loads on a worker: wait in real time with frames that take no
+    // game time, so its lifetime does not run out meanwhile.
+    ::test::FramesUntil(
+        [this] {
+            player.setNextFrameTime(0);
+            player.frame();
+        },
+        [&] { return fx->Get(uid) && fx->Get(uid)->Object(); });
     ASSERT_TRUE(fx->Get(uid) && fx->Get(uid)->Object());
     EXPECT_EQ(fx->Get(uid)->Object()->parent(), fx->UIEffectRoot());
     EXPECT_EQ(fx->UIEffectRoot()->parent(), ui->CanvasObject());
