@@ -4,6 +4,7 @@
 // server; load groups.
 #include <fstream>
 
+#include "tests/common/frames_until.h"
 #include "engine/assets/package.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
@@ -128,13 +129,13 @@ protected:
         bool done = false;
         GameFrameEntry::Initialize(
             yo, [&] { done = true; }, Args::Of(static_cast<int>(mode), 0));
-        for (int i = 0; i < 10 && !done; ++i) player->runFrames(1);
+        RunUntil([&] { return done; });
         EXPECT_TRUE(yo.IsInit) << Joined();
         return yo;
     }
-    bool RunUntil(const std::function<bool()>& ready, int frames = 60) {
-        for (int i = 0; i < frames && !ready(); ++i) player->runFrames(1);
-        return ready();
+    // Loads finish on a worker, in real time.
+    bool RunUntil(const std::function<bool()>& ready) {
+        return ::test::FramesUntil([this] { player->runFrames(1); }, ready);
     }
     // The first location of the package's manifest with that prefix and suffix, other than
     // `not`.
@@ -273,7 +274,7 @@ TEST_P(PackageModeOn, TheStartChainTakesTheAssetPackageModule) {
     auto main = eng::Object::create("GameStart");
     main->add<PackageGameStart>();
     main->add<GameStartEntry>();
-    ASSERT_TRUE(RunUntil([] { return PackageGameStart::started; }, 300)) << Joined();
+    ASSERT_TRUE(RunUntil([] { return PackageGameStart::started; })) << Joined();
     auto* yo = GameFrameEntry::HaveModule<YOResourcesModule>();
     ASSERT_NE(yo, nullptr);
     EXPECT_EQ(yo->PlayMode(), eng::pkg::PlayMode::Host) << "start-up asks for the host mode";
