@@ -19,6 +19,53 @@ bool SortKey::operator<(const SortKey& o) const {
            std::tie(o.cameraDepth, o.layer, o.order, o.sequence);
 }
 
+DrawItem& RenderQueue::push(SortKey key) {
+    if (spareItems_.empty()) {
+        items_.push_back({key, {}});
+    } else {
+        items_.push_back(std::move(spareItems_.back()));
+        spareItems_.pop_back();
+        items_.back().key = key;
+    }
+    return items_.back();
+}
+
+DrawBatch& RenderQueue::addBatch(DrawItem& item, std::shared_ptr<Texture> texture,
+                                 std::shared_ptr<Material> material) {
+    std::vector<Vertex> verts;
+    if (!spareVertices_.empty()) {
+        verts = std::move(spareVertices_.back());
+        spareVertices_.pop_back();
+    }
+    item.batches.push_back({std::move(texture), std::move(material), std::move(verts)});
+    return item.batches.back();
+}
+
+void RenderQueue::reset() {
+    for (auto& item : items_) {
+        for (auto& b : item.batches) {
+            b.vertices.clear();
+            spareVertices_.push_back(std::move(b.vertices));
+        }
+        item.batches.clear();
+        spareItems_.push_back(std::move(item));
+    }
+    items_.clear();
+    sequence_ = 0;
+}
+
+const std::vector<std::uint32_t>& RenderQueue::sorted() {
+    order_.resize(items_.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const SortKey &ka = items_[a].key, &kb = items_[b].key;
+        if (ka < kb) return true;
+        if (kb < ka) return false;
+        return a < b;
+    });
+    return order_;
+}
+
 // One uploaded texture plus its recoloured variants, owned through Texture::gpu.
 struct Renderer::Gpu {
     SDL_Renderer* owner = nullptr;  // cleared when the renderer goes first
@@ -107,6 +154,7 @@ void Renderer::resize(int width, int height) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
+    pending_ = false;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -129,6 +177,15 @@ int Renderer::addEventListener(std::function<void(const SDL_Event&)> listener) {
 void Renderer::removeEventHook(int id) {
     std::erase_if(hooks_, [&](auto& h) { return h.id == id; });
     std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void Renderer::removeOverlay(int id) {
+    std::erase_if(overlays_, [&](auto& o) { return o.first == id; });
+}
+
+int Renderer::addOverlay(std::function<void()> draw) {
+    overlays_.emplace_back(++ids_, std::move(draw));
+    return ids_;
 }
 
 void Renderer::dispatch(const SDL_Event& e) {
@@ -173,10 +230,19 @@ int Renderer::addSource(std::function<void(RenderQueue&)> source) {
 }
 
 void Renderer::removeSource(int id) {
+    if (inSources_) {
+        removedSources_.push_back(id);
+        return;
+    }
     std::erase_if(sources_, [&](auto& s) { return s.first == id; });
 }
 
 void Renderer::clear(Color c) {
+    pending_ = false;  // whatever was pending is covered anyway
+    clearNow(c);
+}
+
+void Renderer::clearNow(Color c) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     SDL_RenderClear(renderer_);
@@ -184,15 +250,40 @@ void Renderer::clear(Color c) {
 
 void Renderer::renderFrame(float time) {
     if (!renderer_) return;
+    pending_ = false;
     triangles_ = 0;
-    clear(options_.clearColor);
-    RenderQueue queue;
-    auto sources = sources_;
-    for (auto& [id, fn] : sources) fn(queue);
-    std::stable_sort(queue.items_.begin(), queue.items_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
-    for (auto& item : queue.items_)
-        for (auto& batch : item.batches) drawBatch(batch, time);
+    ++lists_;
+    queue_.reset();
+    // By index, uncopied: sources added now run next frame, removals wait for the end.
+    inSources_ = true;
+    const std::size_t n = sources_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::find(removedSources_.begin(), removedSources_.end(), sources_[i].first) ==
+            removedSources_.end())
+            sources_[i].second(queue_);
+    inSources_ = false;
+    for (int id : removedSources_) removeSource(id);
+    removedSources_.clear();
+    queue_.sorted();
+    pendingTime_ = time;
+    pending_ = true;
+    if (!defersRaster()) rasterise();
+}
+
+void Renderer::rasterise() {
+    if (!pending_) return;
+    pending_ = false;
+    clearNow(options_.clearColor);
+    drawList();
+    ++rasterised_;
+    if (defersRaster())
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second();
+}
+
+void Renderer::drawList() {
+    const auto& items = queue_.items();
+    for (std::uint32_t i : queue_.order())
+        for (auto& batch : items[i].batches) drawBatch(batch, pendingTime_);
 }
 
 void Renderer::uploadIfNeeded(const Texture& t) {
@@ -258,6 +349,7 @@ void splitLarge(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<V
 }  // namespace
 
 void Renderer::drawBatch(const DrawBatch& batch, float time) {
+    if (pending_) rasterise();  // drawn over the frame, as when the frame was drawn at once
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
     Effect effect = effectOf(m);
@@ -300,6 +392,7 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
 
 void Renderer::present() {
     if (!renderer_) return;
+    if (!defersRaster()) pending_ = false;
     if (!pendingShot_.empty()) {
         std::string err;
         if (saveScreenshot(pendingShot_, &err))
@@ -312,6 +405,7 @@ void Renderer::present() {
 }
 
 std::vector<std::uint8_t> Renderer::readPixels() const {
+    const_cast<Renderer*>(this)->rasterise();  // a read is what the deferred list waits for
     std::vector<std::uint8_t> px(static_cast<std::size_t>(width_) * height_ * 4);
     if (renderer_)
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4);
@@ -320,6 +414,7 @@ std::vector<std::uint8_t> Renderer::readPixels() const {
 
 Color Renderer::pixel(int x, int y) const {
     if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const_cast<Renderer*>(this)->rasterise();
     std::uint8_t p[4] = {};
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4);

@@ -77,7 +77,7 @@ protected:
                                            [&] { done = true; });
             });
         });
-        for (int i = 0; i < 600 && !done; ++i) Frames(1);
+        FramesUntil([&] { return done; }, 600);
         ASSERT_TRUE(done);
         GameFrameEntry::Start();
     }
@@ -117,14 +117,14 @@ TEST_P(ScreenShapes, TheWindowFitsTheScreenAndAnswersTaps) {
         events.push_back(std::to_string(a.Size()));
     });
     auto window = ui.Show<Demo::ScreenDemoUI>();
-    for (int i = 0; i < 300 && !(window && window->gameObject); ++i) Frames(1);
+    FramesUntil([&] { return window && window->gameObject; }, 300);
     ASSERT_TRUE(window && window->gameObject) << CountLogged("");
     Frames(10);
     auto* top = window->gameObject->find("SafeArea")->get<eng::RectTransform>();
     EXPECT_FLOAT_EQ(top->offsetMax().y, s.topOffset);
     EXPECT_EQ(AppSetting::IsBangs, s.topOffset != 0);
     auto* star = window->Get<eng::Image>("star");
-    for (int i = 0; i < 300 && !star->sprite(); ++i) Frames(1);  // the atlas loads on a worker
+    FramesUntil([&] { return star->sprite() != nullptr; }, 300);  // the atlas loads on a worker
     ASSERT_TRUE(star->sprite()) << Joined();
     EXPECT_EQ(star->sprite()->name, "Star");
 
@@ -177,7 +177,7 @@ TEST_F(ScreenTest, AtlasDataAssetFromItsBundleSetsSpritesByExactName) {
     AtlasExtension::SetSpriteNew(&star, "Star", "ScreenTest", true);
     AtlasExtension::SetSpriteNowNew(&lower, "star", "ScreenTest", false);  // names are exact
     AtlasExtension::SetSpriteNew(&lower, "Star", "NoSuchAtlas", false);
-    for (int i = 0; i < 300 && !star.sprite(); ++i) Frames(1);
+    FramesUntil([&] { return star.sprite() != nullptr; }, 300);
     ASSERT_TRUE(star.sprite()) << Joined();
     EXPECT_EQ(star.sprite()->name, "Star");
     EXPECT_EQ(star.object().get<eng::RectTransform>()->sizeDelta(), (eng::Vec2{96, 96}));
