@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -70,15 +69,16 @@ const std::vector<std::uint32_t>& RenderQueue::sorted() {
 struct Renderer::Gpu {
     SDL_Renderer* owner = nullptr;  // cleared when the renderer goes first
     SDL_Texture* texture = nullptr;
-    std::map<std::string, SDL_Texture*> variants;
+    SDL_Texture* copies[3] = {};  // by TexelCopy, made on first use
     std::uint64_t version = 0;
     void release() {
         if (owner) {
             if (texture) SDL_DestroyTexture(texture);
-            for (auto& [k, t] : variants) SDL_DestroyTexture(t);
+            for (auto* c : copies)
+                if (c) SDL_DestroyTexture(c);
         }
         texture = nullptr;
-        variants.clear();
+        for (auto*& c : copies) c = nullptr;
     }
     ~Gpu() { release(); }
 };
@@ -301,27 +301,25 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->version = t.version;
     if (t.width > 0 && t.height > 0 &&
         t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4))
+    {
         gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
+        ++uploadCount_;
+    }
 }
 
-void* Renderer::textureFor(const Texture* t, const Material* m) {
+void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
     if (!t) return nullptr;
     uploadIfNeeded(*t);
-    auto gpu = std::static_pointer_cast<Gpu>(t->gpu);
-    std::string key = texelVariantKey(m);
-    if (key.empty() || !gpu->texture) return gpu->texture;
-    auto it = gpu->variants.find(key);
-    if (it != gpu->variants.end()) return it->second;
-    // Variants are few per texture (a grey, a bright); a flood of parameter values is capped.
-    if (gpu->variants.size() >= 8) {
-        for (auto& [k, tex] : gpu->variants) SDL_DestroyTexture(tex);
-        gpu->variants.clear();
+    auto* gpu = static_cast<Gpu*>(t->gpu.get());
+    if (copy == TexelCopy::None || !gpu->texture) return gpu->texture;
+    SDL_Texture*& made = gpu->copies[static_cast<int>(copy)];
+    if (!made) {
+        std::vector<std::uint8_t> px = t->pixels;
+        makeTexelCopy(copy, px);
+        made = makeTexture(renderer_, t->width, t->height, px.data());
+        ++uploadCount_;
     }
-    std::vector<std::uint8_t> px = t->pixels;
-    recolourTexels(*m, px);
-    SDL_Texture* v = makeTexture(renderer_, t->width, t->height, px.data());
-    gpu->variants[key] = v;
-    return v;
+    return made;
 }
 
 namespace {
@@ -353,10 +351,10 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
     Effect effect = effectOf(m);
-    auto* tex = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), m));
+    auto* base = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), TexelCopy::None));
     const std::vector<Vertex>* verts = &batch.vertices;
     SDL_RendererInfo info{};
-    if (tex && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         split_.clear();
         for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
             splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
@@ -366,10 +364,14 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     sdlVertices_.resize(n * sizeof(SDL_Vertex));
     auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
     const float h = static_cast<float>(height_);
-    auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend) {
+    auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend,
+                    Color multiply = Color::white(), SDL_Texture* with = nullptr) {
+        SDL_Texture* tex = with ? with : base;
         for (std::size_t i = 0; i < n; ++i) {
             const Vertex& v = (*verts)[i];
-            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a} : v.color;
+            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
+                           : Color{v.color.r * multiply.r, v.color.g * multiply.g,
+                                   v.color.b * multiply.b, v.color.a};
             sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
             sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
             sv[i].tex_coord = {v.uv.x, v.uv.y};
@@ -383,7 +385,14 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
         for (auto& copy : effectCopies(*m, time))
             draw(copy.offset, &copy.color, 1,
                  copy.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    draw({}, nullptr, 1, effect == Effect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // Texture effects leave plain colour alone.
+    effectPasses(base ? m : nullptr, passes_);
+    for (const EffectPass& p : passes_) {
+        SDL_BlendMode blend =
+            p.additive || effect == Effect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        auto* with = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), p.texture));
+        draw({}, nullptr, 1, blend, p.multiply, with);
+    }
     if (effect == Effect::NoiseGlow) {
         float g = glowStrength(*m, time);
         if (g > 0) draw({}, nullptr, g, SDL_BLENDMODE_ADD);

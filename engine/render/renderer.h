@@ -11,6 +11,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/core/math.h"
+#include "engine/render/effects.h"
 #include "engine/render/geometry.h"
 
 struct SDL_Renderer;
@@ -148,6 +149,8 @@ public:
     void requestScreenshot(std::filesystem::path path) { pendingShot_ = std::move(path); }
 
     std::int64_t drawnTriangles() const { return triangles_; }
+    // Textures created and filled on the GPU side so far (asset textures and their copies).
+    std::int64_t textureUploads() const { return uploadCount_; }
     const RenderOptions& options() const { return options_; }
 
     // Internal: the SDL texture of an asset texture, uploaded when new or changed.
@@ -157,7 +160,7 @@ private:
     void uploadIfNeeded(const Texture& texture);
     void drawList();
     void clearNow(Color color);
-    void* textureFor(const Texture* texture, const Material* material);
+    void* textureFor(const Texture* texture, TexelCopy copy);
 
     RenderOptions options_;
     std::string error_;
@@ -187,6 +190,8 @@ private:
     std::vector<std::weak_ptr<Gpu>> uploads_;
     std::filesystem::path pendingShot_;
     std::int64_t triangles_ = 0;
+    std::int64_t uploadCount_ = 0;
+    std::vector<EffectPass> passes_;
     std::vector<char> sdlVertices_;
     std::vector<Vertex> split_;
 };

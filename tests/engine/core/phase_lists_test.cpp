@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/enabled_set.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ class Stepper : public eng::Component {
     ENG_COMPONENT(Stepper)
 protected:
     void fixedUpdate() override {}
+};
+
+// Kept in an enabled set, as cameras, canvases and world renderers are.
+class Marked : public eng::Component {
+    ENG_COMPONENT(Marked)
+protected:
+    void enableChanged(bool on) override { eng::EnabledSet<Marked>::of(eng::player()).set(this, on); }
 };
 
 class PhaseListTest : public ::testing::Test {
@@ -170,6 +178,36 @@ TEST_F(PhaseListTest, ComponentsEnabledBeforeTheFirstUpdateStartInCreationOrder)
     player.frame();
     EXPECT_EQ(log[0], "first:start");
     EXPECT_EQ(log[1], "second:start");
+}
+
+TEST_F(PhaseListTest, EnabledSetsFollowEnableDisableAndTreeOrder) {
+    auto& set = eng::EnabledSet<Marked>::of(player);
+    auto a = eng::Object::create("A");
+    auto b = eng::Object::create("B");
+    auto& ma = a->add<Marked>();
+    auto& mb = b->add<Marked>();
+    auto names = [&] {
+        std::string out;
+        for (Marked* m : set.ordered()) out += m->object().name();
+        return out;
+    };
+    EXPECT_EQ(names(), "AB");
+    a->setParent(b.get());  // now below B: after it in tree order
+    EXPECT_EQ(names(), "BA");
+    b->setAsLastSibling();
+    a->setParent(nullptr);
+    a->setAsFirstSibling();
+    EXPECT_EQ(names(), "AB");
+    mb.setEnabled(false);
+    EXPECT_EQ(names(), "A");
+    b->setActive(false);
+    mb.setEnabled(true);
+    EXPECT_EQ(names(), "A") << "an inactive object's components stay out";
+    b->setActive(true);
+    EXPECT_EQ(names(), "AB");
+    eng::destroyNow(a.get());
+    EXPECT_EQ(names(), "B");
+    (void)ma;
 }
 
 // Each case changes one thing and checks the cached world positions below it follow.
