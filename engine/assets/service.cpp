@@ -165,6 +165,16 @@ void Assets::submit(std::shared_ptr<AssetRequest> request, std::function<void()>
     queueReady_.notify_one();
 }
 
+void Assets::run(std::function<void()> job, std::function<void()> done) {
+    auto request = std::make_shared<AssetRequest>();
+    request->onCompleted([done = std::move(done)](AssetRequest&) { done(); });
+    AssetRequest* r = request.get();
+    submit(std::move(request), [r, job = std::move(job)] {
+        job();
+        r->setResult({}, {});
+    });
+}
+
 std::size_t Assets::pending() const {
     return requests_.size();
 }

@@ -66,6 +66,8 @@ public:
 
     // Runs job on the worker; the request completes on the main thread after it.
     void submit(std::shared_ptr<AssetRequest> request, std::function<void()> job);
+    // Runs job on the worker, then done on the main thread at the start of a later frame.
+    void run(std::function<void()> job, std::function<void()> done);
     std::size_t pending() const;
 
     // Opens "<bundleRoot>/<name>" at offset 0 or behind a 512-byte header.
