@@ -41,18 +41,20 @@ Rect Camera::pixelRect() const {
 
 Camera::View Camera::view() const {
     View v;
-    v.inverseRotation = transform().rotation().inverse();
-    v.position = transform().position();
+    // The pose without scale: camera space is in world units.
+    v.worldToCamera = Mat4::trs(transform().position(), transform().rotation(), {1, 1, 1}).inverse();
     v.orthographic = orthographic;
     v.halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad / 2);
     v.aspect = aspect();
     v.rect = pixelRect();
+    v.origin = {v.rect.x + 0.5f * v.rect.width, v.rect.y + 0.5f * v.rect.height};
+    v.scale = {v.rect.width / (2 * v.halfHeight * v.aspect), v.rect.height / (2 * v.halfHeight)};
     return v;
 }
 
 Vec3 Camera::View::toViewport(Vec3 world) const {
     // Camera space: x right, y up, z forward (the camera looks down +z, as 2D scenes expect).
-    Vec3 local = inverseRotation.rotate(world - position);
+    Vec3 local = worldToCamera.point(world);
     float halfH = orthographic ? halfHeight : std::max(local.z, 1e-6f) * halfHeight;
     float halfW = halfH * aspect;
     return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};

@@ -38,14 +38,19 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     // The camera's pose and screen rectangle read once, for mapping many points.
     struct View {
-        Quat inverseRotation;
-        Vec3 position;
+        Mat4 worldToCamera;
         bool orthographic = true;
         float halfHeight = 1;  // orthographic; per unit of depth otherwise
         float aspect = 1;
         Rect rect;
         Vec3 toViewport(Vec3 world) const;
+        // Orthographic: screen = origin + camera-space x, y times scale.
+        Vec2 origin, scale;
         Vec3 toScreen(Vec3 world) const {
+            if (orthographic) {
+                Vec3 local = worldToCamera.point(world);
+                return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.z};
+            }
             Vec3 v = toViewport(world);
             return {rect.x + v.x * rect.width, rect.y + v.y * rect.height, v.z};
         }
