@@ -53,6 +53,7 @@ struct UiSystem::Walk {
     std::uint64_t sequence = 0;
     Canvas* root = nullptr;
     float depth = 0;
+    SortingLayers* layers = nullptr;
 };
 
 UiSystem::UiSystem(Player& player) : player_(player) {}
@@ -140,7 +141,7 @@ void UiSystem::layout() {
 }
 
 void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
-    auto& layers = SortingLayers::of(player_);
+    auto& layers = *w.layers;
     if (auto* c = o.get<Canvas>(); c && c->enabled()) {
         if (c == w.root || c->overrideSorting) {
             SortKey key{w.depth, layers.order(c->sortingLayerName), c->sortingOrder,
@@ -251,6 +252,7 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
 
 void UiSystem::walk(Walk& w) {
     keys_.clear();
+    w.layers = &SortingLayers::of(player_);
     if (w.queue) w.queueBase = w.queue->items().size();
     rootCanvases(roots_);
     for (Canvas* root : roots_) {
