@@ -11,7 +11,8 @@
 
 namespace {
 
-std::shared_ptr<eng::Texture> solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+std::shared_ptr<eng::Texture> solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                    std::uint8_t a = 255) {
     auto t = std::make_shared<eng::Texture>();
     t->width = w, t->height = h;
     for (int i = 0; i < w * h; ++i) t->pixels.insert(t->pixels.end(), {r, g, b, a});
@@ -28,7 +29,8 @@ eng::DrawBatch fullQuad(std::shared_ptr<eng::Texture> tex, std::shared_ptr<eng::
 
 struct DeferredRaster : ::testing::Test {
     DeferredRaster() { eng::log::setConsole(false); }
-    eng::Player player{{.headless = true, .persistentDir = ::testing::TempDir() + "/raster", .logToFile = false}};
+    eng::Player player{
+        {.headless = true, .persistentDir = ::testing::TempDir() + "/raster", .logToFile = false}};
     eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 100, .height = 80});
     void addSprite(eng::Color color) {
         auto cam = eng::Object::create("Cam");
@@ -115,9 +117,12 @@ TEST_F(DeferredRaster, PartialEffectsMatchTheRecolouredTexture) {
         r.clear(ground);
         r.drawBatch(fullQuad(tex, m));
         eng::Color p = r.pixel(50, 40);
-        EXPECT_NEAR(p.r * 255, c.r * a + ground.r * 255 * (1 - a), 3) << c.effect << " " << c.amount;
-        EXPECT_NEAR(p.g * 255, c.g * a + ground.g * 255 * (1 - a), 3) << c.effect << " " << c.amount;
-        EXPECT_NEAR(p.b * 255, c.b * a + ground.b * 255 * (1 - a), 3) << c.effect << " " << c.amount;
+        EXPECT_NEAR(p.r * 255, c.r * a + ground.r * 255 * (1 - a), 3)
+            << c.effect << " " << c.amount;
+        EXPECT_NEAR(p.g * 255, c.g * a + ground.g * 255 * (1 - a), 3)
+            << c.effect << " " << c.amount;
+        EXPECT_NEAR(p.b * 255, c.b * a + ground.b * 255 * (1 - a), 3)
+            << c.effect << " " << c.amount;
     }
 }
 
