@@ -170,11 +170,27 @@ void Assets::submit(std::shared_ptr<AssetRequest> request, std::function<void()>
     queueReady_.notify_one();
 }
 
+void Assets::run(std::function<void()> job, std::function<void()> done) {
+    auto request = std::make_shared<AssetRequest>();
+    request->onCompleted([done = std::move(done)](AssetRequest&) { done(); });
+    AssetRequest* r = request.get();
+    submit(std::move(request), [r, job = std::move(job)] {
+        job();
+        r->setResult({}, {});
+    });
+}
+
 std::size_t Assets::pending() const {
     return requests_.size();
 }
 
 void Assets::completeReady() {
+    // Headless frames last no real time: a load finishes by the next frame, as it would on a
+    // device whose frames are longer than its reads, and a given seed replays frame for frame.
+    if (player_.options().headless) {
+        std::unique_lock lock(queueMutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+    }
     // Completion callbacks may start new loads; they join the next pass.
     auto ready =
         std::partition(requests_.begin(), requests_.end(), [](auto& r) { return !r->ready(); });
@@ -191,8 +207,11 @@ void Assets::work(std::stop_token stop) {
             if (!queueReady_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
             job = std::move(queue_.front());
             queue_.pop_front();
+            ++running_;
         }
         job();
+        std::lock_guard lock(queueMutex_);
+        if (--running_ == 0 && queue_.empty()) idle_.notify_all();
     }
 }
 

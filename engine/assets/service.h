@@ -66,6 +66,8 @@ public:
 
     // Runs job on the worker; the request completes on the main thread after it.
     void submit(std::shared_ptr<AssetRequest> request, std::function<void()> job);
+    // Runs job on the worker, then done on the main thread at the start of a later frame.
+    void run(std::function<void()> job, std::function<void()> done);
     std::size_t pending() const;
 
     // Opens "<bundleRoot>/<name>" at offset 0 or behind a 512-byte header.
@@ -91,6 +93,8 @@ private:
     mutable std::mutex queueMutex_;
     std::condition_variable_any queueReady_;
     std::deque<std::function<void()>> queue_;
+    int running_ = 0;                  // jobs the worker holds now (under queueMutex_)
+    std::condition_variable idle_;     // the queue is empty and no job runs
     std::jthread worker_;
 };
 

@@ -13,12 +13,14 @@ Component::~Component() {
 void Component::runEnable() {
     enabledCalled_ = true;
     if (Player::hasCurrent()) world().enlist(*this);
+    enableChanged(true);
     onEnable();
 }
 
 void Component::runDisable() {
     enabledCalled_ = false;
     if (lists_) lists_->delist(*this);
+    enableChanged(false);
     onDisable();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -82,6 +83,9 @@ protected:
     virtual void onFocus(bool /*focused*/) {}
     virtual void onPause(bool /*paused*/) {}
     virtual void onQuit() {}
+    // Just before onEnable and onDisable: engine registries keep their sets here, so a
+    // subclass's own hooks need not call up.
+    virtual void enableChanged(bool /*enabled*/) {}
 
 private:
     friend class Object;
@@ -118,6 +122,8 @@ public:                                                                         
     std::string_view typeName() const override { return kTypeName; }                        \
     unsigned framePhases() const override {                                                   \
         using Self = std::remove_cvref_t<decltype(*this)>;                                    \
+        /* A subclass declared without the macro may override any hook. */                    \
+        if (typeid(*this) != typeid(Self)) return ::eng::kAllPhases;                           \
         return (::eng::overridesHook(&Self::update) ? ::eng::kPhaseUpdate : 0u) |             \
                (::eng::overridesHook(&Self::lateUpdate) ? ::eng::kPhaseLateUpdate : 0u) |     \
                (::eng::overridesHook(&Self::fixedUpdate) ? ::eng::kPhaseFixedUpdate : 0u);    \

@@ -81,11 +81,13 @@ void Object::detachFromParent() {
                    list.end());
         parent_ = nullptr;
         transform_.markDirty();
+        if (Player::hasCurrent()) world().touchTree();
     } else if (scene_) {
         auto& list = scene_->roots_;
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
                    list.end());
         scene_ = nullptr;
+        if (Player::hasCurrent()) world().touchTree();
     }
 }
 
@@ -105,6 +107,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
         parent_ = parent;
         parent->children_.push_back(self);
         transform_.markDirty();
+        if (Player::hasCurrent()) eng::world().touchTree();
     } else {
         Scene* target = oldScene ? oldScene : &eng::world().activeScene();
         eng::world().addRoot(self, target);
@@ -139,6 +142,7 @@ void Object::setSiblingIndex(int index) {
     std::size_t at = index < 0 || static_cast<std::size_t>(index) > list->size() ? list->size()
                                                                                  : static_cast<std::size_t>(index);
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), self);
+    if (Player::hasCurrent()) world().touchTree();
 }
 
 bool Object::isChildOf(const Object* ancestor) const {

@@ -77,11 +77,18 @@ void Player::removeSystem(int id) {
 }
 
 void Player::runPhase(Phase phase) {
-    // Copy: a system may add or remove systems.
-    std::vector<std::function<void()>> fns;
+    // Copied: a system may add or remove systems. The copies live in a reused buffer (a
+    // phase run from inside a system gets its own).
+    std::vector<std::function<void()>> local;
+    auto& fns = inPhase_ ? local : phaseFns_;
+    bool outer = !inPhase_;
+    inPhase_ = true;
+    fns.clear();
     for (auto& s : systems_)
         if (s.phase == phase) fns.push_back(s.fn);
     for (auto& fn : fns) fn();
+    fns.clear();
+    if (outer) inPhase_ = false;
 }
 
 double Player::realtime() const {

@@ -140,6 +140,8 @@ private:
     AssetResolver resolver_;
     Time time_;
     std::vector<System> systems_;
+    std::vector<std::function<void()>> phaseFns_;
+    bool inPhase_ = false;
     std::vector<Service> services_;
     int systemIds_ = 0;
     double virtualClock_ = 0;

@@ -16,14 +16,17 @@ public:
     Vec3 localScale() const { return scale_; }
     Vec3 localEulerAngles() const { return rotation_.eulerAngles(); }
     void setLocalPosition(Vec3 p) {
+        if (position_ == p) return;  // layout writes every frame; a still tree stays cached
         position_ = p;
         markDirty();
     }
     void setLocalRotation(Quat q) {
+        if (rotation_ == q) return;  // layout writes every frame; a still tree stays cached
         rotation_ = q;
         markDirty();
     }
     void setLocalScale(Vec3 s) {
+        if (scale_ == s) return;  // layout writes every frame; a still tree stays cached
         scale_ = s;
         markDirty();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 
@@ -24,6 +25,7 @@ Scene& World::createScene(std::string name, std::string path) {
     auto s = std::make_unique<Scene>(std::move(name));
     s->path_ = std::move(path);
     s->handle_ = ++sceneHandles_;
+    ++treeVersion_;
     scenes_.push_back(std::move(s));
     return *scenes_.back();
 }
@@ -46,6 +48,7 @@ void World::unloadScene(Scene& scene) {
     auto it =
         std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     bool wasActive = active_ == &scene;
+    ++treeVersion_;
     if (it != scenes_.end()) scenes_.erase(it);
     if (wasActive) {
         active_ = nullptr;
@@ -60,6 +63,7 @@ void World::addRoot(std::shared_ptr<Object> object, Scene* scene) {
     if (object->parent_ || object->scene_) object->detachFromParent();
     object->scene_ = scene;
     scene->roots_.push_back(object);
+    ++treeVersion_;
     object->refresh(true);
 }
 
@@ -70,6 +74,23 @@ void World::moveToScene(Object& object, Scene& scene) {
     list.erase(std::remove(list.begin(), list.end(), self), list.end());
     object.scene_ = &scene;
     scene.roots_.push_back(self);
+    ++treeVersion_;
+}
+
+void hierarchyPosition(const Object& o, std::vector<std::uint32_t>& out) {
+    out.clear();
+    const Object* top = &o;
+    for (const Object* p = &o; p; p = p->parent()) {
+        out.push_back(static_cast<std::uint32_t>(p->siblingIndex()));
+        top = p;
+    }
+    std::uint32_t sceneIndex = 0;
+    const Scene* scene = top->scene();
+    const auto& scenes = world().scenes();
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i].get() == scene) sceneIndex = static_cast<std::uint32_t>(i);
+    out.push_back(sceneIndex);
+    std::reverse(out.begin(), out.end());
 }
 
 void World::forEachRoot(const std::function<void(Object&)>& fn) {

@@ -100,6 +100,9 @@ public:
     void destroyComponentNow(Component& c);
     std::size_t componentCount() const { return components_.size(); }
     std::size_t objectCount();
+    // Raised by every change of parent, sibling order, scene or root list.
+    std::uint64_t treeVersion() const { return treeVersion_; }
+    void touchTree() { ++treeVersion_; }
 
 private:
     // Kept in creation order (ids rise with creation); freed slots stay as holes until the
@@ -141,6 +144,7 @@ private:
     std::size_t deadComponents_ = 0;
     PhaseList update_, lateUpdate_, fixedUpdate_;
     std::vector<Component*> starting_;
+    std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace eng

@@ -117,6 +117,17 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
     if (renderer_ && renderer_->sdlRenderer()) {
         state_->sdl = renderer_->sdlRenderer();
         ImGui_ImplSDLRenderer_Init(state_->sdl);
+        if (renderer_->defersRaster()) {
+            State* s = state_.get();
+            Renderer* r = renderer_;
+            state_->overlay = renderer_->addOverlay([s, r] {
+                if (s->drawnList != r->listNumber()) return;
+                ImGuiContext* previous = ImGui::GetCurrentContext();
+                ImGui::SetCurrentContext(s->context);
+                ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+                ImGui::SetCurrentContext(previous ? previous : s->context);
+            });
+        }
     } else {
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
@@ -128,6 +139,7 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
 Gui::~Gui() {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(state_->context);
+    if (state_->overlay && renderer_) renderer_->removeOverlay(state_->overlay);
     for (auto& [key, u] : state_->uploads) SDL_DestroyTexture(u.sdl);
     if (state_->sdl) ImGui_ImplSDLRenderer_Shutdown();
     ImGui::DestroyContext(state_->context);
@@ -314,7 +326,13 @@ void Gui::frame(float deltaSeconds) {
     s.keys.clear();
 
     ImGui::Render();
-    if (s.sdl) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (s.sdl) {
+        // A renderer that defers its pixels draws this frame's GUI over them when it does.
+        if (renderer_->defersRaster())
+            s.drawnList = renderer_->listNumber();
+        else
+            ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    }
 
     // A release that arrived with its press takes effect in the next frame.
     s.pressSeen = true;

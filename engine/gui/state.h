@@ -18,6 +18,8 @@ namespace eng::gui {
 struct Gui::State {
     ImGuiContext* context = nullptr;
     SDL_Renderer* sdl = nullptr;  // none: laid out and recorded, not drawn
+    int overlay = 0;              // the deferred renderer's overlay that draws the GUI
+    std::uint64_t drawnList = 0;  // the draw list this frame's GUI goes over
     float scale = 1;
     float baseFontSize = 20;
     ImVector<ImWchar> glyphRanges;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 
@@ -38,14 +39,28 @@ Rect Camera::pixelRect() const {
     return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
 }
 
-Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+Camera::View Camera::view() const {
+    View v;
+    // The pose without scale: camera space is in world units.
+    v.worldToCamera = Mat4::trs(transform().position(), transform().rotation(), {1, 1, 1}).inverse();
+    v.orthographic = orthographic;
+    v.halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad / 2);
+    v.aspect = aspect();
+    v.rect = pixelRect();
+    v.origin = {v.rect.x + 0.5f * v.rect.width, v.rect.y + 0.5f * v.rect.height};
+    v.scale = {v.rect.width / (2 * v.halfHeight * v.aspect), v.rect.height / (2 * v.halfHeight)};
+    return v;
+}
+
+Vec3 Camera::View::toViewport(Vec3 world) const {
     // Camera space: x right, y up, z forward (the camera looks down +z, as 2D scenes expect).
-    Vec3 local = transform().rotation().inverse().rotate(world - transform().position());
-    float halfH = orthographic ? orthographicSize
-                               : std::max(local.z, 1e-6f) * std::tan(fieldOfView * kDeg2Rad / 2);
-    float halfW = halfH * aspect();
+    Vec3 local = worldToCamera.point(world);
+    float halfH = orthographic ? halfHeight : std::max(local.z, 1e-6f) * halfHeight;
+    float halfW = halfH * aspect;
     return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};
 }
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const { return view().toViewport(world); }
 
 Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
     float halfH = orthographic ? orthographicSize : vp.z * std::tan(fieldOfView * kDeg2Rad / 2);
@@ -54,11 +69,7 @@ Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
     return transform().position() + transform().rotation().rotate(local);
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    Vec3 v = worldToViewportPoint(world);
-    Rect r = pixelRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
-}
+Vec3 Camera::worldToScreenPoint(Vec3 world) const { return view().toScreen(world); }
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
     Rect r = pixelRect();
@@ -75,11 +86,22 @@ Vec3 Camera::screenToWorldAtZ(Vec2 s, float worldZ) const {
     return a + (b - a) * t;
 }
 
+void Camera::enableChanged(bool on) {
+    EnabledSet<Camera>::of(player()).set(this, on);
+}
+
+void Camera::collect(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : EnabledSet<Camera>::of(player()).ordered())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    // Insertion sort keeps equal depths in tree order and needs no buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+}
+
 std::vector<Camera*> Camera::all() {
-    auto cams = world().findComponents<Camera>();
-    std::erase_if(cams, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(cams.begin(), cams.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cams;
+    collect(cams);
     return cams;
 }
 

@@ -36,6 +36,26 @@ public:
     bool sees(int objectLayer) const { return (cullingMask >> (objectLayer & 31)) & 1; }
 
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // The camera's pose and screen rectangle read once, for mapping many points.
+    struct View {
+        Mat4 worldToCamera;
+        bool orthographic = true;
+        float halfHeight = 1;  // orthographic; per unit of depth otherwise
+        float aspect = 1;
+        Rect rect;
+        Vec3 toViewport(Vec3 world) const;
+        // Orthographic: screen = origin + camera-space x, y times scale.
+        Vec2 origin, scale;
+        Vec3 toScreen(Vec3 world) const {
+            if (orthographic) {
+                Vec3 local = worldToCamera.point(world);
+                return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.z};
+            }
+            Vec3 v = toViewport(world);
+            return {rect.x + v.x * rect.width, rect.y + v.y * rect.height, v.z};
+        }
+    };
+    View view() const;
     // screen.z is the distance in front of the camera.
     Vec3 screenToWorldPoint(Vec3 screen) const;
     Vec3 worldToViewportPoint(Vec3 world) const;
@@ -44,8 +64,13 @@ public:
     Vec3 screenToWorldAtZ(Vec2 screen, float worldZ) const;
 
     // Active cameras, lowest depth first; main() is the one tagged "Main", else the first.
+    // collect fills a kept buffer with the same list.
+    static void collect(std::vector<Camera*>& out);
     static std::vector<Camera*> all();
     static Camera* main();
+
+protected:
+    void enableChanged(bool on) override;
 };
 
 }  // namespace eng

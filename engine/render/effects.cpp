@@ -68,39 +68,48 @@ std::shared_ptr<Material> makeMaterial(const std::string& effect) {
     return m;
 }
 
-std::string texelVariantKey(const Material* m) {
-    switch (effectOf(m)) {
-        case Effect::Grey:
-            return "grey" + std::to_string(m->getFloat("_GreyAmount", 1));
-        case Effect::Bright:
-            return "bright" + std::to_string(m->getFloat("_Bright", 1.5f));
-        case Effect::Flash: {
-            Color c = m->getColor("_FlashColor", Color::white());
-            return "flash" + std::to_string(m->getFloat("_FlashAmount", 1)) + ":" +
-                   std::to_string(c.rgba8());
+void makeTexelCopy(TexelCopy kind, std::vector<std::uint8_t>& px) {
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+        if (kind == TexelCopy::Grey) {
+            float l = 0.299f * px[i] + 0.587f * px[i + 1] + 0.114f * px[i + 2];
+            px[i] = px[i + 1] = px[i + 2] = byte(l);
+        } else if (kind == TexelCopy::Shape) {
+            px[i] = px[i + 1] = px[i + 2] = 255;
         }
-        default:
-            return {};
     }
 }
 
-void recolourTexels(const Material& m, std::vector<std::uint8_t>& px) {
-    Effect e = effectOf(&m);
-    float grey = m.getFloat("_GreyAmount", 1), bright = m.getFloat("_Bright", 1.5f);
-    float flash = clamp01(m.getFloat("_FlashAmount", 1));
-    Color fc = m.getColor("_FlashColor", Color::white());
-    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
-        float r = px[i], g = px[i + 1], b = px[i + 2];
-        if (e == Effect::Grey) {
-            float l = 0.299f * r + 0.587f * g + 0.114f * b;
-            r = lerp(r, l, grey), g = lerp(g, l, grey), b = lerp(b, l, grey);
-        } else if (e == Effect::Bright) {
-            r *= bright, g *= bright, b *= bright;
-        } else if (e == Effect::Flash) {
-            r = lerp(r, fc.r * 255, flash), g = lerp(g, fc.g * 255, flash),
-            b = lerp(b, fc.b * 255, flash);
+void effectPasses(const Material* m, std::vector<EffectPass>& out) {
+    out.clear();
+    auto scaled = [](float k) { return Color{k, k, k, 1}; };
+    switch (effectOf(m)) {
+        case Effect::Grey: {
+            float g = clamp01(m->getFloat("_GreyAmount", 1));
+            if (g >= 1) {
+                out.push_back({TexelCopy::Grey});
+            } else {
+                out.push_back({TexelCopy::None, scaled(1 - g)});
+                if (g > 0) out.push_back({TexelCopy::Grey, scaled(g), true});
+            }
+            return;
         }
-        px[i] = byte(r), px[i + 1] = byte(g), px[i + 2] = byte(b);
+        case Effect::Bright: {
+            float b = std::max(0.f, m->getFloat("_Bright", 1.5f));
+            out.push_back({TexelCopy::None, scaled(std::min(b, 1.f))});
+            // Beyond four times the colours are white anyway.
+            for (float rest = std::min(b, 4.f) - 1; rest > 0; rest -= 1)
+                out.push_back({TexelCopy::None, scaled(std::min(rest, 1.f)), true});
+            return;
+        }
+        case Effect::Flash: {
+            float f = clamp01(m->getFloat("_FlashAmount", 1));
+            Color fc = m->getColor("_FlashColor", Color::white());
+            out.push_back({TexelCopy::None, scaled(1 - f)});
+            if (f > 0) out.push_back({TexelCopy::Shape, {fc.r * f, fc.g * f, fc.b * f, 1}, true});
+            return;
+        }
+        default:
+            out.push_back({});
     }
 }
 

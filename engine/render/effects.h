@@ -33,10 +33,22 @@ Effect effectOf(const Material* material);
 // A material of an effect with its default properties (shared by whoever holds it).
 std::shared_ptr<Material> makeMaterial(const std::string& effect);
 
-// Effects that recolour texels: the key of the derived texture (empty for none) and the
-// recolouring of one RGBA8 texel block.
-std::string texelVariantKey(const Material* material);
-void recolourTexels(const Material& material, std::vector<std::uint8_t>& rgba);
+// Derived textures the effects draw with, made once per texture whatever the parameters: a
+// grey copy (luminance), and the shape (white, the texture's alpha) for tinting by addition.
+enum class TexelCopy { None, Grey, Shape };
+void makeTexelCopy(TexelCopy kind, std::vector<std::uint8_t>& rgba);
+
+// The passes an effect draws a batch in: the base texture or a copy, a colour multiplying
+// the vertex colours, and blending or adding. Parameters change only the colours:
+//   grey g   base x (1-g), then the grey copy x g added
+//   bright b base, then base x (b-1) added (in steps of one)
+//   flash f  base x (1-f), then the shape x flash colour x f added
+struct EffectPass {
+    TexelCopy texture = TexelCopy::None;
+    Color multiply = Color::white();
+    bool additive = false;
+};
+void effectPasses(const Material* material, std::vector<EffectPass>& out);
 
 // The holes of a hole-mask material in the space its centres are given in.
 std::vector<Convex> holeShapes(const Material& material);

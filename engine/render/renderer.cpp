@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -19,19 +18,67 @@ bool SortKey::operator<(const SortKey& o) const {
            std::tie(o.cameraDepth, o.layer, o.order, o.sequence);
 }
 
+DrawItem& RenderQueue::push(SortKey key) {
+    if (spareItems_.empty()) {
+        items_.push_back({key, {}});
+    } else {
+        items_.push_back(std::move(spareItems_.back()));
+        spareItems_.pop_back();
+        items_.back().key = key;
+    }
+    return items_.back();
+}
+
+DrawBatch& RenderQueue::addBatch(DrawItem& item, std::shared_ptr<Texture> texture,
+                                 std::shared_ptr<Material> material) {
+    std::vector<Vertex> verts;
+    if (!spareVertices_.empty()) {
+        verts = std::move(spareVertices_.back());
+        spareVertices_.pop_back();
+    }
+    item.batches.push_back({std::move(texture), std::move(material), std::move(verts)});
+    return item.batches.back();
+}
+
+void RenderQueue::reset() {
+    for (auto& item : items_) {
+        for (auto& b : item.batches) {
+            b.vertices.clear();
+            spareVertices_.push_back(std::move(b.vertices));
+        }
+        item.batches.clear();
+        spareItems_.push_back(std::move(item));
+    }
+    items_.clear();
+    sequence_ = 0;
+}
+
+const std::vector<std::uint32_t>& RenderQueue::sorted() {
+    order_.resize(items_.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const SortKey &ka = items_[a].key, &kb = items_[b].key;
+        if (ka < kb) return true;
+        if (kb < ka) return false;
+        return a < b;
+    });
+    return order_;
+}
+
 // One uploaded texture plus its recoloured variants, owned through Texture::gpu.
 struct Renderer::Gpu {
     SDL_Renderer* owner = nullptr;  // cleared when the renderer goes first
     SDL_Texture* texture = nullptr;
-    std::map<std::string, SDL_Texture*> variants;
+    SDL_Texture* copies[3] = {};  // by TexelCopy, made on first use
     std::uint64_t version = 0;
     void release() {
         if (owner) {
             if (texture) SDL_DestroyTexture(texture);
-            for (auto& [k, t] : variants) SDL_DestroyTexture(t);
+            for (auto* c : copies)
+                if (c) SDL_DestroyTexture(c);
         }
         texture = nullptr;
-        variants.clear();
+        for (auto*& c : copies) c = nullptr;
     }
     ~Gpu() { release(); }
 };
@@ -107,6 +154,7 @@ void Renderer::resize(int width, int height) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
+    pending_ = false;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -131,6 +179,15 @@ void Renderer::removeEventHook(int id) {
     std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
 }
 
+void Renderer::removeOverlay(int id) {
+    std::erase_if(overlays_, [&](auto& o) { return o.first == id; });
+}
+
+int Renderer::addOverlay(std::function<void()> draw) {
+    overlays_.emplace_back(++ids_, std::move(draw));
+    return ids_;
+}
+
 void Renderer::dispatch(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
@@ -147,20 +204,11 @@ void Renderer::dispatch(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && Player::hasCurrent()) {
         auto& app = player().app();
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                app.setFocus(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                app.setFocus(false);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                app.setPause(true);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-                app.setPause(false);
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: app.setFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: app.setPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: app.setPause(false); break;
+            default: break;
         }
     }
     auto hooks = hooks_;  // a hook may add or remove hooks
@@ -182,10 +230,19 @@ int Renderer::addSource(std::function<void(RenderQueue&)> source) {
 }
 
 void Renderer::removeSource(int id) {
+    if (inSources_) {
+        removedSources_.push_back(id);
+        return;
+    }
     std::erase_if(sources_, [&](auto& s) { return s.first == id; });
 }
 
 void Renderer::clear(Color c) {
+    pending_ = false;  // whatever was pending is covered anyway
+    clearNow(c);
+}
+
+void Renderer::clearNow(Color c) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     SDL_RenderClear(renderer_);
@@ -193,15 +250,40 @@ void Renderer::clear(Color c) {
 
 void Renderer::renderFrame(float time) {
     if (!renderer_) return;
+    pending_ = false;
     triangles_ = 0;
-    clear(options_.clearColor);
-    RenderQueue queue;
-    auto sources = sources_;
-    for (auto& [id, fn] : sources) fn(queue);
-    std::stable_sort(queue.items_.begin(), queue.items_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
-    for (auto& item : queue.items_)
-        for (auto& batch : item.batches) drawBatch(batch, time);
+    ++lists_;
+    queue_.reset();
+    // By index, uncopied: sources added now run next frame, removals wait for the end.
+    inSources_ = true;
+    const std::size_t n = sources_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::find(removedSources_.begin(), removedSources_.end(), sources_[i].first) ==
+            removedSources_.end())
+            sources_[i].second(queue_);
+    inSources_ = false;
+    for (int id : removedSources_) removeSource(id);
+    removedSources_.clear();
+    queue_.sorted();
+    pendingTime_ = time;
+    pending_ = true;
+    if (!defersRaster()) rasterise();
+}
+
+void Renderer::rasterise() {
+    if (!pending_) return;
+    pending_ = false;
+    clearNow(options_.clearColor);
+    drawList();
+    ++rasterised_;
+    if (defersRaster())
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second();
+}
+
+void Renderer::drawList() {
+    const auto& items = queue_.items();
+    for (std::uint32_t i : queue_.order())
+        for (auto& batch : items[i].batches) drawBatch(batch, pendingTime_);
 }
 
 void Renderer::uploadIfNeeded(const Texture& t) {
@@ -219,27 +301,25 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->version = t.version;
     if (t.width > 0 && t.height > 0 &&
         t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4))
+    {
         gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
+        ++uploadCount_;
+    }
 }
 
-void* Renderer::textureFor(const Texture* t, const Material* m) {
+void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
     if (!t) return nullptr;
     uploadIfNeeded(*t);
-    auto gpu = std::static_pointer_cast<Gpu>(t->gpu);
-    std::string key = texelVariantKey(m);
-    if (key.empty() || !gpu->texture) return gpu->texture;
-    auto it = gpu->variants.find(key);
-    if (it != gpu->variants.end()) return it->second;
-    // Variants are few per texture (a grey, a bright); a flood of parameter values is capped.
-    if (gpu->variants.size() >= 8) {
-        for (auto& [k, tex] : gpu->variants) SDL_DestroyTexture(tex);
-        gpu->variants.clear();
+    auto* gpu = static_cast<Gpu*>(t->gpu.get());
+    if (copy == TexelCopy::None || !gpu->texture) return gpu->texture;
+    SDL_Texture*& made = gpu->copies[static_cast<int>(copy)];
+    if (!made) {
+        std::vector<std::uint8_t> px = t->pixels;
+        makeTexelCopy(copy, px);
+        made = makeTexture(renderer_, t->width, t->height, px.data());
+        ++uploadCount_;
     }
-    std::vector<std::uint8_t> px = t->pixels;
-    recolourTexels(*m, px);
-    SDL_Texture* v = makeTexture(renderer_, t->width, t->height, px.data());
-    gpu->variants[key] = v;
-    return v;
+    return made;
 }
 
 namespace {
@@ -334,23 +414,61 @@ void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
 }
 
 void Renderer::drawBatch(const DrawBatch& batch, float time) {
+    if (pending_) rasterise();  // drawn over the frame, as when the frame was drawn at once
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
     Effect effect = effectOf(m);
-    void* tex = textureFor(batch.texture.get(), m);
+    auto* base = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), TexelCopy::None));
     if (effect == Effect::Outline) {
-        drawOutlined(batch, tex);
+        drawOutlined(batch, base);
         return;
     }
-    drawTriangles(batch.vertices, tex, {}, nullptr, 1, effect == Effect::Additive);
+    const std::vector<Vertex>* verts = &batch.vertices;
+    SDL_RendererInfo info{};
+    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        split_.clear();
+        for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
+            splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
+        verts = &split_;
+    }
+    const std::size_t n = verts->size() - verts->size() % 3;
+    sdlVertices_.resize(n * sizeof(SDL_Vertex));
+    auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
+    const float h = static_cast<float>(height_);
+    auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend,
+                    Color multiply = Color::white(), SDL_Texture* with = nullptr) {
+        SDL_Texture* tex = with ? with : base;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vertex& v = (*verts)[i];
+            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
+                           : Color{v.color.r * multiply.r, v.color.g * multiply.g,
+                                   v.color.b * multiply.b, v.color.a};
+            sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
+            sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+            sv[i].tex_coord = {v.uv.x, v.uv.y};
+        }
+        if (tex) SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_RenderGeometry(renderer_, tex, sv, static_cast<int>(n), nullptr, 0);
+        triangles_ += static_cast<std::int64_t>(n / 3);
+    };
+    // Texture effects leave plain colour alone.
+    effectPasses(base ? m : nullptr, passes_);
+    for (const EffectPass& p : passes_) {
+        SDL_BlendMode blend =
+            p.additive || effect == Effect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        auto* with = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), p.texture));
+        draw({}, nullptr, 1, blend, p.multiply, with);
+    }
     if (effect == Effect::NoiseGlow) {
         float g = glowStrength(*m, time);
-        if (g > 0) drawTriangles(batch.vertices, tex, {}, nullptr, g, true);
+        if (g > 0) draw({}, nullptr, g, SDL_BLENDMODE_ADD);
     }
 }
 
 void Renderer::present() {
     if (!renderer_) return;
+    if (!defersRaster()) pending_ = false;
     if (!pendingShot_.empty()) {
         std::string err;
         if (saveScreenshot(pendingShot_, &err))
@@ -363,6 +481,7 @@ void Renderer::present() {
 }
 
 std::vector<std::uint8_t> Renderer::readPixels() const {
+    const_cast<Renderer*>(this)->rasterise();  // a read is what the deferred list waits for
     std::vector<std::uint8_t> px(static_cast<std::size_t>(width_) * height_ * 4);
     if (renderer_)
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4);
@@ -371,6 +490,7 @@ std::vector<std::uint8_t> Renderer::readPixels() const {
 
 Color Renderer::pixel(int x, int y) const {
     if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const_cast<Renderer*>(this)->rasterise();
     std::uint8_t p[4] = {};
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
@@ -384,6 +504,7 @@ bool Renderer::saveScreenshot(const std::filesystem::path& path, std::string* er
         return false;
     };
     if (!renderer_) return fail("no renderer");
+    const_cast<Renderer*>(this)->rasterise();  // a read is what the deferred list waits for
     SDL_Rect r{0, 0, width_, height_};
     if (region) {
         int x0 = std::clamp(static_cast<int>(region->x), 0, width_);
@@ -421,8 +542,8 @@ Renderer& startRenderer(Player& player, RenderOptions options) {
         [rp, &player] {
             const auto& o = rp->options();
             if (!o.screenshotPath.empty()) {
-                bool last =
-                    o.screenshotFrame < 0 && (player.app().quitRequested() || player.finalFrame());
+                bool last = o.screenshotFrame < 0 &&
+                            (player.app().quitRequested() || player.finalFrame());
                 if (last || o.screenshotFrame == player.time().frameCount)
                     rp->requestScreenshot(o.screenshotPath);
             }

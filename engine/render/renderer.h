@@ -11,6 +11,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/core/math.h"
+#include "engine/render/effects.h"
 #include "engine/render/geometry.h"
 
 struct SDL_Renderer;
@@ -56,16 +57,30 @@ struct DrawItem {
     std::vector<DrawBatch> batches;
 };
 
-// Collects a frame's items; sources add to it during the render phase.
+// Collects a frame's items; sources add to it during the render phase. The renderer keeps
+// one queue and reuses its items, batches and vertex buffers from frame to frame.
 class RenderQueue {
 public:
     void add(DrawItem item) { items_.push_back(std::move(item)); }
+    // An empty item (recycled storage) with this key.
+    DrawItem& push(SortKey key);
+    // An empty batch at the end of the item (recycled vertex storage).
+    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture, std::shared_ptr<Material> material);
     std::uint64_t nextSequence() { return sequence_++; }
+    // In submission order.
     const std::vector<DrawItem>& items() const { return items_; }
+    DrawItem& item(std::size_t i) { return items_[i]; }
+    // Empties the queue, keeping the storage for the next frame.
+    void reset();
+    // Item positions by key, then submission order.
+    const std::vector<std::uint32_t>& sorted();
+    const std::vector<std::uint32_t>& order() const { return order_; }
 
 private:
-    friend class Renderer;
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> spareItems_;
+    std::vector<std::vector<Vertex>> spareVertices_;
+    std::vector<std::uint32_t> order_;
     std::uint64_t sequence_ = 0;
 };
 
@@ -108,14 +123,25 @@ public:
     int addSource(std::function<void(RenderQueue&)> source);
     void removeSource(int id);
 
-    // Clears, gathers, sorts and draws one frame; present() shows it.
+    // Clears, gathers, sorts and draws one frame; present() shows it. Headless, the sorted
+    // draw list is kept and rasterised only when pixels are read (a screenshot, a test) or
+    // rasterise() is called; the pixels are the same either way.
     void renderFrame(float time);
+    void rasterise();
+    bool defersRaster() const { return options_.headless; }
+    // Counts draw lists built (a new one replaces a list nobody rasterised).
+    std::uint64_t listNumber() const { return lists_; }
+    // Frames whose draw list reached the pixels.
+    std::int64_t rasterisedFrames() const { return rasterised_; }
+    // Drawn over a deferred draw list when it is rasterised (the immediate-mode GUI).
+    int addOverlay(std::function<void()> draw);
+    void removeOverlay(int id);
     void present();
     // Draws a batch now (outside the queue), for tests and tools.
     void drawBatch(const DrawBatch& batch, float time = 0);
     void clear(Color color);
 
-    // The current frame as RGBA8 rows, top to bottom.
+    // The current frame as RGBA8 rows, top to bottom (a pending draw list is drawn first).
     std::vector<std::uint8_t> readPixels() const;
     Color pixel(int x, int y) const;  // x, y from the top-left
     // region: a part of the frame in pixels from the top-left (clipped to the frame).
@@ -125,6 +151,8 @@ public:
     void requestScreenshot(std::filesystem::path path) { pendingShot_ = std::move(path); }
 
     std::int64_t drawnTriangles() const { return triangles_; }
+    // Textures created and filled on the GPU side so far (asset textures and their copies).
+    std::int64_t textureUploads() const { return uploadCount_; }
     const RenderOptions& options() const { return options_; }
 
     // Internal: the SDL texture of an asset texture, uploaded when new or changed.
@@ -135,7 +163,9 @@ private:
     void drawTriangles(const std::vector<Vertex>& verts, void* texture, Vec2 offset,
                        const Color* tint, float alpha, bool additive);
     void drawOutlined(const DrawBatch& batch, void* texture);
-    void* textureFor(const Texture* texture, const Material* material);
+    void drawList();
+    void clearNow(Color color);
+    void* textureFor(const Texture* texture, TexelCopy copy);
 
     RenderOptions options_;
     std::string error_;
@@ -153,10 +183,20 @@ private:
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
     std::vector<std::pair<int, std::function<void(RenderQueue&)>>> sources_;
+    std::vector<std::pair<int, std::function<void()>>> overlays_;
+    RenderQueue queue_;  // this frame's list, reused
+    bool pending_ = false;
+    bool inSources_ = false;
+    std::vector<int> removedSources_;
+    float pendingTime_ = 0;
+    std::uint64_t lists_ = 0;
+    std::int64_t rasterised_ = 0;
     int ids_ = 0;
     std::vector<std::weak_ptr<Gpu>> uploads_;
     std::filesystem::path pendingShot_;
     std::int64_t triangles_ = 0;
+    std::int64_t uploadCount_ = 0;
+    std::vector<EffectPass> passes_;
     std::vector<char> sdlVertices_;
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
 };

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/render/camera.h"
@@ -102,39 +103,45 @@ void LineRenderer::worldTriangles(std::vector<Vertex>& out) const {
     }
 }
 
+void WorldRenderer::enableChanged(bool on) {
+    EnabledSet<WorldRenderer>::of(player()).set(this, on);
+}
+
 void addWorldSource(Renderer& renderer) {
-    renderer.addSource([](RenderQueue& queue) {
+    // Buffers kept from frame to frame.
+    struct Scratch {
+        std::vector<Camera*> cameras;
+        std::vector<Vertex> tris;
+    };
+    auto scratch = std::make_shared<Scratch>();
+    renderer.addSource([scratch](RenderQueue& queue) {
         if (!Player::hasCurrent()) return;
         auto& layers = SortingLayers::of(player());
-        auto renderers = world().findComponents<WorldRenderer>();
-        std::vector<Vertex> tris;
-        for (Camera* cam : Camera::all()) {
+        auto& renderers = EnabledSet<WorldRenderer>::of(player()).ordered();
+        auto& tris = scratch->tris;
+        Camera::collect(scratch->cameras);
+        for (Camera* cam : scratch->cameras) {
+            const Camera::View view = cam->view();
             if (cam->clearFlags == ClearFlags::SolidColor) {
                 Rect r = cam->pixelRect();
-                DrawItem clear{{cam->depth, INT_MIN, INT_MIN, queue.nextSequence()}, {}};
-                DrawBatch b;
+                DrawItem& clear = queue.push({cam->depth, INT_MIN, INT_MIN, queue.nextSequence()});
+                DrawBatch& b = queue.addBatch(clear, nullptr, nullptr);
                 Color c = cam->backgroundColor;
                 addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
                         {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
-                clear.batches.push_back(std::move(b));
-                queue.add(std::move(clear));
             }
             for (WorldRenderer* wr : renderers) {
                 if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
                 tris.clear();
                 wr->worldTriangles(tris);
                 if (tris.empty()) continue;
-                DrawBatch b{wr->texture(), wr->material.shared(), {}};
-                b.vertices.reserve(tris.size());
+                DrawItem& item = queue.push({cam->depth, layers.order(wr->sortingLayerName),
+                                             wr->sortingOrder, queue.nextSequence()});
+                DrawBatch& b = queue.addBatch(item, wr->texture(), wr->material.shared());
                 for (auto& v : tris) {
-                    Vec3 s = cam->worldToScreenPoint(Vec3(v.pos));
+                    Vec3 s = view.toScreen(Vec3(v.pos));
                     b.vertices.push_back({s.xy(), v.color, v.uv});
                 }
-                DrawItem item{{cam->depth, layers.order(wr->sortingLayerName), wr->sortingOrder,
-                               queue.nextSequence()},
-                              {}};
-                item.batches.push_back(std::move(b));
-                queue.add(std::move(item));
             }
         }
     });

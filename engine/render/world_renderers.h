@@ -26,6 +26,9 @@ public:
     // Triangles in world space (x, y; the object's z is ignored by the orthographic cameras).
     virtual void worldTriangles(std::vector<Vertex>& out) const = 0;
     virtual std::shared_ptr<Texture> texture() const { return nullptr; }
+
+protected:
+    void enableChanged(bool on) override;
 };
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 
 namespace eng {
@@ -18,6 +19,10 @@ void Canvas::fields(Fields& f) {
 
 void Canvas::awake() {
     object().getOrAdd<RectTransform>();
+}
+
+void Canvas::enableChanged(bool on) {
+    EnabledSet<Canvas>::of(player()).set(this, on);
 }
 
 bool Canvas::isRootCanvas() const {

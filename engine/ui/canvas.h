@@ -40,6 +40,7 @@ public:
 
 protected:
     void awake() override;
+    void enableChanged(bool on) override;
 
 private:
     float scaleFactor_ = 1;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <tuple>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/input/input.h"
@@ -17,41 +18,42 @@ namespace eng {
 namespace {
 constexpr float kOverlayDepth = 1e9f;  // overlay canvases draw after every camera
 
-struct Clip {
-    Convex shape;
-};
+}  // namespace
 
-struct Ctx {
+// What a node passes down: its sorting item, group fade and the masks above it (a range of
+// the walk's clip stack).
+struct UiSystem::Ctx {
     std::size_t item = 0;
     const Canvas* sortCanvas = nullptr;
+    Camera* camera = nullptr;  // the sorting canvas's camera (none: overlay pixels)
+    Camera::View view;
     float alpha = 1;
     bool blocks = true;
     bool raycastable = false;
-    std::vector<Clip> clips;
+    std::size_t clipBegin = 0, clipEnd = 0;
 };
 
-Convex screenQuad(const RectTransform& rt) {
+namespace {
+void screenQuad(const RectTransform& rt, Convex& out) {
     Vec2 c[4];
     rt.screenCorners(c);
-    return {c[0], c[1], c[2], c[3]};
-}
-
-bool insideClips(Vec2 p, const std::vector<Clip>& clips) {
-    for (auto& c : clips)
-        if (!pointInConvex(p, c.shape)) return false;
-    return true;
+    out.assign(c, c + 4);
 }
 }  // namespace
 
+// One walk's state; the buffers are members of the system, reused from walk to walk.
 struct UiSystem::Walk {
     RenderQueue* queue = nullptr;  // drawing
     bool hitTest = false;
+    bool record = true;  // hits, or the draw order
     Vec2 point;
-    std::vector<GraphicHit> hits;  // hits, or the draw order
-    std::vector<DrawItem> items;
+    std::vector<GraphicHit>* hits = nullptr;
+    std::size_t queueBase = 0;
     int order = 0;
     std::uint64_t sequence = 0;
-    std::vector<Vertex> tris, scratch;
+    Canvas* root = nullptr;
+    float depth = 0;
+    SortingLayers* layers = nullptr;
 };
 
 UiSystem::UiSystem(Player& player) : player_(player) {}
@@ -77,11 +79,6 @@ void UiSystem::setEventSystem(EventSystem* es) {
 }
 
 namespace {
-std::vector<Canvas*> rootCanvases() {
-    auto all = world().findComponents<Canvas>();
-    std::erase_if(all, [](Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
-    return all;
-}
 
 void layoutNode(Object& o) {
     for (auto& c : o.components()) {
@@ -97,9 +94,16 @@ void layoutNode(Object& o) {
 }
 }  // namespace
 
+void UiSystem::rootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : EnabledSet<Canvas>::of(player_).ordered())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+}
+
 void UiSystem::layout() {
     Vec2 screen = screenSize();
-    for (Canvas* c : rootCanvases()) {
+    rootCanvases(roots_);
+    for (Canvas* c : roots_) {
         auto& rt = c->object().getOrAdd<RectTransform>();
         if (c->renderMode != RenderMode::WorldSpace) {
             float scale = 1;
@@ -136,144 +140,160 @@ void UiSystem::layout() {
     }
 }
 
+void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
+    auto& layers = *w.layers;
+    if (auto* c = o.get<Canvas>(); c && c->enabled()) {
+        if (c == w.root || c->overrideSorting) {
+            SortKey key{w.depth, layers.order(c->sortingLayerName), c->sortingOrder,
+                        w.queue ? w.queue->nextSequence() : w.sequence++};
+            keys_.push_back(key);
+            if (w.queue) w.queue->push(key);
+            ctx.item = keys_.size() - 1;
+            ctx.sortCanvas = c;
+            ctx.camera = canvasCamera(c);
+            if (ctx.camera) ctx.view = ctx.camera->view();
+            ctx.clipBegin = ctx.clipEnd;  // masks stop at a canvas that sorts on its own
+        }
+        auto* gr = o.get<GraphicRaycaster>();
+        ctx.raycastable = gr && gr->isActiveAndEnabled();
+    }
+    if (auto* g = o.get<CanvasGroup>(); g && g->enabled()) {
+        ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
+        ctx.blocks = g->ignoreParentGroups ? g->blocksRaycasts : ctx.blocks && g->blocksRaycasts;
+    }
+    auto* mask = o.get<Mask>();
+    bool masking = mask && mask->isActiveAndEnabled();
+    auto* rmask = o.get<RectClip>();
+    masking = masking || (rmask && rmask->isActiveAndEnabled());
+    auto insideClips = [&](Vec2 p) {
+        for (std::size_t k = ctx.clipBegin; k < ctx.clipEnd; ++k)
+            if (!pointInConvex(p, clips_[k])) return false;
+        return true;
+    };
+    auto toScreen = [&](Vec3 p) { return ctx.camera ? ctx.view.toScreen(p).xy() : p.xy(); };
+    for (auto& comp : o.components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        if (mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) {
+            g->depth_ = -1;
+            continue;
+        }
+        const SortKey& key = keys_[ctx.item];
+        if (w.hitTest) {
+            if (!g->raycastTarget || !ctx.blocks || !ctx.raycastable) continue;
+            screenQuad(g->rectTransform(), quad_);
+            if (!pointInConvex(w.point, quad_) || !insideClips(w.point)) continue;
+            if (!g->raycastLocationValid(w.point)) continue;
+            w.hits->push_back({g, ctx.sortCanvas, key, w.order++});
+            continue;
+        }
+        g->depth_ = w.order;
+        if (w.record) w.hits->push_back({g, ctx.sortCanvas, key, w.order});
+        ++w.order;
+        if (!w.queue) continue;
+        const VertexStream& mesh = g->mesh();
+        Color tint = g->tint();
+        float alpha = ctx.alpha * tint.a;
+        if (alpha <= 0 || mesh.currentIndexCount() == 0) continue;
+        const Mat4& m = o.transform().localToWorld();
+        tris_.clear();
+        for (int i : mesh.indices()) {
+            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(i)];
+            Color c = v.color.toColor();
+            tris_.push_back({toScreen(m.point(v.position)),
+                             {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
+                             {v.uv0.x, v.uv0.y},
+                             {v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
+                             v.uv3.x == -1});
+        }
+        if (g->maskable && ctx.clipEnd > ctx.clipBegin) {
+            if (g->maskComparison() == MaskCompare::Equal) {
+                for (std::size_t k = ctx.clipBegin; k < ctx.clipEnd; ++k) {
+                    scratch_.clear();
+                    clipInside(tris_, clips_[k], scratch_);
+                    tris_.swap(scratch_);
+                }
+            } else {
+                Convex all = clips_[ctx.clipBegin];
+                for (std::size_t k = ctx.clipBegin + 1; k < ctx.clipEnd; ++k)
+                    all = intersectConvex(all, clips_[k]);
+                scratch_.clear();
+                clipOutside(tris_, all, scratch_);
+                tris_.swap(scratch_);
+            }
+        }
+        auto material = g->material();
+        if (effectOf(material.get()) == Effect::HoleMask) {
+            // Hole centres are in the root canvas's units.
+            const Mat4& cm = w.root->transform().localToWorld();
+            for (auto& hole : holeShapes(*material)) {
+                Convex s;
+                for (Vec2 p : hole) s.push_back(worldToScreen(w.root, cm.point(Vec3(p))));
+                scratch_.clear();
+                clipOutside(tris_, s, scratch_);
+                tris_.swap(scratch_);
+            }
+        }
+        if (tris_.empty()) continue;
+        auto texture = g->mainTexture();
+        DrawItem& item = w.queue->item(w.queueBase + ctx.item);
+        if (item.batches.empty() || item.batches.back().texture != texture ||
+            item.batches.back().material != material)
+            w.queue->addBatch(item, std::move(texture), std::move(material));
+        auto& verts = item.batches.back().vertices;
+        verts.insert(verts.end(), tris_.begin(), tris_.end());
+    }
+    if (masking) {
+        if (clips_.size() <= ctx.clipEnd) clips_.resize(ctx.clipEnd + 1);
+        screenQuad(o.getOrAdd<RectTransform>(), clips_[ctx.clipEnd]);
+        ++ctx.clipEnd;
+    }
+    for (auto& child : o.children())
+        if (child->activeInHierarchy()) visit(w, *child, ctx);
+}
+
 void UiSystem::walk(Walk& w) {
-    auto& layers = SortingLayers::of(player_);
-    auto roots = rootCanvases();
-    for (Canvas* root : roots) {
-        float depth = kOverlayDepth;
-        if (Camera* cam = canvasCamera(root)) depth = cam->depth;
-        std::function<void(Object&, Ctx)> visit = [&](Object& o, Ctx ctx) {
-            if (auto* c = o.get<Canvas>(); c && c->enabled()) {
-                if (c == root || c->overrideSorting) {
-                    DrawItem item{{depth, layers.order(c->sortingLayerName), c->sortingOrder,
-                                   w.queue ? w.queue->nextSequence() : w.sequence++},
-                                  {}};
-                    w.items.push_back(std::move(item));
-                    ctx.item = w.items.size() - 1;
-                    ctx.sortCanvas = c;
-                    ctx.clips.clear();  // masks stop at a canvas that sorts on its own
-                }
-                auto* gr = o.get<GraphicRaycaster>();
-                ctx.raycastable = gr && gr->isActiveAndEnabled();
-            }
-            if (auto* g = o.get<CanvasGroup>(); g && g->enabled()) {
-                ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
-                ctx.blocks =
-                    g->ignoreParentGroups ? g->blocksRaycasts : ctx.blocks && g->blocksRaycasts;
-            }
-            auto* mask = o.get<Mask>();
-            bool masking = mask && mask->isActiveAndEnabled();
-            auto* rmask = o.get<RectClip>();
-            masking = masking || (rmask && rmask->isActiveAndEnabled());
-            for (auto& comp : o.components()) {
-                auto* g = dynamic_cast<Graphic*>(comp.get());
-                if (!g || !g->isActiveAndEnabled()) continue;
-                if (mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) {
-                    g->depth_ = -1;
-                    continue;
-                }
-                const SortKey& key = w.items[ctx.item].key;
-                if (w.hitTest) {
-                    if (!g->raycastTarget || !ctx.blocks || !ctx.raycastable) continue;
-                    Convex quad = screenQuad(g->rectTransform());
-                    if (!pointInConvex(w.point, quad) || !insideClips(w.point, ctx.clips)) continue;
-                    if (!g->raycastLocationValid(w.point)) continue;
-                    w.hits.push_back({g, ctx.sortCanvas, key, w.order++});
-                    continue;
-                }
-                g->depth_ = w.order;
-                w.hits.push_back({g, ctx.sortCanvas, key, w.order++});
-                if (!w.queue) continue;
-                const VertexStream& mesh = g->mesh();
-                Color tint = g->tint();
-                float alpha = ctx.alpha * tint.a;
-                if (alpha <= 0 || mesh.currentIndexCount() == 0) continue;
-                Mat4 m = o.transform().localToWorld();
-                const Canvas* cv = ctx.sortCanvas;
-                w.tris.clear();
-                for (int i : mesh.indices()) {
-                    const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(i)];
-                    Color c = v.color.toColor();
-                    w.tris.push_back({worldToScreen(cv, m.point(v.position)),
-                                      {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
-                                      {v.uv0.x, v.uv0.y},
-                                      {v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
-                                      v.uv3.x == -1});
-                }
-                if (g->maskable && !ctx.clips.empty()) {
-                    if (g->maskComparison() == MaskCompare::Equal) {
-                        for (auto& clip : ctx.clips) {
-                            w.scratch.clear();
-                            clipInside(w.tris, clip.shape, w.scratch);
-                            w.tris.swap(w.scratch);
-                        }
-                    } else {
-                        Convex all = ctx.clips.front().shape;
-                        for (std::size_t k = 1; k < ctx.clips.size(); ++k)
-                            all = intersectConvex(all, ctx.clips[k].shape);
-                        w.scratch.clear();
-                        clipOutside(w.tris, all, w.scratch);
-                        w.tris.swap(w.scratch);
-                    }
-                }
-                auto material = g->material();
-                if (effectOf(material.get()) == Effect::HoleMask) {
-                    // Hole centres are in the root canvas's units.
-                    Mat4 cm = root->transform().localToWorld();
-                    for (auto& hole : holeShapes(*material)) {
-                        Convex s;
-                        for (Vec2 p : hole) s.push_back(worldToScreen(root, cm.point(Vec3(p))));
-                        w.scratch.clear();
-                        clipOutside(w.tris, s, w.scratch);
-                        w.tris.swap(w.scratch);
-                    }
-                }
-                if (w.tris.empty()) continue;
-                auto texture = g->mainTexture();
-                auto& batches = w.items[ctx.item].batches;
-                if (batches.empty() || batches.back().texture != texture ||
-                    batches.back().material != material)
-                    batches.push_back({texture, material, {}});
-                auto& verts = batches.back().vertices;
-                verts.insert(verts.end(), w.tris.begin(), w.tris.end());
-            }
-            if (masking) {
-                Convex quad = screenQuad(o.getOrAdd<RectTransform>());
-                ctx.clips.push_back({quad});
-            }
-            for (auto& child : o.children())
-                if (child->activeInHierarchy()) visit(*child, ctx);
-        };
-        visit(root->object(), Ctx{});
+    keys_.clear();
+    w.layers = &SortingLayers::of(player_);
+    if (w.queue) w.queueBase = w.queue->items().size();
+    rootCanvases(roots_);
+    for (Canvas* root : roots_) {
+        w.root = root;
+        w.depth = kOverlayDepth;
+        if (Camera* cam = canvasCamera(root)) w.depth = cam->depth;
+        visit(w, root->object(), Ctx{});
     }
 }
 
 void UiSystem::draw(RenderQueue& queue) {
     Walk w;
     w.queue = &queue;
+    w.record = false;
     walk(w);
-    for (auto& item : w.items)
-        if (!item.batches.empty()) queue.add(std::move(item));
 }
 
 std::vector<GraphicHit> UiSystem::drawOrder() {
+    std::vector<GraphicHit> hits;
     Walk w;
+    w.hits = &hits;
     walk(w);
-    std::stable_sort(w.hits.begin(), w.hits.end(), [](const GraphicHit& a, const GraphicHit& b) {
+    std::stable_sort(hits.begin(), hits.end(), [](const GraphicHit& a, const GraphicHit& b) {
         return std::tie(a.key, a.order) < std::tie(b.key, b.order);
     });
-    return w.hits;
+    return hits;
 }
 
 std::vector<GraphicHit> UiSystem::raycast(Vec2 screen) {
+    std::vector<GraphicHit> hits;
     Walk w;
     w.hitTest = true;
     w.point = screen;
+    w.hits = &hits;
     walk(w);
-    std::stable_sort(w.hits.begin(), w.hits.end(), [](const GraphicHit& a, const GraphicHit& b) {
+    std::stable_sort(hits.begin(), hits.end(), [](const GraphicHit& a, const GraphicHit& b) {
         return std::tie(b.key, b.order) < std::tie(a.key, a.order);
     });
-    return w.hits;
+    return hits;
 }
 
 UiSystem& startUi(Player& player) {

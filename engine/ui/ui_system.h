@@ -44,9 +44,18 @@ public:
 
 private:
     struct Walk;
+    struct Ctx;
     void walk(Walk& w);
+    void visit(Walk& w, Object& o, Ctx ctx);
+    void rootCanvases(std::vector<Canvas*>& out);
     Player& player_;
     Ref<Component> eventSystem_;
+    // Kept from walk to walk.
+    std::vector<Canvas*> roots_;
+    std::vector<SortKey> keys_;
+    std::vector<Convex> clips_;
+    Convex quad_;
+    std::vector<Vertex> tris_, scratch_;
 };
 
 // Starts the UI system: layout in Phase::Layout, canvases as a renderer source, and the event

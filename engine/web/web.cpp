@@ -2,7 +2,11 @@
 
 #include <strings.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/player.h"
+#include "engine/web/shared.h"
 #include "engine/web/worker.h"
 
 namespace eng::web {
@@ -90,7 +94,31 @@ std::shared_ptr<Operation> Web::send(Request request) {
     return op;
 }
 
+namespace {
+bool isLocal(const std::string& url) {
+    return url.starts_with("file://") || (!url.empty() && url.front() == '/');
+}
+
+// Headless frames last no real time: a local file read finishes by the next frame, as on a
+// device whose frames are longer than such reads, so a headless run replays frame for frame.
+// Bounded, so a stuck read only costs time.
+void awaitLocal(const Request& request, Shared& shared) {
+    if (!isLocal(request.url)) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        {
+            std::lock_guard lock(shared.mutex);
+            if (shared.finished) return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+}  // namespace
+
 void Web::pump() {
+    if (player_.options().headless)
+        for (auto& op : live_)
+            if (!op->isDone()) awaitLocal(op->request_, *op->shared_);
     // Callbacks may send new requests; they are picked up next frame.
     auto batch = live_;
     for (auto& op : batch)

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/service.h"
 #include "engine/core/log.h"
+#include "engine/core/player.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "framework/resources/asset_bundle_manager.h"
@@ -139,21 +141,59 @@ float AssetBundleLoadOperationFull::Progress() const {
 
 FileAssetBundleLoader::FileAssetBundleLoader(std::string path, std::uint32_t, std::uint64_t offset,
                                              std::string md5, std::uint64_t size)
-    : path_(std::move(path)), offset_(offset), md5_(std::move(md5)), size_(size) {}
+    : result_(std::make_shared<Result>()) {
+    eng::Assets* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr;
+    if (!assets) {
+        Load(*result_, path, offset, md5, size);
+        result_->ready = true;
+        return;
+    }
+    // The file is read, checked and opened on the worker; the main thread only sees the flag.
+    auto result = result_;
+    assets->run([result, path = std::move(path), offset, md5 = std::move(md5),
+                 size] { Load(*result, path, offset, md5, size); },
+                [result] { result->ready = true; });
+}
+
+void FileAssetBundleLoader::Load(Result& out, const std::string& path, std::uint64_t offset,
+                                 const std::string& md5, std::uint64_t size) {
+    if (md5.empty() && size == 0) {
+        out.bundle = eng::Bundle::openFile(path, offset, out.error);
+        return;
+    }
+    // The size is known: a file of another size is refused before anything is read.
+    std::error_code ec;
+    auto onDisk = std::filesystem::file_size(path, ec);
+    if (ec) {
+        out.error = "cannot open " + path;
+        return;
+    }
+    if (size != 0 && onDisk != size) {
+        out.error = path + ": refused, size " + std::to_string(onDisk) +
+                    " differs from the bundle list's " + std::to_string(size);
+        return;
+    }
+    auto bytes = readFile(path, out.error);
+    if (!bytes) return;
+    out.error = CheckBundleIntegrity(*bytes, md5, size);
+    if (!out.error.empty()) {
+        out.error = path + ": refused, " + out.error;
+        return;
+    }
+    if (offset > bytes->size()) {
+        out.error = path + ": shorter than its header";
+        return;
+    }
+    bytes->erase(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(offset));
+    out.bundle = eng::Bundle::openBytes(std::move(*bytes), out.error);
+}
 
 bool FileAssetBundleLoader::IsDone() {
     if (done_) return true;
+    if (!result_->ready) return false;
     done_ = true;
-    if (!md5_.empty() || size_ != 0) {
-        auto bytes = readFile(path_, error);
-        if (!bytes) return true;
-        error = CheckBundleIntegrity(*bytes, md5_, size_);
-        if (!error.empty()) {
-            error = path_ + ": refused, " + error;
-            return true;
-        }
-    }
-    m_assetBundle = eng::Bundle::openFile(path_, offset_, error);
+    m_assetBundle = std::move(result_->bundle);
+    error = std::move(result_->error);
     return true;
 }
 

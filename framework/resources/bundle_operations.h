@@ -126,10 +126,15 @@ public:
     float Progress() const override { return done_ ? 1.f : 0.f; }
 
 private:
-    std::string path_;
-    std::uint64_t offset_;
-    std::string md5_;
-    std::uint64_t size_;
+    // Filled on the asset worker; ready is set on the main thread once it is.
+    struct Result {
+        std::shared_ptr<eng::Bundle> bundle;
+        std::string error;
+        bool ready = false;
+    };
+    static void Load(Result& out, const std::string& path, std::uint64_t offset,
+                     const std::string& md5, std::uint64_t size);
+    std::shared_ptr<Result> result_;
     bool done_ = false;
 };
 

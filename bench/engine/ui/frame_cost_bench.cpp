@@ -21,12 +21,17 @@ std::atomic<std::int64_t> gAllocations{0};
 }  // namespace
 
 void* operator new(std::size_t n) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -49,7 +54,8 @@ struct Scene {
     eng::Player player{{.headless = true, .persistentDir = "/tmp/gf-bench", .logToFile = false}};
     eng::Renderer& renderer;
     Scene(int width, int height)
-        : renderer(eng::startRenderer(player, {.headless = true, .width = width, .height = height})) {
+        : renderer(
+              eng::startRenderer(player, {.headless = true, .width = width, .height = height})) {
         eng::log::setConsole(false);
         eng::startInput(player);
         eng::startUi(player);
@@ -65,7 +71,8 @@ struct Scene {
             rt.setAnchors({0, 1}, {0, 1});
             rt.setPivot({0, 1});
             rt.setSizeDelta({40, 40});
-            rt.setAnchoredPosition({4 + 44.f * static_cast<float>(i % 10), -4 - 44.f * static_cast<float>(i / 10)});
+            rt.setAnchoredPosition(
+                {4 + 44.f * static_cast<float>(i % 10), -4 - 44.f * static_cast<float>(i / 10)});
             auto& img = cell.add<eng::Image>();
             img.setSprite(sprite);
         }
@@ -84,7 +91,11 @@ void CanvasOf20GraphicsBesideInertObjects(benchmark::State& state) {
     s.player.frame();
     for (auto _ : state) s.player.frame();
 }
-BENCHMARK(CanvasOf20GraphicsBesideInertObjects)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CanvasOf20GraphicsBesideInertObjects)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Heap calls per frame of a still window of 20 graphics and one of 300 (no screenshot pending).
 void AllocationsPerStaticWindowFrame(benchmark::State& state) {
@@ -99,7 +110,8 @@ void AllocationsPerStaticWindowFrame(benchmark::State& state) {
         gCounting = false;
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
 }
 BENCHMARK(AllocationsPerStaticWindowFrame)->Arg(20)->Arg(300)->Unit(benchmark::kMicrosecond);
 

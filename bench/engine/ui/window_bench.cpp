@@ -115,12 +115,23 @@ void UiRebuildAndDrawList300Graphics1000Glyphs(benchmark::State& state) {
 }
 BENCHMARK(UiRebuildAndDrawList300Graphics1000Glyphs)->Unit(benchmark::kMicrosecond);
 
-// A whole headless frame: layout, draw list and the software rasteriser at 1080 x 1920.
+// A whole headless frame nobody reads pixels of: layout and the draw list, no rasteriser.
 void UiFrame300Graphics1000GlyphsAt1080x1920(benchmark::State& state) {
     Window w;
     for (auto _ : state) w.player.frame();
-    state.counters["triangles"] = static_cast<double>(w.renderer.drawnTriangles());
+    state.counters["rasterised"] = static_cast<double>(w.renderer.rasterisedFrames());
 }
 BENCHMARK(UiFrame300Graphics1000GlyphsAt1080x1920)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn by the software rasteriser at 1080 x 1920 (a screenshot frame).
+void UiFrameRasterised300Graphics1000GlyphsAt1080x1920(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        w.player.frame();
+        w.renderer.rasterise();
+    }
+    state.counters["triangles"] = static_cast<double>(w.renderer.drawnTriangles());
+}
+BENCHMARK(UiFrameRasterised300Graphics1000GlyphsAt1080x1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace

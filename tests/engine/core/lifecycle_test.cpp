@@ -4,46 +4,12 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "probe.h"
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
-
-class Probe : public eng::Component {
-    ENG_COMPONENT(Probe)
-public:
-    explicit Probe(std::string tag = "p") : tag_(std::move(tag)) {}
-    std::function<void()> onUpdate;
-
-protected:
-    void awake() override { note("awake"); }
-    void onEnable() override { note("enable"); }
-    void start() override { note("start"); }
-    void update() override {
-        note("update");
-        if (onUpdate) onUpdate();
-    }
-    void lateUpdate() override { note("late"); }
-    void onDisable() override { note("disable"); }
-    void onDestroy() override { note("destroy"); }
-
-private:
-    void note(const char* what) {
-        if (gLog) gLog->push_back(tag_ + ":" + what);
-    }
-    std::string tag_;
-};
-
-class CoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        gLog = &log;
-        eng::log::setConsole(false);
-    }
-    void TearDown() override { gLog = nullptr; }
-    std::vector<std::string> log;
-    eng::Player player{{.headless = true, .persistentDir = ::testing::TempDir() + "/core", .logToFile = false}};
-};
+using probe::Probe;
+class CoreTest : public probe::ProbeTest {};
 
 TEST_F(CoreTest, LifecycleRunsInFixedOrder) {
     auto o = eng::Object::create("A");

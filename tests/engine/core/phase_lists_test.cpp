@@ -7,36 +7,12 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/enabled_set.h"
+#include "probe.h"
 
 namespace {
 
-std::vector<std::string>* gLog = nullptr;
-
-class Ticker : public eng::Component {
-    ENG_COMPONENT(Ticker)
-public:
-    explicit Ticker(std::string tag = "t") : tag_(std::move(tag)) {}
-    std::function<void()> onUpdate, onLate;
-
-protected:
-    void start() override { note("start"); }
-    void update() override {
-        note("update");
-        if (auto fn = onUpdate) fn();  // a copy: the hook may clear itself
-    }
-    void lateUpdate() override {
-        note("late");
-        if (auto fn = onLate) fn();
-    }
-    void onDisable() override { note("disable"); }
-    void onDestroy() override { note("destroy"); }
-
-private:
-    void note(const char* what) {
-        if (gLog) gLog->push_back(tag_ + ":" + what);
-    }
-    std::string tag_;
-};
+using Ticker = probe::Probe;
 
 class Still : public eng::Component {
     ENG_COMPONENT(Still)
@@ -48,21 +24,18 @@ protected:
     void fixedUpdate() override {}
 };
 
-class PhaseListTest : public ::testing::Test {
+// Kept in an enabled set, as cameras, canvases and world renderers are.
+class Marked : public eng::Component {
+    ENG_COMPONENT(Marked)
 protected:
-    void SetUp() override {
-        gLog = &log;
-        eng::log::setConsole(false);
+    void enableChanged(bool on) override {
+        eng::EnabledSet<Marked>::of(eng::player()).set(this, on);
     }
-    void TearDown() override { gLog = nullptr; }
-    std::vector<std::string> updates() const {
-        std::vector<std::string> out;
-        for (auto& l : log)
-            if (l.ends_with(":update")) out.push_back(l);
-        return out;
-    }
-    std::vector<std::string> log;
-    eng::Player player{{.headless = true, .persistentDir = ::testing::TempDir() + "/phases", .logToFile = false}};
+};
+
+class PhaseListTest : public probe::ProbeTest {
+protected:
+    std::vector<std::string> updates() const { return only("update"); }
 };
 
 TEST_F(PhaseListTest, ComponentsJoinOnlyThePhasesTheyOverrideWhileEnabled) {
@@ -126,7 +99,8 @@ TEST_F(PhaseListTest, ChangesDuringAPassFollowTheLoopRules) {
     td.setEnabled(true);
     log.clear();
     player.frame();
-    EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:update", "d:update", "e:update"}));
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:update", "d:update",
+                                                   "e:update"}));
 }
 
 TEST_F(PhaseListTest, DestroyDuringLateUpdateEndsHooksAtTheFrameEnd) {
@@ -138,7 +112,8 @@ TEST_F(PhaseListTest, DestroyDuringLateUpdateEndsHooksAtTheFrameEnd) {
     ta.onLate = [&] { eng::destroy(b.get()); };
     log.clear();
     player.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:update", "a:late", "b:disable", "b:destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:update", "a:late", "b:disable",
+                                             "b:destroy"}));
     ta.onLate = nullptr;
     log.clear();
     player.frame();
@@ -168,32 +143,81 @@ TEST_F(PhaseListTest, ComponentsEnabledBeforeTheFirstUpdateStartInCreationOrder)
     eng::Object::create("Now")->add<Ticker>("second");
     late->setActive(true);
     player.frame();
-    EXPECT_EQ(log[0], "first:start");
-    EXPECT_EQ(log[1], "second:start");
+    EXPECT_EQ(only("start"), (std::vector<std::string>{"first:start", "second:start"}));
+}
+
+TEST_F(PhaseListTest, EnabledSetsFollowEnableDisableAndTreeOrder) {
+    auto& set = eng::EnabledSet<Marked>::of(player);
+    auto a = eng::Object::create("A");
+    auto b = eng::Object::create("B");
+    auto& ma = a->add<Marked>();
+    auto& mb = b->add<Marked>();
+    auto names = [&] {
+        std::string out;
+        for (Marked* m : set.ordered()) out += m->object().name();
+        return out;
+    };
+    EXPECT_EQ(names(), "AB");
+    a->setParent(b.get());  // now below B: after it in tree order
+    EXPECT_EQ(names(), "BA");
+    b->setAsLastSibling();
+    a->setParent(nullptr);
+    a->setAsFirstSibling();
+    EXPECT_EQ(names(), "AB");
+    mb.setEnabled(false);
+    EXPECT_EQ(names(), "A");
+    b->setActive(false);
+    mb.setEnabled(true);
+    EXPECT_EQ(names(), "A") << "an inactive object's components stay out";
+    b->setActive(true);
+    EXPECT_EQ(names(), "AB");
+    eng::destroyNow(a.get());
+    EXPECT_EQ(names(), "B");
+    (void)ma;
 }
 
 // Each case changes one thing and checks the cached world positions below it follow.
 TEST_F(PhaseListTest, WorldMatricesFollowEveryChangeAbove) {
     struct Case {
         const char* name;
-        std::function<void(eng::Object& root, eng::Object& mid, eng::Object& leaf, eng::Object& other)> change;
+        std::function<void(eng::Object& root, eng::Object& mid, eng::Object& leaf,
+                           eng::Object& other)>
+            change;
         eng::Vec3 leafWorld;
     };
     const std::vector<Case> cases = {
-        {"move root", [](auto& r, auto&, auto&, auto&) { r.transform().setLocalPosition({10, 0, 0}); }, {11, 1, 1}},
-        {"scale mid", [](auto&, auto& m, auto&, auto&) { m.transform().setLocalScale({2, 2, 2}); }, {2, 1, 2}},
+        {"move root",
+         [](auto& r, auto&, auto&, auto&) {
+             r.transform().setLocalPosition({10, 0, 0});
+         },
+         {11, 1, 1}},
+        {"scale mid",
+         [](auto&, auto& m, auto&, auto&) {
+             m.transform().setLocalScale({2, 2, 2});
+         },
+         {2, 1, 2}},
         {"rotate mid",
-         [](auto&, auto& m, auto&, auto&) { m.transform().setLocalEulerAngles({0, 0, 90}); },
+         [](auto&, auto& m, auto&, auto&) {
+             m.transform().setLocalEulerAngles({0, 0, 90});
+         },
          {0, 2, 1}},
-        {"reparent keeping world", [](auto&, auto&, auto& l, auto& o) { l.setParent(&o, true); }, {1, 1, 1}},
-        {"reparent keeping local", [](auto&, auto&, auto& l, auto& o) { l.setParent(&o, false); }, {5, 0, 1}},
+        {"reparent keeping world",
+         [](auto&, auto&, auto& l, auto& o) { l.setParent(&o, true); },
+         {1, 1, 1}},
+        {"reparent keeping local",
+         [](auto&, auto&, auto& l, auto& o) { l.setParent(&o, false); },
+         {5, 0, 1}},
         {"move new parent after reparent",
          [](auto&, auto&, auto& l, auto& o) {
              l.setParent(&o, false);
              o.transform().setLocalPosition({0, 5, 0});
          },
          {1, 5, 1}},
-        {"set leaf world position", [](auto&, auto&, auto& l, auto&) { l.transform().setPosition({3, 3, 3}); }, {3, 3, 3}},
+        {"set leaf world position",
+         [](auto&, auto&, auto& l, auto&) {
+             l.transform().setPosition({3, 3, 3});
+         },
+         {3, 3, 3}},
     };
     for (auto& c : cases) {
         auto root = eng::Object::create("Root");

@@ -1,6 +1,8 @@
 // Loads, references and unloading of bundles through the resources module and the bundle
 // manager, over a small content folder written by each test.
+#include "engine/assets/service.h"
 #include "engine/core/template.h"
+#include "framework/resources/bundle_operations.h"
 #include "fixture.h"
 #include "framework/data/clog.h"
 
@@ -175,6 +177,27 @@ TEST_F(Integrity, AMismatchedOrTruncatedBundleIsRefusedWithACallback) {
     EXPECT_FALSE(got[1]);
     EXPECT_TRUE(Logged("MD5")) << Joined();
     EXPECT_TRUE(Logged("size")) << Joined();
+}
+
+// With the asset worker running, a loader reads, checks and opens its file there: the main
+// thread's IsDone only reads the outcome.
+TEST_F(Integrity, FileLoadsAreReadAndCheckedOnTheAssetWorker) {
+    WriteContent({{"ui/w.prefab.bundle", {{"W", Panel("W")}}, {}}});
+    eng::Assets::install(*player);
+    auto path = bundleRoot() / "ui/w.prefab.bundle";
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string md5 = digest::md5Hex(bytes);
+    FileAssetBundleLoader good(path.string(), 0, 0, md5, bytes.size());
+    FileAssetBundleLoader longer(path.string(), 0, 0, md5, bytes.size() + 1);
+    FileAssetBundleLoader otherMd5(path.string(), 0, 0, digest::md5Hex("x"), bytes.size());
+    EXPECT_FALSE(good.IsDone()) << "nothing is read on the main thread";
+    ASSERT_TRUE(RunUntil([&] { return good.IsDone() && longer.IsDone() && otherMd5.IsDone(); }));
+    EXPECT_TRUE(good.m_assetBundle) << good.error;
+    EXPECT_FALSE(longer.m_assetBundle);
+    EXPECT_NE(longer.error.find("size"), std::string::npos) << longer.error;
+    EXPECT_FALSE(otherMd5.m_assetBundle);
+    EXPECT_NE(otherMd5.error.find("MD5"), std::string::npos) << otherMd5.error;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -160,6 +161,13 @@ protected:
         return ui;
     }
     void Frames(int n) { player->runFrames(n); }
+    // Frames until done holds: at least minFrames, then on while a worker may still be busy
+    // (a wall-clock guard: headless frames take microseconds).
+    template <class Done>
+    void FramesUntil(Done done, int minFrames) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; !done() && (i < minFrames || std::chrono::steady_clock::now() < until); ++i) Frames(1);
+    }
     double Now() const { return eng::time().time; }
     int CountLogged(const std::string& text) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](auto& l) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -98,9 +99,12 @@ protected:
         Startup::LoadLoaderScene();
     }
     // Frames until the game's start entry is reached (at most `limit`).
+    // At least limit frames, and on while a worker may still be loading (a wall-clock guard:
+    // headless frames take microseconds).
     int RunToGame(int limit = 300) {
         int before = StartupGameStart::startCount;
-        for (int i = 1; i <= limit; ++i) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 1; i <= limit || std::chrono::steady_clock::now() < until; ++i) {
             player->frame();
             if (StartupGameStart::startCount > before) return i;
         }

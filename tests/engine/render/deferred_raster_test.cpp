@@ -1,0 +1,129 @@
+// Headless frames build their draw list and reach the pixels only when someone reads them;
+// effect parameters change colours, not textures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/player.h"
+#include "engine/render/render.h"
+
+namespace {
+
+std::shared_ptr<eng::Texture> solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                    std::uint8_t a = 255) {
+    auto t = std::make_shared<eng::Texture>();
+    t->width = w, t->height = h;
+    for (int i = 0; i < w * h; ++i) t->pixels.insert(t->pixels.end(), {r, g, b, a});
+    return t;
+}
+
+eng::DrawBatch fullQuad(std::shared_ptr<eng::Texture> tex, std::shared_ptr<eng::Material> m,
+                        eng::Color c = eng::Color::white()) {
+    eng::DrawBatch b{std::move(tex), std::move(m), {}};
+    eng::addQuad(b.vertices, {{0, 0}, c, {0, 1}}, {{100, 0}, c, {1, 1}}, {{100, 80}, c, {1, 0}},
+                 {{0, 80}, c, {0, 0}});
+    return b;
+}
+
+struct DeferredRaster : ::testing::Test {
+    DeferredRaster() { eng::log::setConsole(false); }
+    eng::Player player{
+        {.headless = true, .persistentDir = ::testing::TempDir() + "/raster", .logToFile = false}};
+    eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 100, .height = 80});
+    void addSprite(eng::Color color) {
+        auto cam = eng::Object::create("Cam");
+        cam->add<eng::Camera>().orthographicSize = 4;
+        cam->transform().setLocalPosition({0, 0, -10});
+        auto sprite = std::make_shared<eng::Sprite>();
+        sprite->texture = solid(10, 10, 255, 255, 255);
+        sprite->rect = {0, 0, 10, 10};
+        sprite->pixelsPerUnit = 10;
+        auto& sr = eng::Object::create("S")->add<eng::SpriteRenderer>();
+        sr.setSprite(sprite);
+        sr.color = color;
+    }
+};
+
+TEST_F(DeferredRaster, FramesNobodyReadsAreNeverRasterised) {
+    addSprite({1, 0, 0, 1});
+    player.runFrames(5);
+    EXPECT_EQ(r.rasterisedFrames(), 0);
+    EXPECT_EQ(r.listNumber(), 5u);
+    // A read draws the last list, exactly once.
+    EXPECT_EQ(r.pixel(50, 40), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(r.rasterisedFrames(), 1);
+    player.frame();
+    EXPECT_EQ(r.rasterisedFrames(), 1);
+}
+
+TEST_F(DeferredRaster, ScreenshotFrameMatchesAFrameDrawnAtOnce) {
+    addSprite({0.2f, 0.8f, 0.4f, 0.7f});
+    player.frame();
+    r.rasterise();  // as a window would: drawn in the frame
+    auto atOnce = r.readPixels();
+    player.frame();
+    auto shot = std::filesystem::path(::testing::TempDir()) / "deferred-shot.png";
+    r.requestScreenshot(shot);
+    r.present();  // the screenshot is the read that draws the list
+    EXPECT_EQ(r.rasterisedFrames(), 2);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+    EXPECT_EQ(r.readPixels(), atOnce);
+}
+
+TEST_F(DeferredRaster, ATweenedFlashUploadsNothingPerFrame) {
+    auto atlas = solid(64, 64, 200, 100, 50);
+    auto flash = eng::makeMaterial("flash");
+    auto batch = fullQuad(atlas, flash);
+    r.clear(eng::Color::black());
+    r.drawBatch(batch);
+    const auto uploads = r.textureUploads();
+    for (int i = 0; i <= 20; ++i) {
+        float f = static_cast<float>(i) / 20;
+        flash->setFloat("_FlashAmount", f);
+        r.clear(eng::Color::black());
+        r.drawBatch(batch);
+        eng::Color p = r.pixel(50, 40);
+        EXPECT_NEAR(p.r * 255, 200 + (255 - 200) * f, 3) << f;
+        EXPECT_NEAR(p.g * 255, 100 + (255 - 100) * f, 3) << f;
+        EXPECT_NEAR(p.b * 255, 50 + (255 - 50) * f, 3) << f;
+    }
+    EXPECT_EQ(r.textureUploads(), uploads);
+}
+
+// Partial amounts over a half-transparent texture on a coloured ground: the passes add up to
+// the recoloured texture blended once.
+TEST_F(DeferredRaster, PartialEffectsMatchTheRecolouredTexture) {
+    auto tex = solid(8, 8, 200, 100, 50, 128);
+    const float a = 128 / 255.f;
+    const eng::Color ground{0.1f, 0.2f, 0.3f, 1};
+    struct Case {
+        const char* effect;
+        const char* property;
+        float amount;
+        float r, g, b;  // the texel after the effect, 0..255
+    } cases[] = {
+        {"grey", "_GreyAmount", 0.5f, 162.f, 112.1f, 87.1f},
+        {"grey", "_GreyAmount", 1.f, 124.2f, 124.2f, 124.2f},
+        {"flash", "_FlashAmount", 0.25f, 213.75f, 138.75f, 101.25f},
+        {"bright", "_Bright", 1.25f, 250.f, 125.f, 62.5f},
+        {"bright", "_Bright", 0.5f, 100.f, 50.f, 25.f},
+    };
+    for (auto& c : cases) {
+        auto m = eng::makeMaterial(c.effect);
+        m->setFloat(c.property, c.amount);
+        r.clear(ground);
+        r.drawBatch(fullQuad(tex, m));
+        eng::Color p = r.pixel(50, 40);
+        EXPECT_NEAR(p.r * 255, c.r * a + ground.r * 255 * (1 - a), 3)
+            << c.effect << " " << c.amount;
+        EXPECT_NEAR(p.g * 255, c.g * a + ground.g * 255 * (1 - a), 3)
+            << c.effect << " " << c.amount;
+        EXPECT_NEAR(p.b * 255, c.b * a + ground.b * 255 * (1 - a), 3)
+            << c.effect << " " << c.amount;
+    }
+}
+
+}  // namespace
