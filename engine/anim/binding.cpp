@@ -97,7 +97,7 @@ FloatSetter bindProperty(Object& target, std::string_view property, std::string&
     const auto dot = property.find('.');
     const std::string_view head = property.substr(0, dot);
     const std::string_view rest = dot == std::string_view::npos ? "" : property.substr(dot + 1);
-    if (head == "localPosition" || head == "localScale" || head == "localEulerAngles") {
+    if (head == "localPosition" || head == "localScale" || head == "localAngles") {
         const int i = axis(rest);
         if (i < 0) {
             error = "property '" + std::string(property) + "' needs a channel .x, .y or .z";
@@ -122,9 +122,9 @@ FloatSetter bindProperty(Object& target, std::string_view property, std::string&
             };
         return [ref, i](float v) {
             if (Object* o = ref.get()) {
-                Vec3 e = o->transform().localEulerAngles();
+                Vec3 e = o->transform().localAngles();
                 part(e, i) = v;
-                o->transform().setLocalEulerAngles(e);
+                o->transform().setLocalAngles(e);
             }
         };
     }

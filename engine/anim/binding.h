@@ -1,6 +1,6 @@
 // Animated properties: a property name on an object becomes a float setter.
 //
-//   "localPosition.x" "localScale.y" "localEulerAngles.z"   transform channels
+//   "localPosition.x" "localScale.y" "localAngles.z"   transform channels
 //   "localPosition" ... without a channel is not animatable: curves are per channel
 //   "active"                                               the object's active flag (> 0.5)
 //   "<Component>.<field>[.<channel>]"                      an authored field of a component

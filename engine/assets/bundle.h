@@ -56,7 +56,7 @@ struct BundleIndexEntry {
 
 // An asynchronous asset load. Progress moves on a worker thread; completion (isDone, the
 // result, the callbacks) happens on the main thread in the frame loop.
-class AssetRequest : public AsyncOperation {
+class AssetRequest : public AsyncOp {
 public:
     bool isDone() const override { return done_; }
     float progress() const override { return done_ ? 1.f : progress_.load(); }

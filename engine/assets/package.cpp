@@ -410,7 +410,7 @@ std::shared_ptr<SceneHandle> Package::loadSceneAsync(const std::string& location
         auto scene = bundle->loadScene(name, &error);
         if (scene)
             h->scene_ = scenes().loadFrom(
-                *scene, additive ? LoadSceneMode::Additive : LoadSceneMode::Single, &error);
+                *scene, additive ? SceneLoadMode::Additive : SceneLoadMode::Single, &error);
         h->finish(h->scene_ != nullptr, error);
     });
     return h;

@@ -105,7 +105,7 @@ struct HostTransport {
 
 enum class OperationStatus { None, Processing, Succeed, Failed };
 
-class Operation : public AsyncOperation, public std::enable_shared_from_this<Operation> {
+class Operation : public AsyncOp, public std::enable_shared_from_this<Operation> {
 public:
     bool isDone() const override {
         return status_ == OperationStatus::Succeed || status_ == OperationStatus::Failed;

@@ -23,22 +23,34 @@ namespace eng {
 class Component;
 
 // Something a routine can wait on: anything with isDone().
-class AsyncOperation {
+class AsyncOp {
 public:
-    virtual ~AsyncOperation() = default;
+    virtual ~AsyncOp() = default;
     virtual bool isDone() const = 0;
     virtual float progress() const { return isDone() ? 1.f : 0.f; }
 };
 
 namespace detail {
 
-struct WaitFrames { int frames; };
-struct WaitSeconds { double until; bool real; };
+struct WaitFrames {
+    int frames;
+};
+struct WaitSeconds {
+    double until;
+    bool real;
+};
 struct WaitEndOfFrame {};
-struct WaitUntil { std::function<bool()> ready; };
-struct WaitOp { std::shared_ptr<AsyncOperation> op; };
+struct WaitUntil {
+    std::function<bool()> ready;
+};
+struct WaitOp {
+    std::shared_ptr<AsyncOp> op;
+};
 struct PromiseBase;
-struct WaitChild { std::coroutine_handle<> child; PromiseBase* promise; };
+struct WaitChild {
+    std::coroutine_handle<> child;
+    PromiseBase* promise;
+};
 
 using Wait = std::variant<std::monostate, WaitFrames, WaitSeconds, WaitEndOfFrame, WaitUntil,
                           WaitOp, WaitChild>;
@@ -54,7 +66,9 @@ struct PromiseBase {
     struct Final {
         bool await_ready() noexcept { return false; }
         template <class P>
-        void await_suspend(std::coroutine_handle<P> h) noexcept { h.promise().finished = true; }
+        void await_suspend(std::coroutine_handle<P> h) noexcept {
+            h.promise().finished = true;
+        }
         void await_resume() noexcept {}
     };
     Final final_suspend() noexcept { return {}; }
@@ -92,7 +106,10 @@ public:
     explicit Routine(Handle h) : h_(h) {}
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     ~Routine() { reset(); }
@@ -126,8 +143,12 @@ struct RoutineHandle {
 };
 
 namespace wait {
-inline auto nextFrame() { return detail::Awaiter<detail::WaitFrames>{{1}}; }
-inline auto frames(int n) { return detail::Awaiter<detail::WaitFrames>{{n < 1 ? 1 : n}}; }
+inline auto nextFrame() {
+    return detail::Awaiter<detail::WaitFrames>{{1}};
+}
+inline auto frames(int n) {
+    return detail::Awaiter<detail::WaitFrames>{{n < 1 ? 1 : n}};
+}
 // Scaled seconds: stand still while the time scale is 0.
 inline auto seconds(double s) {
     return detail::Awaiter<detail::WaitSeconds>{{detail::scaledNow() + s, false}};
@@ -136,14 +157,16 @@ inline auto seconds(double s) {
 inline auto realSeconds(double s) {
     return detail::Awaiter<detail::WaitSeconds>{{detail::realNow() + s, true}};
 }
-inline auto endOfFrame() { return detail::Awaiter<detail::WaitEndOfFrame>{}; }
+inline auto endOfFrame() {
+    return detail::Awaiter<detail::WaitEndOfFrame>{};
+}
 // Capture only plain values and pointers in the predicate when it is written inside the
 // co_await: g++ 12 may destroy such a closure temporary twice (a captured shared_ptr would lose
 // a reference).
 inline auto until(std::function<bool()> ready) {
     return detail::Awaiter<detail::WaitUntil>{{std::move(ready)}};
 }
-inline auto op(std::shared_ptr<AsyncOperation> o) {
+inline auto op(std::shared_ptr<AsyncOp> o) {
     return detail::Awaiter<detail::WaitOp>{{std::move(o)}};
 }
 }  // namespace wait

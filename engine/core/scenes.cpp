@@ -21,7 +21,9 @@ Scenes::Scenes(Player& player) : player_(player) {
     system_ = player_.addSystem(Phase::Events, [this] { tick(); });
 }
 
-Scenes::~Scenes() { player_.removeSystem(system_); }
+Scenes::~Scenes() {
+    player_.removeSystem(system_);
+}
 
 int Scenes::addProvider(Provider provider) {
     providers_.insert(providers_.begin(), {++ids_, std::move(provider)});
@@ -63,7 +65,7 @@ std::shared_ptr<SceneAsset> Scenes::find(const std::string& name) {
     return nullptr;
 }
 
-Scene* Scenes::load(const std::string& name, LoadSceneMode mode, std::string* error) {
+Scene* Scenes::load(const std::string& name, SceneLoadMode mode, std::string* error) {
     auto asset = find(name);
     if (!asset) {
         std::string e = "Scene '" + name + "' is not in any content";
@@ -74,7 +76,7 @@ Scene* Scenes::load(const std::string& name, LoadSceneMode mode, std::string* er
     return loadFrom(*asset, mode, error);
 }
 
-Scene* Scenes::loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string* error) {
+Scene* Scenes::loadFrom(const SceneAsset& asset, SceneLoadMode mode, std::string* error) {
     const auto& data = asset.data;
     std::string source = asset.source.empty() ? asset.name : asset.source;
     auto fail = [&](const std::string& e) -> Scene* {
@@ -103,7 +105,7 @@ Scene* Scenes::loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string
         }
     }
     World& w = player_.world();
-    if (mode == LoadSceneMode::Single) {
+    if (mode == SceneLoadMode::Single) {
         std::vector<Scene*> old;
         for (auto& s : w.scenes())
             if (s.get() != &w.persistentScene()) old.push_back(s.get());
@@ -111,7 +113,7 @@ Scene* Scenes::loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string
     }
     Scene& scene = w.createScene(name, source);
     settings_[&scene] = std::move(settings);
-    if (mode == LoadSceneMode::Single) {
+    if (mode == SceneLoadMode::Single) {
         w.setActiveScene(scene);
         player_.time().timeSinceLevelLoad = 0;
     }
@@ -121,7 +123,7 @@ Scene* Scenes::loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string
     return &scene;
 }
 
-std::shared_ptr<SceneLoad> Scenes::loadAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<SceneLoad> Scenes::loadAsync(const std::string& name, SceneLoadMode mode) {
     auto op = std::make_shared<SceneLoad>();
     op->name = name;
     op->mode = mode;
@@ -129,7 +131,8 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(const std::string& name, LoadSceneM
     return op;
 }
 
-std::shared_ptr<SceneLoad> Scenes::loadAsync(std::shared_ptr<SceneAsset> asset, LoadSceneMode mode) {
+std::shared_ptr<SceneLoad> Scenes::loadAsync(std::shared_ptr<SceneAsset> asset,
+                                             SceneLoadMode mode) {
     auto op = std::make_shared<SceneLoad>();
     op->name = asset ? asset->name : std::string();
     op->mode = mode;
@@ -155,7 +158,7 @@ void Scenes::tick() {
             continue;
         }
         op->progressValue = 0.9f;
-        if (!op->allowSceneActivation) continue;
+        if (!op->activateWhenReady) continue;
         op->scene = loadFrom(*op->asset, op->mode, &op->error);
         op->failed = op->scene == nullptr;
         op->progressValue = 1;
@@ -172,7 +175,9 @@ void Scenes::unload(Scene& scene) {
     player_.world().unloadScene(scene);
 }
 
-Scene& Scenes::active() { return player_.world().activeScene(); }
+Scene& Scenes::active() {
+    return player_.world().activeScene();
+}
 
 const nlohmann::json& Scenes::settings(const Scene& scene) const {
     static const nlohmann::json empty = nlohmann::json::object();

@@ -3,8 +3,8 @@
 //
 //   auto& scenes = eng::scenes();
 //   scenes.addProvider(folderProvider);           // the bundle layer adds its own
-//   auto op = scenes.loadAsync("LevelScene");     // an AsyncOperation: co_await eng::wait::op(op)
-//   op->allowSceneActivation = false;             // holds at 0.9 until allowed
+//   auto op = scenes.loadAsync("LevelScene");     // an AsyncOp: co_await eng::wait::op(op)
+//   op->activateWhenReady = false;             // holds at 0.9 until allowed
 #pragma once
 
 #include <filesystem>
@@ -32,13 +32,13 @@ public:
     std::string source;
 };
 
-enum class LoadSceneMode { Single, Additive };
+enum class SceneLoadMode { Single, Additive };
 
-class SceneLoad : public AsyncOperation {
+class SceneLoad : public AsyncOp {
 public:
     bool isDone() const override { return done; }
     float progress() const override { return progressValue; }
-    bool allowSceneActivation = true;
+    bool activateWhenReady = true;
     bool done = false;
     bool failed = false;
     float progressValue = 0;
@@ -49,7 +49,7 @@ public:
 private:
     friend class Scenes;
     std::string name;
-    LoadSceneMode mode = LoadSceneMode::Single;
+    SceneLoadMode mode = SceneLoadMode::Single;
     std::shared_ptr<SceneAsset> asset;
     int framesWaited = 0;
 };
@@ -58,7 +58,7 @@ class Scenes {
 public:
     // Returns the scene's data, or null when this provider does not have it.
     using Provider = std::function<std::shared_ptr<SceneAsset>(const std::string& name)>;
-    using LoadedHandler = std::function<void(Scene&, LoadSceneMode)>;
+    using LoadedHandler = std::function<void(Scene&, SceneLoadMode)>;
     using UnloadedHandler = std::function<void(Scene&)>;
 
     explicit Scenes(Player& player);
@@ -71,13 +71,16 @@ public:
     static Provider folder(std::filesystem::path dir);
 
     // Loads at once; null and a log line when the scene cannot be found or built.
-    Scene* load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, std::string* error = nullptr);
+    Scene* load(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single,
+                std::string* error = nullptr);
     // Loads over the next frames.
-    std::shared_ptr<SceneLoad> loadAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneLoad> loadAsync(const std::string& name,
+                                         SceneLoadMode mode = SceneLoadMode::Single);
     // The same with the scene's data at hand (a scene read from a content bundle).
-    std::shared_ptr<SceneLoad> loadAsync(std::shared_ptr<SceneAsset> asset, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneLoad> loadAsync(std::shared_ptr<SceneAsset> asset,
+                                         SceneLoadMode mode = SceneLoadMode::Single);
     // Builds a scene from data at once.
-    Scene* loadFrom(const SceneAsset& asset, LoadSceneMode mode, std::string* error = nullptr);
+    Scene* loadFrom(const SceneAsset& asset, SceneLoadMode mode, std::string* error = nullptr);
     void unload(Scene& scene);
 
     Scene& active();

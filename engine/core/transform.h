@@ -14,7 +14,7 @@ public:
     Vec3 localPosition() const { return position_; }
     Quat localRotation() const { return rotation_; }
     Vec3 localScale() const { return scale_; }
-    Vec3 localEulerAngles() const { return rotation_.eulerAngles(); }
+    Vec3 localAngles() const { return rotation_.eulerAngles(); }
     void setLocalPosition(Vec3 p) {
         if (position_ == p) return;  // layout writes every frame; a still tree stays cached
         position_ = p;
@@ -30,7 +30,7 @@ public:
         scale_ = s;
         markDirty();
     }
-    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
+    void setLocalAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
 
     Mat4 localMatrix() const { return Mat4::trs(position_, rotation_, scale_); }
     // Cached until this transform or an ancestor changes, or the object changes parent.

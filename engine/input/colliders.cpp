@@ -9,18 +9,18 @@
 
 namespace eng {
 
-void Collider2D::fields(Fields& f) {
+void Collider::fields(Fields& f) {
     f.field("offset", offset);
     f.field("isTrigger", isTrigger);
 }
 
-bool Collider2D::overlapPoint(Vec2 world) const {
+bool Collider::overlapPoint(Vec2 world) const {
     Vec3 local = transform().worldToLocal().point({world.x, world.y, transform().position().z});
     return containsLocal(local.xy() - offset);
 }
 
-std::optional<RaycastHit2D> Collider2D::raycast(Vec2 origin, Vec2 direction,
-                                                float maxDistance) const {
+std::optional<RaycastHit2D> Collider::raycast(Vec2 origin, Vec2 direction,
+                                              float maxDistance) const {
     float len = direction.length();
     if (len <= 0) return std::nullopt;
     Vec2 dir = direction / len;
@@ -38,20 +38,20 @@ std::optional<RaycastHit2D> Collider2D::raycast(Vec2 origin, Vec2 direction,
     Vec2 n{toLocal.m[0] * hit->second.x + toLocal.m[1] * hit->second.y,
            toLocal.m[4] * hit->second.x + toLocal.m[5] * hit->second.y};
     float nl = n.length();
-    RaycastHit2D out{const_cast<Collider2D*>(this), point, nl > 0 ? n / nl : Vec2{}, dist};
+    RaycastHit2D out{const_cast<Collider*>(this), point, nl > 0 ? n / nl : Vec2{}, dist};
     return out;
 }
 
-void BoxCollider2D::fields(Fields& f) {
-    Collider2D::fields(f);
+void BoxCollider::fields(Fields& f) {
+    Collider::fields(f);
     f.field("size", size);
 }
 
-bool BoxCollider2D::containsLocal(Vec2 p) const {
+bool BoxCollider::containsLocal(Vec2 p) const {
     return std::fabs(p.x) <= size.x / 2 && std::fabs(p.y) <= size.y / 2;
 }
 
-std::optional<std::pair<float, Vec2>> BoxCollider2D::rayLocal(Vec2 p, Vec2 d) const {
+std::optional<std::pair<float, Vec2>> BoxCollider::rayLocal(Vec2 p, Vec2 d) const {
     if (containsLocal(p)) return std::pair{0.f, -d};
     float tmin = -1e30f, tmax = 1e30f;
     Vec2 normal;
@@ -74,16 +74,16 @@ std::optional<std::pair<float, Vec2>> BoxCollider2D::rayLocal(Vec2 p, Vec2 d) co
     return std::pair{tmin, normal};
 }
 
-void CircleCollider2D::fields(Fields& f) {
-    Collider2D::fields(f);
+void CircleCollider::fields(Fields& f) {
+    Collider::fields(f);
     f.field("radius", radius);
 }
 
-bool CircleCollider2D::containsLocal(Vec2 p) const {
+bool CircleCollider::containsLocal(Vec2 p) const {
     return Vec2::dot(p, p) <= radius * radius;
 }
 
-std::optional<std::pair<float, Vec2>> CircleCollider2D::rayLocal(Vec2 p, Vec2 d) const {
+std::optional<std::pair<float, Vec2>> CircleCollider::rayLocal(Vec2 p, Vec2 d) const {
     if (containsLocal(p)) return std::pair{0.f, -d};
     float a = Vec2::dot(d, d), b = 2 * Vec2::dot(p, d), c = Vec2::dot(p, p) - radius * radius;
     float disc = b * b - 4 * a * c;
@@ -93,12 +93,12 @@ std::optional<std::pair<float, Vec2>> CircleCollider2D::rayLocal(Vec2 p, Vec2 d)
     return std::pair{t, (p + d * t) / radius};
 }
 
-void PolygonCollider2D::fields(Fields& f) {
-    Collider2D::fields(f);
+void PolygonCollider::fields(Fields& f) {
+    Collider::fields(f);
     f.field("points", points);
 }
 
-bool PolygonCollider2D::containsLocal(Vec2 p) const {
+bool PolygonCollider::containsLocal(Vec2 p) const {
     bool inside = false;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         Vec2 a = points[i], b = points[j];
@@ -108,7 +108,7 @@ bool PolygonCollider2D::containsLocal(Vec2 p) const {
     return inside;
 }
 
-std::optional<std::pair<float, Vec2>> PolygonCollider2D::rayLocal(Vec2 p, Vec2 d) const {
+std::optional<std::pair<float, Vec2>> PolygonCollider::rayLocal(Vec2 p, Vec2 d) const {
     if (points.size() < 3) return std::nullopt;
     if (containsLocal(p)) return std::pair{0.f, -d};
     std::optional<std::pair<float, Vec2>> best;
@@ -131,30 +131,30 @@ std::optional<std::pair<float, Vec2>> PolygonCollider2D::rayLocal(Vec2 p, Vec2 d
 }
 
 namespace {
-std::vector<Collider2D*> liveColliders() {
-    auto all = world().findComponents<Collider2D>();
-    std::erase_if(all, [](Collider2D* c) { return !c->isActiveAndEnabled(); });
+std::vector<Collider*> liveColliders() {
+    auto all = world().findComponents<Collider>();
+    std::erase_if(all, [](Collider* c) { return !c->isActiveAndEnabled(); });
     return all;
 }
 }  // namespace
 
-std::vector<Collider2D*> overlapPointAll(Vec2 p) {
+std::vector<Collider*> overlapPointAll(Vec2 p) {
     auto all = liveColliders();
-    std::erase_if(all, [&](Collider2D* c) { return !c->overlapPoint(p); });
-    std::stable_sort(all.begin(), all.end(), [](Collider2D* a, Collider2D* b) {
+    std::erase_if(all, [&](Collider* c) { return !c->overlapPoint(p); });
+    std::stable_sort(all.begin(), all.end(), [](Collider* a, Collider* b) {
         return a->transform().position().z < b->transform().position().z;
     });
     return all;
 }
 
-Collider2D* overlapPoint(Vec2 p) {
+Collider* overlapPoint(Vec2 p) {
     auto all = overlapPointAll(p);
     return all.empty() ? nullptr : all.front();
 }
 
 std::optional<RaycastHit2D> raycast2D(Vec2 origin, Vec2 direction, float maxDistance) {
     std::optional<RaycastHit2D> best;
-    for (Collider2D* c : liveColliders())
+    for (Collider* c : liveColliders())
         if (auto hit = c->raycast(origin, direction, maxDistance))
             if (!best || hit->distance < best->distance) best = hit;
     return best;
@@ -187,7 +187,7 @@ void updateWorldPointer(Input& in, bool overUi) {
     Vec2 pos = t ? t->position : in.mousePosition().xy();
     Object* under = nullptr;
     if (Camera* cam = Camera::main())
-        if (Collider2D* c = overlapPoint(cam->screenToWorldAtZ(pos, 0).xy())) under = &c->object();
+        if (Collider* c = overlapPoint(cam->screenToWorldAtZ(pos, 0).xy())) under = &c->object();
     if (down && !overUi && under) {
         state->pressed = Ref<Object>(under);
         sendMouse(under, [](MouseHandler& h) { h.onMouseDown(); });
@@ -197,7 +197,7 @@ void updateWorldPointer(Input& in, bool overUi) {
         state->pressed.reset();
         sendMouse(pressed, [](MouseHandler& h) { h.onMouseUp(); });
         if (pressed && pressed == under)
-            sendMouse(pressed, [](MouseHandler& h) { h.onMouseUpAsButton(); });
+            sendMouse(pressed, [](MouseHandler& h) { h.onTapRelease(); });
     }
 }
 

@@ -14,16 +14,16 @@
 
 namespace eng {
 
-class Collider2D;
+class Collider;
 
 struct RaycastHit2D {
-    Collider2D* collider = nullptr;
+    Collider* collider = nullptr;
     Vec2 point;
     Vec2 normal;
     float distance = 0;
 };
 
-class Collider2D : public Component {
+class Collider : public Component {
 public:
     Vec2 offset;
     bool isTrigger = false;
@@ -39,8 +39,8 @@ protected:
     virtual std::optional<std::pair<float, Vec2>> rayLocal(Vec2 p, Vec2 d) const = 0;
 };
 
-class BoxCollider2D : public Collider2D {
-    ENG_COMPONENT(BoxCollider2D)
+class BoxCollider : public Collider {
+    ENG_COMPONENT(BoxCollider)
 public:
     Vec2 size{1, 1};
     void fields(Fields& f) override;
@@ -50,8 +50,8 @@ protected:
     std::optional<std::pair<float, Vec2>> rayLocal(Vec2 p, Vec2 d) const override;
 };
 
-class CircleCollider2D : public Collider2D {
-    ENG_COMPONENT(CircleCollider2D)
+class CircleCollider : public Collider {
+    ENG_COMPONENT(CircleCollider)
 public:
     float radius = 0.5f;
     void fields(Fields& f) override;
@@ -61,8 +61,8 @@ protected:
     std::optional<std::pair<float, Vec2>> rayLocal(Vec2 p, Vec2 d) const override;
 };
 
-class PolygonCollider2D : public Collider2D {
-    ENG_COMPONENT(PolygonCollider2D)
+class PolygonCollider : public Collider {
+    ENG_COMPONENT(PolygonCollider)
 public:
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     void fields(Fields& f) override;
@@ -74,8 +74,8 @@ protected:
 
 // Over every active collider of the world: the first containing the point (highest z first
 // among several: the one nearest a camera looking down +z), every one, or the nearest ray hit.
-Collider2D* overlapPoint(Vec2 world);
-std::vector<Collider2D*> overlapPointAll(Vec2 world);
+Collider* overlapPoint(Vec2 world);
+std::vector<Collider*> overlapPointAll(Vec2 world);
 std::optional<RaycastHit2D> raycast2D(Vec2 origin, Vec2 direction, float maxDistance = 1e9f);
 
 // Components on collider objects that want presses from the pointer: the world pointer system
@@ -86,7 +86,7 @@ public:
     virtual void onMouseDown() {}
     virtual void onMouseUp() {}
     // Released over the object it was pressed on.
-    virtual void onMouseUpAsButton() {}
+    virtual void onTapRelease() {}
 };
 
 class Input;

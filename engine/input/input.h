@@ -173,7 +173,7 @@ Input& startInput(Player& player);
 Input* input();
 
 class ComponentRegistry;
-// BoxCollider2D, CircleCollider2D, PolygonCollider2D.
+// BoxCollider, CircleCollider, PolygonCollider.
 void registerInputComponents(ComponentRegistry& registry);
 
 }  // namespace eng

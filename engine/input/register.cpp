@@ -3,11 +3,11 @@
 
 namespace eng {
 
-// BoxCollider2D, CircleCollider2D, PolygonCollider2D.
+// BoxCollider, CircleCollider, PolygonCollider.
 void registerInputComponents(ComponentRegistry& registry) {
-    registry.add<BoxCollider2D>();
-    registry.add<CircleCollider2D>();
-    registry.add<PolygonCollider2D>();
+    registry.add<BoxCollider>();
+    registry.add<CircleCollider>();
+    registry.add<PolygonCollider>();
 }
 
 }  // namespace eng

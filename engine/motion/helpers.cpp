@@ -105,8 +105,8 @@ TweenerHandle<float> tweenScale(Object& o, float uniform, float duration) {
 TweenerHandle<Vec3> tweenRotation(Object& o, Vec3 eulerTo, float duration) {
     Transform& tr = o.transform();
     return linked<Vec3>(
-        o, [&tr] { return tr.localEulerAngles(); },
-        [&tr](const Vec3& e) { tr.setLocalEulerAngles(e); }, eulerTo, duration);
+        o, [&tr] { return tr.localAngles(); }, [&tr](const Vec3& e) { tr.setLocalAngles(e); },
+        eulerTo, duration);
 }
 
 std::shared_ptr<Sequence> sequence() {

@@ -115,12 +115,12 @@ void AspectRatioFitter::applyLayout() {
     }
 }
 
-void ContentSizeFitter::fields(Fields& f) {
+void SizeFitter::fields(Fields& f) {
     f.field("horizontalFit", horizontalFit);
     f.field("verticalFit", verticalFit);
 }
 
-void ContentSizeFitter::applyLayout() {
+void SizeFitter::applyLayout() {
     auto* rt = object().get<RectTransform>();
     if (!rt) return;
     LayoutElementSource* src = nullptr;

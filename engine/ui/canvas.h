@@ -90,8 +90,8 @@ public:
 
 // Sizes its rect to the preferred size of its graphic (a text's preferred width/height).
 enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
-class ContentSizeFitter : public Component {
-    ENG_COMPONENT(ContentSizeFitter)
+class SizeFitter : public Component {
+    ENG_COMPONENT(SizeFitter)
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
@@ -113,13 +113,13 @@ public:
 protected:
     virtual bool vertical() const = 0;
 };
-class VerticalLayoutGroup : public LayoutGroup {
-    ENG_COMPONENT(VerticalLayoutGroup)
+class ColumnLayout : public LayoutGroup {
+    ENG_COMPONENT(ColumnLayout)
 protected:
     bool vertical() const override { return true; }
 };
-class HorizontalLayoutGroup : public LayoutGroup {
-    ENG_COMPONENT(HorizontalLayoutGroup)
+class RowLayout : public LayoutGroup {
+    ENG_COMPONENT(RowLayout)
 protected:
     bool vertical() const override { return false; }
 };

@@ -9,9 +9,9 @@ void registerUiComponents(ComponentRegistry& r) {
     r.add<CanvasScaler>();
     r.add<CanvasGroup>();
     r.add<AspectRatioFitter>();
-    r.add<ContentSizeFitter>();
-    r.add<VerticalLayoutGroup>();
-    r.add<HorizontalLayoutGroup>();
+    r.add<SizeFitter>();
+    r.add<ColumnLayout>();
+    r.add<RowLayout>();
     r.add<Image>();
     r.add<RawImage>();
     r.add<Text>();
@@ -26,7 +26,7 @@ void registerUiComponents(ComponentRegistry& r) {
     r.add<ToggleGroup>();
     r.add<Slider>();
     r.add<Scrollbar>();
-    r.add<ScrollRect>();
+    r.add<ScrollView>();
     r.add<InputField>();
     r.add<Dropdown>();
     r.add<UiDemo>();

@@ -33,7 +33,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/signal.h"
 #include "engine/ui/ui_system.h"
 

@@ -84,7 +84,7 @@ void layoutNode(Object& o) {
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* f = dynamic_cast<AspectRatioFitter*>(c.get())) f->applyLayout();
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) f->applyLayout();
+        if (auto* f = dynamic_cast<SizeFitter*>(c.get())) f->applyLayout();
     }
     if (auto* rt = o.get<RectTransform>()) rt->apply();
     if (auto* g = o.get<LayoutGroup>())

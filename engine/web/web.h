@@ -90,7 +90,7 @@ struct Shared;
 
 // A request in flight. Its state changes only in the frame loop, so it reads the same for the
 // whole frame. Main thread only.
-class Operation : public AsyncOperation {
+class Operation : public AsyncOp {
 public:
     explicit Operation(Request request);
     ~Operation() override;

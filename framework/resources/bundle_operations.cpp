@@ -107,12 +107,12 @@ bool AssetBundleLoadLevelOperation::Update() {
         return false;
     }
     m_Request = eng::scenes().loadAsync(
-        std::move(scene), m_IsAdditive ? eng::LoadSceneMode::Additive : eng::LoadSceneMode::Single);
+        std::move(scene), m_IsAdditive ? eng::SceneLoadMode::Additive : eng::SceneLoadMode::Single);
     return false;
 }
 
 bool AssetBundleLoadLevelOperation::IsDone() const {
-    if (m_Request) return m_Request->isDone() && m_Request->allowSceneActivation;
+    if (m_Request) return m_Request->isDone() && m_Request->activateWhenReady;
     return reportError(m_DownloadingError, errorLogged_);
 }
 

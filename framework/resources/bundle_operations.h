@@ -14,7 +14,7 @@ namespace gf {
 
 struct LoadedAssetBundle;
 
-class AssetBundleLoadOperation : public eng::AsyncOperation {
+class AssetBundleLoadOperation : public eng::AsyncOp {
 public:
     // True keeps the operation in the manager's list.
     virtual bool Update() = 0;

@@ -191,7 +191,7 @@ void Card::WriteBody(const CardBody& before, const CardBody& after) {
     if (!(after.localPos == before.localPos)) t.setLocalPosition(after.localPos);
     if (after.scale != before.scale) t.setLocalScale({after.scale, after.scale, after.scale});
     if (!(after.euler == before.euler)) {
-        t.setLocalEulerAngles(after.euler);
+        t.setLocalAngles(after.euler);
         lastEuler_ = after.euler;
     }
     if (eng::SpriteRenderer* bg = iconBg.get()) {

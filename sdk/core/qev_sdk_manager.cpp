@@ -127,7 +127,7 @@ void QEVSDKManager::StartServices() {
     // Once, right after the first scene has been loaded: a build under UI-automation tests
     // gets its test server.
     auto hook = std::make_shared<int>(0);
-    *hook = eng::scenes().onLoaded([hook](eng::Scene&, eng::LoadSceneMode) {
+    *hook = eng::scenes().onLoaded([hook](eng::Scene&, eng::SceneLoadMode) {
         eng::scenes().removeHandler(*hook);
         auto* tools = SDKToolManager::Instance();
         if (!tools || !tools->IsAutoTestStatic()) return;

@@ -106,7 +106,7 @@ eng::Routine AntiAddiction::ScrollRoutine() {
     eng::RectTransform* rect = AntiAddictionTxt.get();
     if (!rect || !tween_) co_return;
     // The width of the new text, also when this frame's layout pass has not run yet.
-    if (auto* fit = rect->object().get<eng::ContentSizeFitter>()) fit->applyLayout();
+    if (auto* fit = rect->object().get<eng::SizeFitter>()) fit->applyLayout();
     tween_->changeEnd({-rect->size().x - uiRect_.width, 0});
     tween_->restart();
 }

@@ -79,7 +79,7 @@ eng::Routine BaseEffect::LoadObject(std::shared_ptr<BaseEffect> self) {
     self->sceneObject = instance;
     instance->setParent(self->m_parent.get(), false);
     instance->transform().setLocalPosition(self->m_pos);
-    instance->transform().setLocalEulerAngles(self->m_rot);
+    instance->transform().setLocalAngles(self->m_rot);
     self->SetComponent();
     self->m_IsLoad = true;
 }

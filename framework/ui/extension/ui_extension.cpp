@@ -4,10 +4,10 @@
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
+#include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/global_event_type.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/core/update_manager.h"
-#include "framework/kernel/core/game_frame_entry.h"
 #include "framework/resources/load_helper.h"
 #include "framework/resources/package/new_res_load_helper.h"
 #include "framework/resources/res_load_helper.h"
@@ -15,7 +15,6 @@
 
 namespace gf {
 namespace {
-
 
 template <class T>
 std::shared_ptr<T> Builtin(std::shared_ptr<T>& cache, const char* path) {
@@ -43,7 +42,7 @@ std::string AtlasPath(const std::string& uiAtlas) {
 // lives; true when it was set.
 template <class Target>
 std::function<bool(IResCallBackInfo*)> ApplyAtlas(Target* target, std::string spriteName,
-                                                   std::string uiAtlas, bool autoSetSize) {
+                                                  std::string uiAtlas, bool autoSetSize) {
     return [ref = eng::Ref<Target>(target), spriteName = std::move(spriteName),
             uiAtlas = std::move(uiAtlas), autoSetSize](IResCallBackInfo* info) {
         if (!info) {
@@ -104,7 +103,8 @@ eng::Routine TextureSprite(eng::Ref<eng::Image> img, std::string name, bool auto
     std::shared_ptr<eng::Sprite> sprite;
     try {
         if (AppSetting::UseNewRes && !forAll) {
-            auto h = co_await GameFrameEntry::GetModule<YOResourcesModule>().GetSpriteByTexture(name);
+            auto h =
+                co_await GameFrameEntry::GetModule<YOResourcesModule>().GetSpriteByTexture(name);
             if (auto tex = std::dynamic_pointer_cast<eng::Texture>(h ? h->mainObject() : nullptr)) {
                 // The whole texture, pivot at the bottom-left corner, named as the texture.
                 sprite = std::make_shared<eng::Sprite>();
@@ -195,7 +195,7 @@ void UIExtension::AddChange(eng::Toggle* toogle, std::function<void(bool, eng::T
     toogle->onValueChanged.addListener([action, toogle](bool isOn) { action(isOn, toogle); });
 }
 
-void UIExtension::AddChange(eng::ScrollRect* scroll, std::function<void(eng::Vec2)> action) {
+void UIExtension::AddChange(eng::ScrollView* scroll, std::function<void(eng::Vec2)> action) {
     if (Live(scroll, "滚动视图") && action) scroll->onValueChanged.addListener(std::move(action));
 }
 

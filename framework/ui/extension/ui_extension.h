@@ -30,7 +30,7 @@
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/resources/resources_info.h"
 
 namespace gf {
@@ -86,7 +86,7 @@ public:
 
     static void AddChange(eng::Dropdown* dropdown, std::function<void(int)> action);
     static void AddChange(eng::Toggle* toogle, std::function<void(bool, eng::Toggle*)> action);
-    static void AddChange(eng::ScrollRect* scroll, std::function<void(eng::Vec2)> action);
+    static void AddChange(eng::ScrollView* scroll, std::function<void(eng::Vec2)> action);
     static void AddChange(eng::Slider* slider, std::function<void(float)> action);
     static void AddChange(eng::InputField* field, std::function<void(std::string)> action);
 

@@ -79,7 +79,7 @@ void DynamicList::Creation() {
         CLog::Error("DynamicList组件prefabItem为空", object().path());
     }
     if (mScrollRect) {
-        eng::ScrollRect* sr = mScrollRect.get();
+        eng::ScrollView* sr = mScrollRect.get();
         scrollListener_ = sr->onValueChanged.addListener([this, sr](eng::Vec2) {
             eng::Vec2 v = sr->velocity();
             if (v.x * v.x + v.y * v.y > 0) dirty_ = true;
@@ -177,7 +177,7 @@ void DynamicList::SetContentSize(int count) {
         length = S(lines) + (itemSize_.y + SpacingSize.y) * static_cast<float>(lines);
         content->setSizeWithCurrentAnchors(eng::Axis::Vertical, length);
     }
-    if (eng::ScrollRect* sr = mScrollRect.get()) {
+    if (eng::ScrollView* sr = mScrollRect.get()) {
         bool scrolls = keepScroll || length > (hor ? viewportSize_.x : viewportSize_.y);
         sr->horizontal = hor && scrolls;
         sr->vertical = !hor && scrolls;

@@ -22,7 +22,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/list/dynamic_list_item.h"
 
 namespace gf {
@@ -34,7 +34,7 @@ public:
     enum class ColumnAlignment { Left = 0, Middle = 1, Right = 2 };
     enum class RowAlignment { Up = 0, Middle = 1, Down = 2 };
 
-    eng::Ref<eng::ScrollRect> mScrollRect;
+    eng::Ref<eng::ScrollView> mScrollRect;
     bool AutoMask = false;
     bool keepScroll = false;
     bool Recycle = true;

@@ -266,7 +266,7 @@ eng::MaskCompare ReverseMark::maskComparison() const {
 // UIPolygonImage ---------------------------------------------------------------------------
 
 bool UIPolygonImage::raycastLocationValid(eng::Vec2 screen) const {
-    auto* poly = object().get<eng::PolygonCollider2D>();
+    auto* poly = object().get<eng::PolygonCollider>();
     if (!poly) return false;
     eng::Camera* cam = eng::canvasCamera(canvas());
     eng::Vec2 world = cam ? cam->screenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;

@@ -89,11 +89,11 @@ TEST_F(ClipPlayerTest, PlaysAutomaticallyAndLoops) {
     obj->setActive(false);
     auto& a = obj->add<eng::ClipPlayer>();
     a.addClip(clip(R"({"name": "spin", "wrap": "loop",
-        "curves": [{"property": "localEulerAngles.z", "keys": [[0, 0], [1, 90]]}]})"));
+        "curves": [{"property": "localAngles.z", "keys": [[0, 0], [1, 90]]}]})"));
     obj->setActive(true);
     EXPECT_TRUE(a.isPlaying("spin"));
     frames(13);
-    EXPECT_NEAR(obj->transform().localEulerAngles().z, 27, 1e-2f);
+    EXPECT_NEAR(obj->transform().localAngles().z, 27, 1e-2f);
     EXPECT_TRUE(a.isPlaying());
 }
 

@@ -59,7 +59,7 @@ TEST_F(PackedContent, TemplateFromItsBundleGetsItsAtlasSpritesAndSound) {
 
 TEST_F(PackedContent, SceneLoadsByNameFromItsBundle) {
     std::string error;
-    eng::Scene* scene = eng::scenes().load("SampleScene", eng::LoadSceneMode::Single, &error);
+    eng::Scene* scene = eng::scenes().load("SampleScene", eng::SceneLoadMode::Single, &error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->name(), "SampleScene");
     EXPECT_EQ(eng::scenes().settings(*scene)["background"], "#FFD9A8");
@@ -80,7 +80,7 @@ TEST_F(PackedContent, SceneAndCardDrawFromTheirBundles) {
     eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 540, .height = 960});
     ASSERT_TRUE(r.ok()) << r.error();
     std::string error;
-    ASSERT_TRUE(eng::scenes().load("SampleScene", eng::LoadSceneMode::Single, &error)) << error;
+    ASSERT_TRUE(eng::scenes().load("SampleScene", eng::SceneLoadMode::Single, &error)) << error;
     auto tpl = assets.resolve("UI/Sample/SampleCard", eng::TemplateAsset::kKind);
     ASSERT_TRUE(tpl);
     auto card = eng::instantiate(static_cast<eng::TemplateAsset&>(*tpl), nullptr, &error);

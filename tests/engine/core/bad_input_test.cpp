@@ -181,7 +181,7 @@ TEST_F(BadInputTest, SceneThatFailsToReadLeavesTheCurrentSceneLoaded) {
     ASSERT_TRUE(scenes.load("Main"));
     for (const char* bad : {"NameNumber", "BadSettings", "BadRoot"}) {
         std::string error;
-        EXPECT_FALSE(scenes.load(bad, eng::LoadSceneMode::Single, &error)) << bad;
+        EXPECT_FALSE(scenes.load(bad, eng::SceneLoadMode::Single, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
         EXPECT_EQ(scenes.active().name(), "Main") << bad;
         EXPECT_NE(eng::world().find("Board"), nullptr) << bad;

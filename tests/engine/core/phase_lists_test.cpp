@@ -198,7 +198,7 @@ TEST_F(PhaseListTest, WorldMatricesFollowEveryChangeAbove) {
          {2, 1, 2}},
         {"rotate mid",
          [](auto&, auto& m, auto&, auto&) {
-             m.transform().setLocalEulerAngles({0, 0, 90});
+             m.transform().setLocalAngles({0, 0, 90});
          },
          {0, 2, 1}},
         {"reparent keeping world",

@@ -75,7 +75,7 @@ TEST_F(TemplateTest, CopyOfLiveObjectRepointsInternalReferencesOnly) {
     ASSERT_TRUE(copy);
     auto* m = copy->get<Mover>();
     EXPECT_FLOAT_EQ(m->speed, 9);
-    EXPECT_EQ(m->target.get(), copy->find("Body/Icon"));   // re-pointed into the copy
+    EXPECT_EQ(m->target.get(), copy->find("Body/Icon"));  // re-pointed into the copy
     EXPECT_EQ(m->partner.get(), copy->find("Body")->get<Mover>());
     EXPECT_EQ(copy->find("Body")->get<Mover>()->target.get(), outside.get());  // outside stays
     EXPECT_NEAR(copy->transform().position().x, 1, 1e-6);
@@ -97,7 +97,8 @@ TEST_F(TemplateTest, BadDataNamesFileObjectAndFieldAndBuildsNothing) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"name": "A", "components": [{"type": "Nope"}]})", "UI/Test.prefab: A.components[0]: unknown component 'Nope'"},
+        {R"({"name": "A", "components": [{"type": "Nope"}]})",
+         "UI/Test.prefab: A.components[0]: unknown component 'Nope'"},
         {R"({"name": "A", "components": [{"type": "Mover", "fields": {"speed": "fast"}}]})",
          "UI/Test.prefab: A/Mover.speed: expected a number"},
         {R"({"name": "A", "components": [{"type": "Mover", "fields": {"sped": 1}}]})",
@@ -129,7 +130,8 @@ TEST_F(TemplateTest, ToJsonRoundTrips) {
 
 TEST_F(TemplateTest, ValidateReportsEveryError) {
     auto errors = eng::validateTemplate(
-        json::parse(R"({"name": "A", "components": [{"type": "X"}, {"type": "Mover", "fields": {"speed": true}}]})"),
+        json::parse(
+            R"({"name": "A", "components": [{"type": "X"}, {"type": "Mover", "fields": {"speed": true}}]})"),
         "a.prefab", player.components());
     EXPECT_EQ(errors.size(), 2u);
 }
@@ -137,12 +139,14 @@ TEST_F(TemplateTest, ValidateReportsEveryError) {
 TEST_F(TemplateTest, ScenesLoadSingleAndAdditiveKeepingPersistentObjects) {
     auto& scenes = eng::scenes();
     std::map<std::string, json> files = {
-        {"Main", json::parse(R"({"name": "Main", "settings": {"gravity": -9.8}, "roots": [{"name": "Board"}]})")},
+        {"Main",
+         json::parse(
+             R"({"name": "Main", "settings": {"gravity": -9.8}, "roots": [{"name": "Board"}]})")},
         {"Extra", json::parse(R"({"name": "Extra", "roots": [{"name": "Popup"}]})")},
     };
     scenes.addProvider(sceneFiles(files));
     std::vector<std::string> loaded;
-    scenes.onLoaded([&](eng::Scene& s, eng::LoadSceneMode) { loaded.push_back(s.name()); });
+    scenes.onLoaded([&](eng::Scene& s, eng::SceneLoadMode) { loaded.push_back(s.name()); });
     auto keep = eng::Object::create("Keep");
     keep->keepAcrossLoads();
     auto old = eng::Object::create("Old");
@@ -153,12 +157,12 @@ TEST_F(TemplateTest, ScenesLoadSingleAndAdditiveKeepingPersistentObjects) {
     EXPECT_EQ(scenes.active().name(), "Main");
     EXPECT_DOUBLE_EQ(scenes.settings(scenes.active())["gravity"].get<double>(), -9.8);
 
-    auto op = scenes.loadAsync("Extra", eng::LoadSceneMode::Additive);
-    op->allowSceneActivation = false;
+    auto op = scenes.loadAsync("Extra", eng::SceneLoadMode::Additive);
+    op->activateWhenReady = false;
     player.runFrames(3);
     EXPECT_FALSE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-    op->allowSceneActivation = true;
+    op->activateWhenReady = true;
     player.frame();
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(eng::world().find("Board"), nullptr);

@@ -86,21 +86,21 @@ TEST_F(InputFixture, KeysWheelAndHooksThatConsume) {
 TEST_F(InputFixture, CollidersPointAndRayTable) {
     auto box = eng::Object::create("Box");
     box->transform().setLocalPosition({5, 0, 0});
-    box->transform().setLocalEulerAngles({0, 0, 45});
-    box->add<eng::BoxCollider2D>().size = {2, 2};
+    box->transform().setLocalAngles({0, 0, 45});
+    box->add<eng::BoxCollider>().size = {2, 2};
     auto circle = eng::Object::create("Circle");
     circle->transform().setLocalPosition({0, 5, 0});
     circle->transform().setLocalScale({2, 2, 1});
-    circle->add<eng::CircleCollider2D>().radius = 1;  // 2 world units
+    circle->add<eng::CircleCollider>().radius = 1;  // 2 world units
     auto poly = eng::Object::create("Tri");
-    poly->add<eng::PolygonCollider2D>().points = {{-10, -10}, {-6, -10}, {-10, -6}};
+    poly->add<eng::PolygonCollider>().points = {{-10, -10}, {-6, -10}, {-10, -6}};
     struct Point {
         eng::Vec2 p;
         const char* hit;
     } points[] = {{{5, 1.3f}, "Box"},   {{6.1f, 1.1f}, nullptr}, {{0, 6.9f}, "Circle"},
                   {{0, 7.1f}, nullptr}, {{-9, -9}, "Tri"},       {{-7, -7}, nullptr}};
     for (auto& c : points) {
-        eng::Collider2D* hit = eng::overlapPoint(c.p);
+        eng::Collider* hit = eng::overlapPoint(c.p);
         EXPECT_EQ(hit ? hit->object().name() : "", c.hit ? c.hit : "") << c.p.x << "," << c.p.y;
     }
     struct Ray {
@@ -125,7 +125,7 @@ struct Clicky : eng::Component, eng::MouseHandler {
 public:
     int downs = 0, clicks = 0;
     void onMouseDown() override { ++downs; }
-    void onMouseUpAsButton() override { ++clicks; }
+    void onTapRelease() override { ++clicks; }
 };
 
 TEST_F(InputFixture, WorldPointerClicksColliderUnderCamera) {
@@ -133,7 +133,7 @@ TEST_F(InputFixture, WorldPointerClicksColliderUnderCamera) {
     cam->add<eng::Camera>().orthographicSize = 5;  // 10 px per unit
     cam->transform().setLocalPosition({0, 0, -10});
     auto target = eng::Object::create("Target");
-    target->add<eng::BoxCollider2D>();
+    target->add<eng::BoxCollider>();
     auto& c = target->add<Clicky>();
     in.script().tap({100, 50}).wait(2).drag({{100, 50}, {180, 90}});
     player.runFrames(8);

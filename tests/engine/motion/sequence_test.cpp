@@ -46,9 +46,9 @@ TEST_F(SequenceTest, JoinRunsAlongsideAndInsertPlacesAtATime) {
     frames(1 + 5);
     EXPECT_NEAR(obj->transform().localPosition().x, 5, 1e-3f);
     EXPECT_NEAR(obj->transform().localScale().x, 2, 1e-3f);
-    EXPECT_NEAR(obj->transform().localEulerAngles().z, 0, 1e-2f);
+    EXPECT_NEAR(obj->transform().localAngles().z, 0, 1e-2f);
     frames(3);
-    EXPECT_NEAR(obj->transform().localEulerAngles().z, 54, 1e-2f);
+    EXPECT_NEAR(obj->transform().localAngles().z, 54, 1e-2f);
 }
 
 // The tool-icon pulse: scale out and back with rests, two restart loops, then done.

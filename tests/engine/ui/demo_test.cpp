@@ -136,7 +136,7 @@ TEST_F(UiDemoWindow, EveryControlAnswersTouches) {
     EXPECT_EQ(at<eng::Text>("Panel/FlavourLabel").text(), "已选: 抹茶拿铁");
 
     // The order list scrolls with a drag and its scrollbar follows.
-    auto& scroll = at<eng::ScrollRect>("Panel/OrderList");
+    auto& scroll = at<eng::ScrollView>("Panel/OrderList");
     auto& bar = at<eng::Scrollbar>("Panel/OrderList/Scrollbar");
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-3);
     eng::Vec2 from = centre("Panel/OrderList");

@@ -62,7 +62,7 @@ TEST(UiGraphics, RichTextVertexCountsAndColours) {
     text.setText("Hello world");
     float w = text.preferredWidth();
     EXPECT_GT(w, 60);
-    auto& fitter = obj.add<eng::ContentSizeFitter>();
+    auto& fitter = obj.add<eng::SizeFitter>();
     fitter.horizontalFit = eng::FitMode::PreferredSize;
     f.player.frame();
     EXPECT_NEAR(obj.get<eng::RectTransform>()->rect().width, w, 0.5f);

@@ -105,7 +105,7 @@ TEST(UiLayout, FittersAndLayoutGroups) {
     EXPECT_EQ(fitObj.get<eng::RectTransform>()->rect().size(), (Vec2{600, 300}));
     eng::destroyNow(&fitObj);
 
-    auto& group = panel.add<eng::VerticalLayoutGroup>();
+    auto& group = panel.add<eng::ColumnLayout>();
     group.spacing = 10;
     group.padding = {5, 5, 20, 0};
     auto& a = f.box("A", &panel, {0, 0, 50, 40});

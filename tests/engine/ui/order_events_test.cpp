@@ -99,7 +99,7 @@ TEST(UiEvents, ClickVersusDragByDistance) {
     std::vector<std::string> log;
     auto& scrollObj = f.image("Scroll", nullptr, {0, 0, 400, 400}, {0.2f, 0.2f, 0.2f, 1});
     auto& content = f.box("Content", &scrollObj.object(), {0, 0, 400, 1000});
-    auto& scroll = scrollObj.object().add<eng::ScrollRect>();
+    auto& scroll = scrollObj.object().add<eng::ScrollView>();
     scroll.content = eng::Ref<eng::RectTransform>(content.get<eng::RectTransform>());
     scroll.horizontal = false;
     auto& buttonImg = f.image("Button", &content, {100, 100, 200, 100}, {1, 1, 1, 1});
@@ -158,7 +158,7 @@ TEST(UiEvents, ScrollVelocityDecaysToRest) {
     rt.setPivot({0, 1});
     rt.setAnchors({0, 1}, {0, 1});
     rt.setAnchoredPosition({0, 0});
-    auto& scroll = view.object().add<eng::ScrollRect>();
+    auto& scroll = view.object().add<eng::ScrollView>();
     scroll.content = eng::Ref<eng::RectTransform>(&rt);
     scroll.horizontal = false;
     int changes = 0;

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/common/frames_until.h"
 #include "../core/sdk_fixture.h"
 #include "engine/core/scenes.h"
 #include "platform/device/device.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/platform_services.h"
 #include "sdk/core/sdk_tool_manager.h"
+#include "tests/common/frames_until.h"
 
 namespace sdk {
 namespace {
@@ -92,8 +92,8 @@ TEST_F(DeviceAnswersTest, CrashAgentAtTheFirstStartAutomationServerOnlyUnderUiTe
         auto scene = std::make_shared<eng::SceneAsset>();
         scene->name = "First";
         scene->data = nlohmann::json::parse(R"({"name": "First", "roots": []})");
-        eng::scenes().loadFrom(*scene, eng::LoadSceneMode::Single);
-        eng::scenes().loadFrom(*scene, eng::LoadSceneMode::Single);
+        eng::scenes().loadFrom(*scene, eng::SceneLoadMode::Single);
+        eng::scenes().loadFrom(*scene, eng::SceneLoadMode::Single);
         EXPECT_EQ(servers, autoTest ? 1 : 0);
     }
 }

@@ -63,7 +63,7 @@ struct ListFixture {
     eng::Player player{{.headless = true, .width = 1080, .height = 1920, .logToFile = false}};
     Calls calls;
     eng::Ref<eng::Object> canvas;
-    eng::ScrollRect* scroll = nullptr;
+    eng::ScrollView* scroll = nullptr;
     eng::RectTransform* content = nullptr;
     DynamicList* list = nullptr;
     DynamicListProviderSelection<Row> rows;
@@ -82,7 +82,7 @@ struct ListFixture {
         auto& vrt = view->add<eng::RectTransform>();
         vrt.setSizeDelta(s.viewport);
         view->add<eng::RectClip>();
-        scroll = &view->add<eng::ScrollRect>();
+        scroll = &view->add<eng::ScrollView>();
         auto contentObj = eng::Object::create("Content", view.get());
         content = &contentObj->add<eng::RectTransform>();
         content->setAnchors({0, 1}, {1, 1});
@@ -95,7 +95,7 @@ struct ListFixture {
         prefab->add<UIOutlet>();
         prt.setSizeDelta(s.item);
         list = &contentObj->add<DynamicList>();
-        list->mScrollRect = eng::Ref<eng::ScrollRect>(scroll);
+        list->mScrollRect = eng::Ref<eng::ScrollView>(scroll);
         list->prefabItem = eng::Ref<eng::Object>(prefab.get());
         list->SpacingSize = s.spacing;
         list->m_direction = s.direction;

@@ -148,7 +148,7 @@ TEST(ReverseMarkAndPolygon, StencilAndHitArea) {
     // The polygon image draws nothing and hits only inside its collider.
     auto& polyObj = h.child("Poly");
     auto& poly = polyObj.add<UIPolygonImage>();
-    auto& col = polyObj.add<eng::PolygonCollider2D>();
+    auto& col = polyObj.add<eng::PolygonCollider>();
     col.points = {{0, 0}, {100, 0}, {0, 100}};
     h.player.runFrames(1);
     EXPECT_EQ(poly.mesh().currentVertCount(), 0);

@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_view.h"
 
 #include <cmath>
 #include <limits>
@@ -38,7 +38,7 @@ float at(const Vec2& v, int a) {
 }
 }  // namespace
 
-void ScrollRect::fields(Fields& f) {
+void ScrollView::fields(Fields& f) {
     f.field("content", content);
     f.field("viewport", viewport);
     f.field("horizontal", horizontal);
@@ -52,12 +52,12 @@ void ScrollRect::fields(Fields& f) {
     f.field("verticalScrollbar", verticalScrollbar);
 }
 
-RectTransform& ScrollRect::view() {
+RectTransform& ScrollView::view() {
     if (RectTransform* v = viewport.get()) return *v;
     return object().getOrAdd<RectTransform>();
 }
 
-void ScrollRect::updateBounds() {
+void ScrollView::updateBounds() {
     RectTransform& v = view();
     viewBounds_ = v.rect();
     RectTransform* c = content.get();
@@ -86,7 +86,7 @@ void ScrollRect::updateBounds() {
     contentBounds_ = {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
 }
 
-Vec2 ScrollRect::offsetFor(Vec2 delta) const {
+Vec2 ScrollView::offsetFor(Vec2 delta) const {
     Vec2 off;
     if (movementType == MovementType::Unrestricted) return off;
     Vec2 mn = contentBounds_.min() + delta, mx = contentBounds_.max() + delta;
@@ -101,7 +101,7 @@ Vec2 ScrollRect::offsetFor(Vec2 delta) const {
     return off;
 }
 
-void ScrollRect::setContentPosition(Vec2 p) {
+void ScrollView::setContentPosition(Vec2 p) {
     RectTransform* c = content.get();
     if (!c) return;
     Vec2 cur = c->anchoredPosition();
@@ -112,11 +112,11 @@ void ScrollRect::setContentPosition(Vec2 p) {
     updateBounds();
 }
 
-void ScrollRect::onDragCandidate(PointerEvent& e) {
+void ScrollView::onDragCandidate(PointerEvent& e) {
     if (e.button == InputButton::Left) velocity_ = {};
 }
 
-void ScrollRect::onBeginDrag(PointerEvent& e) {
+void ScrollView::onBeginDrag(PointerEvent& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !content.get()) return;
     updateBounds();
     if (!view().screenPointToLocal(e.position, pointerStart_)) return;
@@ -124,7 +124,7 @@ void ScrollRect::onBeginDrag(PointerEvent& e) {
     dragging_ = true;
 }
 
-void ScrollRect::onDrag(PointerEvent& e) {
+void ScrollView::onDrag(PointerEvent& e) {
     if (!dragging_ || e.button != InputButton::Left || !content.get()) return;
     Vec2 local;
     if (!view().screenPointToLocal(e.position, local)) return;
@@ -139,11 +139,11 @@ void ScrollRect::onDrag(PointerEvent& e) {
     setContentPosition(pos);
 }
 
-void ScrollRect::onEndDrag(PointerEvent& e) {
+void ScrollView::onEndDrag(PointerEvent& e) {
     if (e.button == InputButton::Left) dragging_ = false;
 }
 
-void ScrollRect::onScroll(PointerEvent& e) {
+void ScrollView::onScroll(PointerEvent& e) {
     if (!isActiveAndEnabled() || !content.get()) return;
     updateBounds();
     Vec2 d = e.scrollDelta;
@@ -161,7 +161,7 @@ void ScrollRect::onScroll(PointerEvent& e) {
     setContentPosition(pos);
 }
 
-void ScrollRect::start() {
+void ScrollView::start() {
     // Dragging a scrollbar scrolls the content.
     if (Scrollbar* h = horizontalScrollbar.get())
         h->onValueChanged.addListener([this](float v) { setHorizontalNormalizedPosition(v); });
@@ -169,7 +169,7 @@ void ScrollRect::start() {
         v->onValueChanged.addListener([this](float x) { setVerticalNormalizedPosition(x); });
 }
 
-void ScrollRect::lateUpdate() {
+void ScrollView::lateUpdate() {
     RectTransform* c = content.get();
     if (!c) return;
     updateBounds();
@@ -213,7 +213,7 @@ void ScrollRect::lateUpdate() {
     havePrev_ = true;
 }
 
-Vec2 ScrollRect::normalizedPosition() {
+Vec2 ScrollView::normalizedPosition() {
     updateBounds();
     Vec2 out;
     for (int a = 0; a < 2; ++a) {
@@ -224,7 +224,7 @@ Vec2 ScrollRect::normalizedPosition() {
     return out;
 }
 
-void ScrollRect::setNormalized(int axis, float v) {
+void ScrollView::setNormalized(int axis, float v) {
     RectTransform* c = content.get();
     if (!c) return;
     updateBounds();
@@ -240,12 +240,12 @@ void ScrollRect::setNormalized(int axis, float v) {
     velocity_ = {};
 }
 
-void ScrollRect::setNormalizedPosition(Vec2 p) {
+void ScrollView::setNormalizedPosition(Vec2 p) {
     setNormalized(0, p.x);
     setNormalized(1, p.y);
 }
 
-void ScrollRect::updateScrollbars() {
+void ScrollView::updateScrollbars() {
     Vec2 n = normalizedPosition();
     if (Scrollbar* h = horizontalScrollbar.get()) {
         h->setSize(contentBounds_.width > 0 ? clamp01(viewBounds_.width / contentBounds_.width)

@@ -12,13 +12,13 @@ namespace eng {
 
 enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
-class ScrollRect : public Component,
+class ScrollView : public Component,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
                    public ScrollHandler {
-    ENG_COMPONENT(ScrollRect)
+    ENG_COMPONENT(ScrollView)
 public:
     Ref<RectTransform> content, viewport;
     bool horizontal = true, vertical = true;
