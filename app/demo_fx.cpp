@@ -235,13 +235,7 @@ int runFxDemo(eng::Player& player, const Options& o) {
         player.runFrames(30);
         if (frames == 0) frames = 2;
     }
-    if (auto* renderer = eng::renderer();
-        renderer && frames > 0 && !o.screenshot.empty() && o.screenshotFrame < 0) {
-        player.run(frames - 1);  // the shot shows the last frame
-        renderer->requestScreenshot(o.screenshot);
-        frames = 1;
-    }
-    player.run(frames);
+    player.run(frames);  // the renderer shoots the last frame
     return 0;
 }
 

@@ -57,13 +57,7 @@ int runRatingDemo(eng::Player& player, const Options& o) {
     if (!o.headless) {
         gf::UpdateManager::StartRoutine(askWhenStarted());
         std::int64_t frames = o.frames;
-        if (auto* renderer = eng::renderer();
-            renderer && frames > 0 && !o.screenshot.empty() && o.screenshotFrame < 0) {
-            player.run(frames - 1);  // the shot shows the last frame
-            renderer->requestScreenshot(o.screenshot);
-            frames = 1;
-        }
-        player.run(frames);
+        player.run(frames);  // the renderer shoots the last frame
         return 0;
     }
     while (gf::GameStartEntry::GameStarts == 0 && player.time().frameCount < 2000)

@@ -59,12 +59,7 @@ int runUiDemo(eng::Player& player, const Options& o) {
         if (frames == 0) frames = 90;
     }
     eng::log::info("UI demo started (", o.headless ? "headless" : "window", ")");
-    if (frames > 0 && !o.screenshot.empty() && o.screenshotFrame < 0) {
-        player.run(frames - 1);  // the shot shows the last frame
-        renderer.requestScreenshot(o.screenshot);
-        frames = 1;
-    }
-    player.run(frames);
+    player.run(frames);  // the renderer shoots the last frame
     return 0;
 }
 
