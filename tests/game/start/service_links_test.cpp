@@ -60,7 +60,7 @@ protected:
         gf::LangModule::IsChinaPhone = true;
     }
     TempDir dir{"anti-addiction"};
-    GameRun run{dir.path};
+    GameRun run{dir.path, true};
 };
 
 TEST_F(ChineseDeviceRun, TheAccountManagerShowsTheNoticeFromItsTemplateOnceAndCloseHidesIt) {
@@ -83,7 +83,8 @@ TEST_F(ChineseDeviceRun, TheAccountManagerShowsTheNoticeFromItsTemplateOnceAndCl
     auto* label = user->antiAddiction->AntiAddictionTxt->object().get<eng::Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), gf::AntiAddiction::LongText) << "age level 0";
-    run.Frames(3);
+    run.Frames(60);
+    run.Shot("anti_addiction_over_start_menu.png");
 
     user->ShowAntiAddiction(false, 40, "", "另一段文字");
     EXPECT_EQ(run.Count("已经显示过防沉迷提示了"), 1);
