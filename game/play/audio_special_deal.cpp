@@ -6,8 +6,6 @@
 
 #include "engine/core/player.h"
 #include "engine/core/world.h"
-#include "framework/kernel/core/game_frame_entry.h"
-#include "framework/media/time/time_module.h"
 #include "game/play/audio_control.h"
 
 namespace game {
@@ -22,38 +20,30 @@ void RemoveAll(std::string& text, std::string_view part) {
 }  // namespace
 
 void AudioSpecialDeal::awake() {
-    hasTimer = true;
+    pruneTimer.emplace(gf::TimeType::SecTimeCount_Frame, kPruneSeconds);
 }
 
 void AudioSpecialDeal::onEnable() {
-    RemoveTimer();
+    pruneTimer->RemoveTimeCount();
     StartTimer();
 }
 
 void AudioSpecialDeal::onDisable() {
     audioRoot.reset();
-    if (hasTimer) RemoveTimer();
+    if (pruneTimer) pruneTimer->RemoveTimeCount();
 }
 
 void AudioSpecialDeal::StartTimer() {
-    if (pruneTimer != 0) return;  // a running timer is left alone
     eng::Ref<AudioSpecialDeal> self(this);
-    pruneTimer =
-        gf::GameFrameEntry::GetModule<gf::TimeModule>().AddFrameTimer(kPruneSeconds, true, [self] {
-            if (self) self->OnPruneTick();
-        });
-}
-
-void AudioSpecialDeal::RemoveTimer() {
-    if (pruneTimer == 0) return;
-    if (auto* time = gf::GameFrameEntry::HaveModule<gf::TimeModule>())
-        time->RemoveFrameTimer(pruneTimer);
-    pruneTimer = 0;
+    pruneTimer->AddTimeCount(nullptr, nullptr, [self] {
+        if (self) self->OnPruneTick();
+    });
 }
 
 void AudioSpecialDeal::OnPruneTick() {
     FindOrPrune();
-    RemoveTimer();
+    // The finished one-shot keeps its id until removed.
+    pruneTimer->RemoveTimeCount();
     StartTimer();
 }
 

@@ -3,8 +3,11 @@
 // tick after it is enabled only finds "AudioRoot". Lives on "Board/AudioPruner" of the level.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "framework/media/time/normal_time_helper.h"
 
 namespace game {
 
@@ -16,6 +19,9 @@ public:
     void OnPruneTick();
     void FindOrPrune();
     void PruneAudioObjects();
+    // The running timer's id, -1 when none (tests read it).
+    int PruneTimerId() const { return pruneTimer ? pruneTimer->timeId() : -1; }
+    bool HasAudioRoot() const { return static_cast<bool>(audioRoot); }
 
 protected:
     void awake() override;
@@ -24,11 +30,10 @@ protected:
 
 private:
     void StartTimer();
-    void RemoveTimer();
 
     eng::Ref<eng::Object> audioRoot;
-    int pruneTimer = 0;  // the running frame timer of scaled time; 0: none
-    bool hasTimer = false;
+    // A one-shot timer of scaled game time, made when the component is.
+    std::optional<gf::NormalTimeHelper> pruneTimer;
 };
 
 }  // namespace game

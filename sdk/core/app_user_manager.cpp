@@ -4,20 +4,24 @@
 
 #include <any>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
+#include "engine/core/template.h"
 #include "framework/data/clog.h"
+#include "framework/data/secret_mask.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/core/app_setting.h"
+#include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/datamgr/data_sync.h"
 #include "framework/kernel/global/global_data.h"
+#include "framework/ui/window/ui_module.h"
 #include "sdk/core/android_call.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/dispatch.h"
 #include "sdk/core/sdk_open_function.h"
 #include "sdk/core/sdk_tool_manager.h"
-#include "framework/data/secret_mask.h"
 #include "sdk/core/util.h"
 
 namespace sdk {
@@ -143,6 +147,7 @@ bool AppUserManager::IsShowGameCollection() {
 
 void AppUserManager::awake() {
     instance_ = this;
+    CreateAntiAddiction();
     onMessage("loginCallback", [this](const std::string& d) { loginCallback(d); });
     onMessage("serverLoginResultCallBack",
               [this](const std::string& d) { serverLoginResultCallBack(d); });
@@ -308,23 +313,47 @@ void AppUserManager::HttpServerErrorCode(const gf::Args& args) {
 
 void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
                                        const std::string& txtContent) {
-    (void)IsTop;
-    (void)OffsetY;
-    (void)ContentCorlor;
-    (void)txtContent;
     auto* tools = SDKToolManager::Instance();
     if (tools && tools->GetAppInfoPageVersion() == 2) {
         gf::CLog::Log(gf::LogTAG::SDK, "显示防沉迷失败----启用公共信息页");
         return;
     }
-    // The banner component comes with the anti-addiction notice.
-    gf::CLog::Warning("显示防沉迷失败----防沉迷组件未加载");
+    gf::IAntiAddiction* banner = antiAddiction.get();
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    if (!banner || !ui || !ui->UIRoot()) {
+        gf::CLog::Warning("显示防沉迷失败----防沉迷组件未加载");
+        return;
+    }
+    banner->InitAntiAddiction(ui->_GetUINode("UIMessage"), ui->UIRoot()->rect(), IsTop, OffsetY);
+    banner->ShowAntiAddiction(ContentCorlor, txtContent);
 }
 
 void AppUserManager::CloseAntiAddiction() {
     auto* tools = SDKToolManager::Instance();
     if (tools && tools->GetAppInfoPageVersion() == 2) return;
-    gf::CLog::Warning("关闭防沉迷失败----防沉迷组件未加载");
+    if (gf::IAntiAddiction* banner = antiAddiction.get()) {
+        banner->CloseAntiAddiction();
+    } else if (gf::AntiAddiction::IsShown() && !gf::AntiAddiction::IsClosed()) {
+        // Shown, then gone with the layer it was placed on.
+        gf::CLog::Warning("CloseAntiAddiction, this = null");
+    }
+}
+
+void AppUserManager::CreateAntiAddiction() {
+    auto* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr;
+    if (!assets) return;  // a player without content: no banner
+    auto asset = std::dynamic_pointer_cast<eng::TemplateAsset>(
+        assets->builtin("AntiAddiction", eng::TemplateAsset::kKind));
+    std::string error = "no such template";
+    eng::Ref<eng::Object> made = asset ? eng::instantiate(*asset, &object(), &error) : nullptr;
+    auto* banner = made ? made->get<gf::AntiAddiction>() : nullptr;
+    if (!banner) {
+        gf::CLog::Error("防沉迷组件创建失败: " + error);
+        if (made) eng::destroy(made.get());
+        return;
+    }
+    AntiAddictionPrefab = made;
+    antiAddiction = eng::Ref<gf::AntiAddiction>(banner);
 }
 
 // ---- Sharing -----------------------------------------------------------------------------

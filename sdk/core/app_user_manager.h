@@ -21,6 +21,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/core/args.h"
 #include "framework/kernel/core/resource_collection.h"
 #include "framework/kernel/login/login_procedure.h"
@@ -99,6 +100,11 @@ public:
     bool IsCanShowEvaluate();
     static void SetRatingHooks(RatingHooks hooks);
 
+    // The anti-addiction banner made from the built-in template "AntiAddiction" at creation,
+    // and its component; empty when the template could not be made or the banner is gone.
+    eng::Ref<eng::Object> AntiAddictionPrefab;
+    eng::Ref<gf::AntiAddiction> antiAddiction;
+
     float FirstEvaluateTimes = 0;
     // The active login procedure; it registers itself here. Not owned: cleared when it goes.
     gf::ILoginProcedure* LoginProcedure = nullptr;
@@ -115,6 +121,7 @@ private:
     void OpenEvaluateWindow(std::shared_ptr<eng::TemplateAsset> window,
                             std::function<void()> onClose);
     void ClearLocalUserData();
+    void CreateAntiAddiction();
 
     std::vector<std::function<void()>> m_serverLoginUserOver;
     static inline eng::Ref<AppUserManager> instance_;

@@ -2,7 +2,9 @@
 
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/media/audio/audio_facades.h"
 #include "framework/media/audio/audio_manager.h"
+#include "framework/media/lang/lang_module.h"
 #include "framework/resources/package/yo_resources_module.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/app_user_manager.h"
@@ -10,6 +12,7 @@
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "sdk/services/ads/ads_manager.h"
+#include "sdk/services/iap/iap_button.h"
 #include "sdk/services/rating/rating_link.h"
 #include "sdk/services/report/report_manager.h"
 
@@ -90,11 +93,32 @@ void LinkStartup() {
             },
     });
     LinkNetwork();
-    // The age level is the user manager's to answer (0 until it does).
-    gf::AntiAddiction::SetHooks({.appInfoPageVersion = [] {
-        auto* tools = SDKToolManager::Instance();
-        return tools ? tools->GetAppInfoPageVersion() : 0;
-    }});
+    gf::AntiAddiction::SetHooks({
+        .underAgeLimitLevel =
+            [] {
+                auto* user = AppUserManager::Instance();
+                return user ? user->GetUnderAgeLimitLevelStatic() : 0;
+            },
+        .appInfoPageVersion =
+            [] {
+                auto* tools = SDKToolManager::Instance();
+                return tools ? tools->GetAppInfoPageVersion() : 0;
+            },
+    });
+    // The device's language picks the game's; with its region it decides whether the device
+    // counts as a simplified-Chinese one.
+    gf::LangModule::hooks().localeLanguageCode = [] {
+        auto* info = AppInfoManager::Instance();
+        return info ? info->GetLocaleLanguageCode() : 0;
+    };
+    gf::LangModule::hooks().systemRegion = [] {
+        auto* info = AppInfoManager::Instance();
+        return info ? info->GetSystemLanguage() : 0;
+    };
+    // Buy buttons click through the interface sounds.
+    IAPButton::PlayClickSound = [](int audioId) {
+        gf::UIAudioManager::Instance().Play(gf::AudioCompositeType::Parallel, {audioId});
+    };
     LinkNativeEffects();
     LinkRating();
     // The content-server address of the asset-package mode: the application's name and

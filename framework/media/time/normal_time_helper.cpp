@@ -43,11 +43,13 @@ void NormalTimeHelper::AddTimeCount(TimeModule::CompleteHandler onComplete,
 
 void NormalTimeHelper::RemoveTimeCount() {
     if (timeId_ == -1) return;
-    auto& time = GameFrameEntry::GetModule<TimeModule>();
-    if (timeType == TimeType::SecTimeCount_Frame)
-        time.RemoveFrameTimer(timeId_);
-    else
-        time.RemoveTime(timeId_);
+    // A module already shut down took its timers with it; none is made to remove from.
+    if (auto* time = GameFrameEntry::HaveModule<TimeModule>()) {
+        if (timeType == TimeType::SecTimeCount_Frame)
+            time->RemoveFrameTimer(timeId_);
+        else
+            time->RemoveTime(timeId_);
+    }
     timeId_ = -1;
 }
 

@@ -63,6 +63,16 @@ TEST_F(TimeHost, StartsOneTimerAtATime) {
     each.RemoveTimeCount();
 }
 
+TEST_F(TimeHost, RemovingAfterTheModuleIsGoneMakesNoNewModule) {
+    NormalTimeHelper frame(TimeType::SecTimeCount_Frame, 0.3f);
+    frame.AddTimeCount({}, {}, [] {});
+    ASSERT_NE(frame.timeId(), -1);
+    GameFrameEntry::Shutdown();
+    frame.RemoveTimeCount();
+    EXPECT_EQ(frame.timeId(), -1);
+    EXPECT_EQ(GameFrameEntry::HaveModule<TimeModule>(), nullptr);
+}
+
 TEST_F(TimeHost, CurrentTimeByBuild) {
     // Development build: the device clock.
     GlobalData::SetHooks({.isDebugVer = [] { return true; }});
