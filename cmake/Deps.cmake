@@ -39,3 +39,13 @@ add_library(stacktrace INTERFACE)
 # Symbols are looked up in-process with libbacktrace, which gcc ships with its runtime.
 target_link_libraries(stacktrace INTERFACE Boost::headers backtrace ${CMAKE_DL_LIBS})
 target_compile_definitions(stacktrace INTERFACE BOOST_STACKTRACE_USE_BACKTRACE)
+# clang (the fuzz preset) does not search gcc's own header folder for its backtrace.h; give it
+# that one header alone, as gcc's other headers there would shadow clang's.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  execute_process(COMMAND gcc -print-file-name=include OUTPUT_VARIABLE gcc_include
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_file(BACKTRACE_HEADER backtrace.h PATHS ${gcc_include} NO_DEFAULT_PATH REQUIRED)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/backtrace-include)
+  file(CREATE_LINK ${BACKTRACE_HEADER} ${CMAKE_BINARY_DIR}/backtrace-include/backtrace.h SYMBOLIC)
+  target_include_directories(stacktrace SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/backtrace-include)
+endif()

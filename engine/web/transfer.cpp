@@ -15,6 +15,13 @@ std::string fileUrl(const std::string& url) {
     return url;
 }
 
+bool isHttps(std::string_view url) {
+    return url.size() >= 8 &&
+           std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
 std::string trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' '))
@@ -65,11 +72,7 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
     // A secure request stays secure: its redirects may only lead to https.
-    bool secure = url_.size() >= 8 &&
-                  std::equal(url_.begin(), url_.begin() + 8, "https://", [](char a, char b) {
-                      return std::tolower(static_cast<unsigned char>(a)) == b;
-                  });
-    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(url_) ? "https" : "http,https");
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
@@ -260,6 +263,11 @@ void Transfer::finish(CURLcode code) {
     if (!setupError_.empty()) {
         r.status = Status::NetworkError;
         r.error = setupError_;
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL && isHttps(url_)) {
+        // The request itself was https, so only a redirect can have asked for another scheme.
+        r.status = Status::NetworkError;
+        r.error = "redirect from https to a non-https URL refused";
+        if (errorBuffer_[0]) r.error += std::string(" (") + errorBuffer_ + ")";
     } else if (code != CURLE_OK) {
         r.status = Status::NetworkError;
         r.error = !writeError_.empty() ? writeError_

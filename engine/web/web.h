@@ -15,7 +15,8 @@
 // Nothing blocks the main thread: transfers run on one worker thread (libcurl multi), and every
 // result, progress figure, streamed chunk and callback reaches the caller in the Events phase of
 // a later frame, on the main thread. A request that reads a local file finishes in a later frame
-// like a remote one. TLS peers and host names are always verified; redirects go to http(s) only.
+// like a remote one. TLS peers and host names are always verified; redirects go to http(s) only,
+// and those of an https request to https only.
 #pragma once
 
 #include <cstdint>

@@ -133,3 +133,24 @@ put("device_profile", "delay-huge", '{"answerDelaySeconds":1e300,"startGame":{"d
 put("device_profile", "redeem-types", '{"tools":{"redeemCodes":[1,{"id":"x","code":2}]}}')
 put("device_profile", "removed-member", '{"ads":null}')
 put("device_profile", "deep", deep)
+
+# Game server answers.
+put("server_answer", "login", json.dumps({"code": 0, "msg": "ok", "data": {
+    "uid": 10001, "shortId": "a1", "isNewPlayer": True, "isDataUploaded": False, "isNewDevice": False,
+    "userId": "u", "attachment": "", "token": "t0k", "userExt": "{}", "openId": "o", "lobby": 2,
+    "haroute": [1, 2], "lobbyHost": "h", "param": "p"}}))
+put("server_answer", "player-data", json.dumps({"code": 0, "data": {
+    "uid": 5, "data": {"LevelData": "{\"a\":1}", "Bag": "[]"}, "version": {"LevelData": 3, "Bag": 1},
+    "list": [{"attachment": "x", "userId": "u"}], "Keys": ["a"], "nowTime": 1767000000000,
+    "exists": True, "state": 1, "timeUnReg": 0, "deviceId": "d"}}))
+put("server_answer", "error-code", '{"code":1006,"msg":"token invalid"}')
+put("server_answer", "wrong-types", json.dumps({"code": 0, "msg": None, "data": {
+    "uid": "1", "token": 5, "haroute": [1, "x"], "data": {"a": 1, "b": "ok"},
+    "version": {"a": "1", "b": 1e40, "c": 2}, "list": [1, {"userId": 2}], "nowTime": 1.5,
+    "state": 99999999999, "exists": "yes"}}))
+put("server_answer", "code-as-text", '{"code":"0","data":{"nowTime":1}}')
+put("server_answer", "code-out-of-range", '{"code":18446744073709551615,"msg":1}')
+put("server_answer", "data-not-object", '{"code":0,"data":[1,2]}')
+put("server_answer", "html", "<html><body>portal</body></html>")
+put("server_answer", "cut-off", '{"code":0,"data":{"token":"abc')
+put("server_answer", "deep", '{"code":0,"data":' + deep_objects)
