@@ -10,18 +10,9 @@
 
 #include "app/game_run.h"
 #include "engine/core/core.h"
-#include "framework/data/user_data_prefs.h"
-#include "framework/kernel/config/config_mgr.h"
-#include "framework/kernel/config/config_read.h"
 #include "framework/kernel/core/game_frame_entry.h"
-#include "framework/kernel/core/msg_dispatcher.h"
-#include "framework/kernel/datamgr/data_manager_pool.h"
-#include "framework/kernel/global/global_data.h"
-#include "framework/kernel/startup/game_frame_load.h"
 #include "framework/kernel/startup/game_start_entry.h"
-#include "framework/resources/version_module.h"
-#include "framework/ui/widgets/confirm_tips.h"
-#include "framework/ui/window/ui_module.h"
+#include "game/start/process_reset.h"
 
 extern char** environ;
 
@@ -29,29 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What one process start would find: nothing of an earlier run.
-void FreshProcess() {
-    gf::GameFrameEntry::Shutdown();
-    gf::MsgDispatcher::ClearEvent();
-    gf::ConfigRead::Reset();
-    gf::ConfigMgr::Instance().Reset();
-    gf::DataManagerPool::Instance().Reset();
-    gf::UserDataPrefs::Reset();
-    gf::ConfirmTips::Reset();
-    gf::UIModule::OpenUIStack().clear();
-    gf::VersionMondule::ClearCache();
-    gf::GlobalData::MineAppName = "-1";
-    gf::GameFrameLoad::isFirstEnter = true;
-    gf::GameStartEntry::EnterGame = false;
-}
-
 void BM_ProductStartToGameStart(benchmark::State& state) {
     eng::log::setConsole(false);
     const auto dir = fs::temp_directory_path() / "gf-startup-bench";
     std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshProcess();
+        game::ResetProcessForNextStart();
         fs::remove_all(dir);
         state.ResumeTiming();
         {

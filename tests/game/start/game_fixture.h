@@ -38,6 +38,7 @@
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/registry/register_all.h"
+#include "game/start/process_reset.h"
 #include "game/windows/orignal_start_ui.h"
 #include "platform/device/device.h"
 #include "platform/overlay/ad_overlay.h"
@@ -106,21 +107,7 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    static void ResetProcess() {
-        gf::GameFrameEntry::Shutdown();
-        gf::MsgDispatcher::ClearEvent();
-        gf::ConfigRead::Reset();
-        gf::ConfigMgr::Instance().Reset();
-        gf::DataManagerPool::Instance().Reset();
-        gf::UserDataPrefs::Reset();
-        gf::ConfirmTips::Reset();
-        gf::UIModule::OpenUIStack().clear();
-        gf::GlobalData::MineAppName = "-1";
-        gf::GameFrameLoad::isFirstEnter = true;
-        gf::GameFrameEntry::IsGoGameMenu = false;
-        gf::GameStartEntry::EnterGame = false;
-        DebugCostomControl::Clear();
-    }
+    static void ResetProcess() { game::ResetProcessForNextStart(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) player->frame();
