@@ -84,7 +84,8 @@ TEST(LayerOrder, TheConfirmDialogOverTheStartMenuDrawsOnTopAndItsButtonTakesTheT
     auto menu = run.StartMenu();
     ASSERT_TRUE(menu && menu->gameObject);
     int yes = 0, no = 0;
-    gf::ConfirmTips::ShowConfirm("继续?", [&] { ++yes; }, [&] { ++no; });
+    gf::ConfirmTips::ShowConfirm(
+        "继续?", [&] { ++yes; }, [&] { ++no; });
     run.Frames(40);  // the open animation
     eng::Object* dialog = gf::ConfirmTips::ConfirmObject();
     auto buttons = gf::ConfirmTips::Buttons();
