@@ -162,21 +162,49 @@ void Renderer::resize(int width, int height) {
     if (!renderer_) error_ = std::string("SDL software renderer: ") + SDL_GetError();
 }
 
+namespace {
+template <class Hook>
+void insertByOrder(std::vector<Hook>& hooks, Hook h) {
+    // After every hook of the same or a lower order: equal orders run as added.
+    auto at = std::upper_bound(hooks.begin(), hooks.end(), h.order,
+                               [](int order, const Hook& x) { return order < x.order; });
+    hooks.insert(at, std::move(h));
+}
+}  // namespace
+
 int Renderer::addEventHook(EventHook hook, int order) {
-    hooks_.push_back({++ids_, order, std::move(hook)});
-    std::stable_sort(hooks_.begin(), hooks_.end(),
-                     [](auto& a, auto& b) { return a.order < b.order; });
+    Hook h{++ids_, order, std::move(hook)};
+    if (dispatching_)
+        addedHooks_.push_back(std::move(h));
+    else
+        insertByOrder(hooks_, std::move(h));
     return ids_;
 }
 
 int Renderer::addEventListener(std::function<void(const SDL_Event&)> listener) {
-    listeners_.emplace_back(++ids_, std::move(listener));
+    (dispatching_ ? addedListeners_ : listeners_).emplace_back(++ids_, std::move(listener));
     return ids_;
 }
 
 void Renderer::removeEventHook(int id) {
+    if (dispatching_) {
+        // Added during this event: it never ran, so it simply goes.
+        std::erase_if(addedHooks_, [&](auto& h) { return h.id == id; });
+        std::erase_if(addedListeners_, [&](auto& l) { return l.first == id; });
+        removedHandlers_.push_back(id);
+        return;
+    }
     std::erase_if(hooks_, [&](auto& h) { return h.id == id; });
     std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void Renderer::applyHandlerChanges() {
+    for (int id : removedHandlers_) removeEventHook(id);
+    removedHandlers_.clear();
+    for (auto& h : addedHooks_) insertByOrder(hooks_, std::move(h));
+    addedHooks_.clear();
+    for (auto& l : addedListeners_) listeners_.push_back(std::move(l));
+    addedListeners_.clear();
 }
 
 void Renderer::removeOverlay(int id) {
@@ -204,18 +232,32 @@ void Renderer::dispatch(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && Player::hasCurrent()) {
         auto& app = player().app();
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: app.setFocus(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: app.setPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: app.setPause(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                app.setFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                app.setFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                app.setPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                app.setPause(false);
+                break;
+            default:
+                break;
         }
     }
-    auto hooks = hooks_;  // a hook may add or remove hooks
-    for (auto& h : hooks)
+    struct Walk {
+        Renderer& r;
+        explicit Walk(Renderer& r) : r(r) { ++r.dispatching_; }
+        ~Walk() {
+            if (--r.dispatching_ == 0) r.applyHandlerChanges();
+        }
+    } walk(*this);
+    for (auto& h : hooks_)
         if (h.fn(e)) return;
-    auto listeners = listeners_;
-    for (auto& [id, fn] : listeners) fn(e);
+    for (auto& l : listeners_) l.second(e);
 }
 
 void Renderer::pumpEvents() {
@@ -300,8 +342,7 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->owner = renderer_;
     gpu->version = t.version;
     if (t.width > 0 && t.height > 0 &&
-        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4))
-    {
+        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
         gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
         ++uploadCount_;
     }
@@ -425,7 +466,8 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     }
     const std::vector<Vertex>* verts = &batch.vertices;
     SDL_RendererInfo info{};
-    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
         split_.clear();
         for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
             splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
@@ -542,8 +584,8 @@ Renderer& startRenderer(Player& player, RenderOptions options) {
         [rp, &player] {
             const auto& o = rp->options();
             if (!o.screenshotPath.empty()) {
-                bool last = o.screenshotFrame < 0 &&
-                            (player.app().quitRequested() || player.finalFrame());
+                bool last =
+                    o.screenshotFrame < 0 && (player.app().quitRequested() || player.finalFrame());
                 if (last || o.screenshotFrame == player.time().frameCount)
                     rp->requestScreenshot(o.screenshotPath);
             }

@@ -65,7 +65,8 @@ public:
     // An empty item (recycled storage) with this key.
     DrawItem& push(SortKey key);
     // An empty batch at the end of the item (recycled vertex storage).
-    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture, std::shared_ptr<Material> material);
+    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture,
+                        std::shared_ptr<Material> material);
     std::uint64_t nextSequence() { return sequence_++; }
     // In submission order.
     const std::vector<DrawItem>& items() const { return items_; }
@@ -182,6 +183,14 @@ private:
     };
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
+    // While an event is being dispatched the lists are walked in place: additions and
+    // removals wait here until it ends, so the event goes to exactly the handlers there
+    // were when it arrived.
+    int dispatching_ = 0;
+    std::vector<Hook> addedHooks_;
+    std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> addedListeners_;
+    std::vector<int> removedHandlers_;
+    void applyHandlerChanges();
     std::vector<std::pair<int, std::function<void(RenderQueue&)>>> sources_;
     std::vector<std::pair<int, std::function<void()>>> overlays_;
     RenderQueue queue_;  // this frame's list, reused
