@@ -232,20 +232,11 @@ void Renderer::dispatch(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && Player::hasCurrent()) {
         auto& app = player().app();
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                app.setFocus(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                app.setFocus(false);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                app.setPause(true);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-                app.setPause(false);
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: app.setFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: app.setPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: app.setPause(false); break;
+            default: break;
         }
     }
     struct Walk {
@@ -342,7 +333,8 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->owner = renderer_;
     gpu->version = t.version;
     if (t.width > 0 && t.height > 0 &&
-        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
+        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4))
+    {
         gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
         ++uploadCount_;
     }
@@ -466,8 +458,7 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     }
     const std::vector<Vertex>* verts = &batch.vertices;
     SDL_RendererInfo info{};
-    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-        (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         split_.clear();
         for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
             splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
@@ -584,8 +575,8 @@ Renderer& startRenderer(Player& player, RenderOptions options) {
         [rp, &player] {
             const auto& o = rp->options();
             if (!o.screenshotPath.empty()) {
-                bool last =
-                    o.screenshotFrame < 0 && (player.app().quitRequested() || player.finalFrame());
+                bool last = o.screenshotFrame < 0 &&
+                            (player.app().quitRequested() || player.finalFrame());
                 if (last || o.screenshotFrame == player.time().frameCount)
                     rp->requestScreenshot(o.screenshotPath);
             }

@@ -65,8 +65,7 @@ public:
     // An empty item (recycled storage) with this key.
     DrawItem& push(SortKey key);
     // An empty batch at the end of the item (recycled vertex storage).
-    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture,
-                        std::shared_ptr<Material> material);
+    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture, std::shared_ptr<Material> material);
     std::uint64_t nextSequence() { return sequence_++; }
     // In submission order.
     const std::vector<DrawItem>& items() const { return items_; }
