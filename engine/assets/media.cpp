@@ -180,6 +180,7 @@ std::optional<WavInfo> wavInfo(std::span<const std::uint8_t> b) {
             fmt = true;
         } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
             dataSize = static_cast<std::uint32_t>(std::min<std::size_t>(size, b.size() - at - 8));
+            info.dataOffset = at + 8;
             data = true;
         }
         // 64-bit sum: a size near 4 GB must not wrap the position back into the file.
@@ -189,6 +190,7 @@ std::optional<WavInfo> wavInfo(std::span<const std::uint8_t> b) {
     }
     if (!fmt || !data || blockAlign == 0 || info.frequency <= 0) return std::nullopt;
     info.length = static_cast<float>(dataSize / blockAlign) / static_cast<float>(info.frequency);
+    info.dataSize = dataSize;
     return info;
 }
 

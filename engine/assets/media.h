@@ -38,6 +38,7 @@ struct WavInfo {
     int channels = 0;
     int bitsPerSample = 0;
     float length = 0;  // seconds
+    std::size_t dataOffset = 0, dataSize = 0;  // the samples, within the file
 };
 // PCM RIFF/WAVE files only.
 std::optional<WavInfo> wavInfo(std::span<const std::uint8_t> bytes);

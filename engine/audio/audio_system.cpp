@@ -44,7 +44,7 @@ bool Audio::hasDevice() const {
 
 std::shared_ptr<const Pcm> Audio::load(const AudioClip& clip) {
     if (auto cached = std::static_pointer_cast<const Pcm>(clip.decoded))
-        if (!device_ || !cached->samples.empty()) return cached;
+        if (!device_ || !cached->samples.empty() || !cached->stream.empty()) return cached;
     std::shared_ptr<Pcm> pcm = device_ ? device_->decode(clip) : nullptr;
     if (!pcm) {
         pcm = std::make_shared<Pcm>();

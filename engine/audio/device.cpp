@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/assets/media.h"
 #include "engine/assets/types.h"
 #include "engine/core/log.h"
 
@@ -13,6 +14,26 @@ namespace eng {
 namespace {
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
+// Clips longer than this (the music) keep their 16-bit samples rather than a float copy at
+// the device rate, about a sixth of the memory for the packed mono music.
+constexpr float kStreamSeconds = 4;
+
+std::shared_ptr<Pcm> streamed(const AudioClip& clip) {
+    auto info = media::wavInfo(clip.bytes);
+    if (!info || info->bitsPerSample != 16 || info->channels < 1 || info->channels > 2 ||
+        info->length <= kStreamSeconds)
+        return nullptr;
+    auto pcm = std::make_shared<Pcm>();
+    pcm->channels = info->channels;
+    pcm->rate = info->frequency;
+    const std::size_t frames = info->dataSize / (2 * static_cast<std::size_t>(info->channels));
+    pcm->stream.resize(frames * static_cast<std::size_t>(info->channels));
+    const std::uint8_t* at = clip.bytes.data() + info->dataOffset;
+    for (std::size_t i = 0; i < pcm->stream.size(); ++i, at += 2)
+        pcm->stream[i] = static_cast<std::int16_t>(at[0] | (at[1] << 8));  // little-endian
+    pcm->length = static_cast<double>(frames) / info->frequency;
+    return pcm;
+}
 }  // namespace
 
 AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
@@ -45,6 +66,7 @@ void AudioDevice::feed(void* self, unsigned char* stream, int bytes) {
 
 std::shared_ptr<Pcm> AudioDevice::decode(const AudioClip& clip) const {
     if (!open_ || clip.bytes.empty()) return nullptr;
+    if (auto pcm = streamed(clip)) return pcm;
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {

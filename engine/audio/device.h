@@ -23,8 +23,9 @@ public:
     const std::string& error() const { return error_; }
     int rate() const { return rate_; }
 
-    // WAV or OGG bytes to interleaved stereo floats at the device rate; null and a logged
-    // line naming the clip when they do not decode.
+    // WAV or OGG bytes to interleaved stereo floats at the device rate (a long 16-bit WAV
+    // keeps its own samples, see Pcm::stream); null and a logged line naming the clip when
+    // they do not decode.
     std::shared_ptr<Pcm> decode(const AudioClip& clip) const;
 
 private:

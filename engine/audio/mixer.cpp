@@ -76,7 +76,14 @@ void Mixer::mix(float* out, int frames, int rate) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const Pcm& pcm = *v.pcm;
-        const auto clipFrames = static_cast<std::int64_t>(pcm.samples.size()) / pcm.channels;
+        const bool streamed = pcm.samples.empty();
+        const auto clipFrames =
+            static_cast<std::int64_t>(streamed ? pcm.stream.size() : pcm.samples.size()) /
+            pcm.channels;
+        auto sample = [&](std::int64_t frame, int channel) {
+            const auto at = static_cast<std::size_t>(frame * pcm.channels + channel);
+            return streamed ? static_cast<float>(pcm.stream[at]) / 32768.f : pcm.samples[at];
+        };
         // Balance pan: the far side fades out, the near side keeps its level.
         const float pan = std::clamp(v.params.pan, -1.f, 1.f);
         const float left = v.params.gain * std::min(1.f, 1.f - pan);
@@ -89,11 +96,9 @@ void Mixer::mix(float* out, int frames, int rate) {
             if (i < clipFrames && clipFrames > 0) {
                 const float frac = static_cast<float>(at - static_cast<double>(i));
                 const std::int64_t j = std::min(i + 1, clipFrames - 1);
-                const float* a = &pcm.samples[static_cast<std::size_t>(i * pcm.channels)];
-                const float* b = &pcm.samples[static_cast<std::size_t>(j * pcm.channels)];
-                const float l = a[0] + (b[0] - a[0]) * frac;
                 const int rc = pcm.channels > 1 ? 1 : 0;
-                const float r = a[rc] + (b[rc] - a[rc]) * frac;
+                const float l = sample(i, 0) + (sample(j, 0) - sample(i, 0)) * frac;
+                const float r = sample(i, rc) + (sample(j, rc) - sample(i, rc)) * frac;
                 out[2 * f] += l * left;
                 out[2 * f + 1] += r * right;
             }

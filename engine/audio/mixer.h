@@ -12,9 +12,11 @@
 namespace eng {
 
 // Interleaved float samples at `rate`; `samples` may be empty when only the length is known
-// (the null device needs no samples).
+// (the null device needs no samples). A long clip keeps its 16-bit samples in `stream`
+// instead, converted as the mixer reaches them.
 struct Pcm {
     std::vector<float> samples;
+    std::vector<std::int16_t> stream;
     int channels = 2;
     int rate = 44100;
     double length = 0;  // seconds

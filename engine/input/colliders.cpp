@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/input/input.h"
@@ -130,17 +131,21 @@ std::optional<std::pair<float, Vec2>> PolygonCollider::rayLocal(Vec2 p, Vec2 d) 
     return best;
 }
 
+void Collider::enableChanged(bool on) {
+    EnabledSet<Collider>::of(player()).set(this, on);
+}
+
 namespace {
-std::vector<Collider*> liveColliders() {
-    auto all = world().findComponents<Collider>();
-    std::erase_if(all, [](Collider* c) { return !c->isActiveAndEnabled(); });
-    return all;
+// The enabled colliders in tree order (callers still skip one whose object is being destroyed).
+const std::vector<Collider*>& liveColliders() {
+    return EnabledSet<Collider>::of(player()).ordered();
 }
 }  // namespace
 
 std::vector<Collider*> overlapPointAll(Vec2 p) {
-    auto all = liveColliders();
-    std::erase_if(all, [&](Collider* c) { return !c->overlapPoint(p); });
+    std::vector<Collider*> all;
+    for (Collider* c : liveColliders())
+        if (c->isActiveAndEnabled() && c->overlapPoint(p)) all.push_back(c);
     std::stable_sort(all.begin(), all.end(), [](Collider* a, Collider* b) {
         return a->transform().position().z < b->transform().position().z;
     });
@@ -154,9 +159,11 @@ Collider* overlapPoint(Vec2 p) {
 
 std::optional<RaycastHit2D> raycast2D(Vec2 origin, Vec2 direction, float maxDistance) {
     std::optional<RaycastHit2D> best;
-    for (Collider* c : liveColliders())
+    for (Collider* c : liveColliders()) {
+        if (!c->isActiveAndEnabled()) continue;
         if (auto hit = c->raycast(origin, direction, maxDistance))
             if (!best || hit->distance < best->distance) best = hit;
+    }
     return best;
 }
 

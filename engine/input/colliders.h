@@ -33,6 +33,7 @@ public:
     std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float maxDistance) const;
 
 protected:
+    void enableChanged(bool on) override;
     // In the collider's local space (offset removed).
     virtual bool containsLocal(Vec2 p) const = 0;
     // Nearest entry of the local ray p + d t, t >= 0: the t and the local normal.

@@ -162,21 +162,49 @@ void Renderer::resize(int width, int height) {
     if (!renderer_) error_ = std::string("SDL software renderer: ") + SDL_GetError();
 }
 
+namespace {
+template <class Hook>
+void insertByOrder(std::vector<Hook>& hooks, Hook h) {
+    // After every hook of the same or a lower order: equal orders run as added.
+    auto at = std::upper_bound(hooks.begin(), hooks.end(), h.order,
+                               [](int order, const Hook& x) { return order < x.order; });
+    hooks.insert(at, std::move(h));
+}
+}  // namespace
+
 int Renderer::addEventHook(EventHook hook, int order) {
-    hooks_.push_back({++ids_, order, std::move(hook)});
-    std::stable_sort(hooks_.begin(), hooks_.end(),
-                     [](auto& a, auto& b) { return a.order < b.order; });
+    Hook h{++ids_, order, std::move(hook)};
+    if (dispatching_)
+        addedHooks_.push_back(std::move(h));
+    else
+        insertByOrder(hooks_, std::move(h));
     return ids_;
 }
 
 int Renderer::addEventListener(std::function<void(const SDL_Event&)> listener) {
-    listeners_.emplace_back(++ids_, std::move(listener));
+    (dispatching_ ? addedListeners_ : listeners_).emplace_back(++ids_, std::move(listener));
     return ids_;
 }
 
 void Renderer::removeEventHook(int id) {
+    if (dispatching_) {
+        // Added during this event: it never ran, so it simply goes.
+        std::erase_if(addedHooks_, [&](auto& h) { return h.id == id; });
+        std::erase_if(addedListeners_, [&](auto& l) { return l.first == id; });
+        removedHandlers_.push_back(id);
+        return;
+    }
     std::erase_if(hooks_, [&](auto& h) { return h.id == id; });
     std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void Renderer::applyHandlerChanges() {
+    for (int id : removedHandlers_) removeEventHook(id);
+    removedHandlers_.clear();
+    for (auto& h : addedHooks_) insertByOrder(hooks_, std::move(h));
+    addedHooks_.clear();
+    for (auto& l : addedListeners_) listeners_.push_back(std::move(l));
+    addedListeners_.clear();
 }
 
 void Renderer::removeOverlay(int id) {
@@ -211,11 +239,16 @@ void Renderer::dispatch(const SDL_Event& e) {
             default: break;
         }
     }
-    auto hooks = hooks_;  // a hook may add or remove hooks
-    for (auto& h : hooks)
+    struct Walk {
+        Renderer& r;
+        explicit Walk(Renderer& r) : r(r) { ++r.dispatching_; }
+        ~Walk() {
+            if (--r.dispatching_ == 0) r.applyHandlerChanges();
+        }
+    } walk(*this);
+    for (auto& h : hooks_)
         if (h.fn(e)) return;
-    auto listeners = listeners_;
-    for (auto& [id, fn] : listeners) fn(e);
+    for (auto& l : listeners_) l.second(e);
 }
 
 void Renderer::pumpEvents() {

@@ -182,6 +182,14 @@ private:
     };
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
+    // While an event is being dispatched the lists are walked in place: additions and
+    // removals wait here until it ends, so the event goes to exactly the handlers there
+    // were when it arrived.
+    int dispatching_ = 0;
+    std::vector<Hook> addedHooks_;
+    std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> addedListeners_;
+    std::vector<int> removedHandlers_;
+    void applyHandlerChanges();
     std::vector<std::pair<int, std::function<void(RenderQueue&)>>> sources_;
     std::vector<std::pair<int, std::function<void()>>> overlays_;
     RenderQueue queue_;  // this frame's list, reused

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/ui/canvas.h"
@@ -150,6 +151,11 @@ void Toggle::fields(Fields& f) {
     f.field("group", group);
 }
 
+void Toggle::enableChanged(bool on) {
+    Selectable::enableChanged(on);
+    EnabledSet<Toggle>::of(player()).set(this, on);
+}
+
 void Toggle::start() {
     if (ToggleGroup* g = group.get(); g && isOn_) g->notifyToggleOn(*this, false);
     showGraphic(true);
@@ -166,8 +172,8 @@ void Toggle::set(bool on, bool notify) {
     // A group that needs one toggle on keeps its last one on.
     if (!on && g && g->isActiveAndEnabled() && !g->allowSwitchOff) {
         bool another = false;
-        for (Toggle* t : g->toggles())
-            if (t != this && t->isOn_) another = true;
+        for (Toggle* t : EnabledSet<Toggle>::of(player()).ordered())
+            if (t != this && t->group.get() == g && t->isOn_) another = true;
         if (!another) return;
     }
     isOn_ = on;
@@ -187,14 +193,14 @@ void Toggle::onSubmit(BaseEventData&) {
 
 std::vector<Toggle*> ToggleGroup::toggles() const {
     std::vector<Toggle*> out;
-    for (Toggle* t : world().findComponents<Toggle>())
+    for (Toggle* t : EnabledSet<Toggle>::of(player()).ordered())
         if (t->group.get() == this) out.push_back(t);
     return out;
 }
 
 bool ToggleGroup::anyTogglesOn() const {
-    for (Toggle* t : toggles())
-        if (t->isOn()) return true;
+    for (Toggle* t : EnabledSet<Toggle>::of(player()).ordered())
+        if (t->group.get() == this && t->isOn()) return true;
     return false;
 }
 

@@ -102,6 +102,7 @@ public:
     void onSubmit(BaseEventData& e) override;
 
 protected:
+    void enableChanged(bool on) override;
     void start() override;
 
 private:

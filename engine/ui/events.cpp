@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/player.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
@@ -35,6 +36,10 @@ EventSystem* EventSystem::current() {
     return ui ? ui->eventSystem() : nullptr;
 }
 
+void EventSystem::enableChanged(bool on) {
+    EnabledSet<EventSystem>::of(player()).set(this, on);
+}
+
 void EventSystem::onEnable() {
     UiSystem::of(player()).setEventSystem(this);
 }
@@ -43,7 +48,8 @@ void EventSystem::onDisable() {
     auto& ui = UiSystem::of(player());
     if (ui.eventSystem() && ui.eventSystem() != this) return;
     ui.setEventSystem(nullptr);
-    for (EventSystem* other : world().findComponents<EventSystem>())
+    // The last live one in tree order takes over.
+    for (EventSystem* other : EnabledSet<EventSystem>::of(player()).ordered())
         if (other != this && other->isActiveAndEnabled()) ui.setEventSystem(other);
 }
 

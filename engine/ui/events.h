@@ -189,6 +189,7 @@ public:
     PointerEvent* pointer(int id);
 
 protected:
+    void enableChanged(bool on) override;
     void onEnable() override;
     void onDisable() override;
 

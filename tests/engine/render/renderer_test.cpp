@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/player.h"
@@ -98,6 +101,48 @@ TEST_F(RenderFixture, CameraConversionsAndSpriteSorting) {
     player.frame();
     EXPECT_EQ(r.pixel(50, 40), (eng::Color{1, 0, 0, 1}));
     EXPECT_EQ(r.pixel(2, 2), eng::Color::black());
+}
+
+}  // namespace
+
+namespace {
+
+// Handlers added or removed while an event is out take effect from the next event: the one
+// being dispatched goes to exactly the handlers there were when it arrived.
+TEST_F(RenderFixture, EventHandlersChangedDuringDispatchApplyFromTheNextEvent) {
+    std::string log;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    int b = 0, self = 0, ghost = 0;
+    bool first = true;
+    r.addEventHook([&](const SDL_Event&) {
+        log += "A";
+        if (first) {
+            first = false;
+            r.removeEventHook(b);
+            r.addEventHook([&](const SDL_Event&) { return log += "C", false; }, -1);
+            r.addEventListener([&](const SDL_Event&) { log += "M"; });
+            ghost = r.addEventHook([&](const SDL_Event&) { return log += "G", false; });
+            r.removeEventHook(ghost);
+        }
+        return false;
+    });
+    b = r.addEventHook([&](const SDL_Event&) { return log += "B", false; }, 1);
+    self = r.addEventHook([&](const SDL_Event&) {
+        log += "S";
+        r.removeEventHook(self);
+        return false;
+    });
+    r.addEventListener([&](const SDL_Event&) { log += "L"; });
+    r.dispatch(key);
+    EXPECT_EQ(log, "ASBL") << "the removed hook still sees the event it was removed in";
+    log.clear();
+    r.dispatch(key);
+    EXPECT_EQ(log, "CALM");
+    log.clear();
+    r.addEventHook([&](const SDL_Event& e) { return log += "X", e.type == SDL_KEYDOWN; }, -2);
+    r.dispatch(key);
+    EXPECT_EQ(log, "X") << "a consuming hook stops the rest";
 }
 
 }  // namespace
