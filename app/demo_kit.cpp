@@ -1,4 +1,5 @@
 #include "app/demo_kit.h"
+#include "app/game_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -219,12 +220,7 @@ void StartResources(std::function<void()> done) {
 int runKitDemo(eng::Player& player, const Options& o) {
     game::RegisterAllComponents(player.components());
     auto& assets = eng::Assets::install(player);
-    auto& renderer = eng::startRenderer(player, {.headless = o.headless,
-                                                 .width = o.width,
-                                                 .height = o.height,
-                                                 .title = "UI kit demo",
-                                                 .screenshotPath = o.screenshot,
-                                                 .screenshotFrame = o.screenshotFrame});
+    auto& renderer = eng::startRenderer(player, RenderOptionsOf(o, "UI kit demo"));
     if (!renderer.ok()) {
         eng::log::error(renderer.error());
         return 1;

@@ -1,6 +1,7 @@
 // --demo motion: a tweened panel, a sound on click, an immediate-mode GUI window and a simulated
 // rewarded video, in a window or headless (then scripted, with screenshots).
 #include "app/demo_motion.h"
+#include "app/game_run.h"
 
 #include <cmath>
 #include <cstring>
@@ -91,13 +92,9 @@ constexpr std::pair<const char*, eng::Ease> kEases[] = {
 }  // namespace
 
 int runMotionDemo(eng::Player& player, const Options& o) {
-    auto& renderer = eng::startRenderer(player, {.headless = o.headless,
-                                                 .width = o.width,
-                                                 .height = o.height,
-                                                 .title = "Motion demo",
-                                                 .clearColor = {0.12f, 0.1f, 0.16f, 1},
-                                                 .screenshotPath = o.screenshot,
-                                                 .screenshotFrame = o.screenshotFrame});
+    auto options = RenderOptionsOf(o, "Motion demo");
+    options.clearColor = {0.12f, 0.1f, 0.16f, 1};
+    auto& renderer = eng::startRenderer(player, options);
     if (!renderer.ok()) return 1;
     auto& input = eng::startInput(player);
     auto& g = gui::startGui(player);

@@ -1,4 +1,5 @@
 #include "app/demo_ui.h"
+#include "app/game_run.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/core.h"
@@ -22,12 +23,7 @@ eng::Vec2 centreOf(eng::Object& root, std::string_view path) {
 int runUiDemo(eng::Player& player, const Options& o) {
     eng::registerUiComponents(player.components());
     auto& assets = eng::Assets::install(player);
-    auto& renderer = eng::startRenderer(player, {.headless = o.headless,
-                                                 .width = o.width,
-                                                 .height = o.height,
-                                                 .title = "UI demo",
-                                                 .screenshotPath = o.screenshot,
-                                                 .screenshotFrame = o.screenshotFrame});
+    auto& renderer = eng::startRenderer(player, RenderOptionsOf(o, "UI demo"));
     if (!renderer.ok()) {
         eng::log::error(renderer.error());
         return 1;

@@ -17,15 +17,19 @@
 
 namespace app {
 
+eng::RenderOptions RenderOptionsOf(const Options& o, std::string title) {
+    return {.headless = o.headless,
+            .width = o.width,
+            .height = o.height,
+            .title = std::move(title),
+            .screenshotPath = o.screenshot,
+            .screenshotFrame = o.screenshotFrame};
+}
+
 int startGame(eng::Player& player, const Options& o) {
     game::RegisterAllComponents(player.components());
     eng::Assets::install(player);  // templates and scenes resolve from the packed bundles
-    auto& renderer = eng::startRenderer(player, {.headless = o.headless,
-                                                 .width = o.width,
-                                                 .height = o.height,
-                                                 .title = "Milk Tea",
-                                                 .screenshotPath = o.screenshot,
-                                                 .screenshotFrame = o.screenshotFrame});
+    auto& renderer = eng::startRenderer(player, RenderOptionsOf(o, "Milk Tea"));
     if (!renderer.ok()) {
         eng::log::error(renderer.error());
         return 1;

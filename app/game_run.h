@@ -5,8 +5,12 @@
 #include "app/options.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
+#include "engine/render/renderer.h"
 
 namespace app {
+
+// The renderer the command line asks for: window or headless, size, screenshot.
+eng::RenderOptions RenderOptionsOf(const Options& options, std::string title);
 
 int runGame(eng::Player& player, const Options& options);
 // Everything runGame does before it runs the frames; non-zero when the player cannot start.
