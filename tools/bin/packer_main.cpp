@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     o.progress = [](const std::string& line) { std::cout << "gf_packer: " << line << std::endl; };
     eng::ComponentRegistry registry;
     game::RegisterAllComponents(registry);
+    o.codeTextKeys = game::CodeTextKeys();
     auto result = packer::pack(o, registry);
     for (auto& e : result.errors) std::cerr << "gf_packer: error: " << e << '\n';
     if (!result.ok) {

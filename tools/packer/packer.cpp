@@ -13,6 +13,8 @@
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/build.h"
 #include "tools/packer/check.h"
+#include "tools/packer/lang_check.h"
+#include "tools/packer/scene_check.h"
 #include "tools/packer/table_check.h"
 
 namespace packer {
@@ -227,6 +229,8 @@ struct Packer {
             std::to_string(plan.builtin.assets.size()) + " built-in resources");
         result.errors = check(plan, o.contentDir, registry, o.cacheDir / "player");
         TableReport tables = checkGameTables(plan, o.contentDir);
+        checkLanguages(plan, o.contentDir, o.codeTextKeys, tables);
+        checkScenes(plan, o.contentDir, o.game, tables);
         for (auto& w : tables.warnings) say("warning: " + w);
         result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;

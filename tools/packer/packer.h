@@ -37,6 +37,8 @@ struct PackOptions {
     int resourceVersion = 1;
     std::string versionData = "1.0.0";
     ArtTools art;
+    // Language keys the game's code looks up; each needs a row in the language table.
+    std::vector<std::string> codeTextKeys;
     std::function<void(const std::string&)> progress;  // one line per step
 };
 

@@ -1,0 +1,198 @@
+// The validator's language and scene rules over a copy of the real content: as authored it
+// passes; each row breaks one rule and expects the error naming the file and the place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "framework/data/json.h"
+#include "tools/packer/lang_check.h"
+#include "tools/packer/plan.h"
+#include "tools/packer/scene_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tree = gf::JsonTree;
+
+const fs::path kContent = fs::path(GF_TEST_DATA_DIR).parent_path().parent_path() / "content";
+
+class ContentRulesTest : public ::testing::Test {
+protected:
+    ContentRulesTest() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+    }
+    ~ContentRulesTest() override { fs::remove_all(root); }
+
+    Tree Read(const std::string& rel) {
+        std::ifstream in(root / rel);
+        return Tree::parse(in);
+    }
+    void Write(const std::string& rel, const Tree& doc) {
+        std::ofstream(root / rel) << doc.dump(1);
+    }
+
+    std::vector<std::string> Check(const std::string& file, const std::function<void(Tree&)>& edit,
+                                   const std::vector<std::string>& codeKeys = {}) {
+        if (!file.empty()) {
+            Tree doc = Read(file);
+            edit(doc);
+            Write(file, doc);
+        }
+        std::vector<std::string> errors;
+        auto plan = packer::makePlan(root, {}, errors);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        packer::TableReport report;
+        packer::checkLanguages(plan, root, codeKeys, report);
+        packer::checkScenes(plan, root, "proj_tesk", report);
+        return report.errors;
+    }
+
+    static Tree* Find(Tree& node, const std::string& path) {
+        auto slash = path.find('/');
+        std::string head = path.substr(0, slash);
+        Tree* list = node.contains("roots") ? &node["roots"] : &node["children"];
+        for (auto& child : *list)
+            if (child["name"] == head)
+                return slash == std::string::npos ? &child : Find(child, path.substr(slash + 1));
+        return nullptr;
+    }
+    static void DropComponent(Tree& node, const std::string& type) {
+        auto& list = node["components"];
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if ((*it)["type"] == type) {
+                list.erase(it);
+                return;
+            }
+    }
+    static void DropChild(Tree& scene, const std::string& path) {
+        auto slash = path.rfind('/');
+        Tree* parent = Find(scene, path.substr(0, slash));
+        auto& list = (*parent)["children"];
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if ((*it)["name"] == path.substr(slash + 1)) {
+                list.erase(it);
+                return;
+            }
+    }
+
+    fs::path root =
+        fs::path(::testing::TempDir()) /
+        ("rules-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+constexpr const char* kLang = "bundles/tables/data/config/LanguageConfig.json";
+constexpr const char* kMain = "bundles/scenes/ZuruRaraZodu.json";
+constexpr const char* kLevel = "bundles/scenes/LevelScene.json";
+
+bool Has(const std::vector<std::string>& lines, const std::string& part) {
+    for (auto& l : lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(ContentRulesTest, AuthoredContentPasses) {
+    auto errors = Check("", {}, {"guide_1007", "Tip_NoBox"});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ContentRulesTest, LanguageRowsAndKeys) {
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"carried column empty", [](Tree& d) { d["Datas"][0]["zh_tw"] = ""; },
+         "LanguageConfig.json: row 0 \"ui_common_confirm\": \"zh_tw\" is empty"},
+        {"carried column missing", [](Tree& d) { d["Datas"][1].erase("en"); }, "\"en\" is empty"},
+        {"placeholder lost",
+         [](Tree& d) {
+             d["Datas"][0]["en"] = "OK {0}";
+             d["Datas"][0]["zh_cn"] = "{0}确认";
+             d["Datas"][0]["zh_tw"] = "確認";
+         },
+         "\"zh_tw\" has other placeholders than \"en\""},
+        {"key twice", [](Tree& d) { d["Datas"][2]["id"] = d["Datas"][1]["id"]; },
+         "the key is used twice"},
+        {"id not a text", [](Tree& d) { d["Datas"][3]["id"] = 7; }, "row 3: \"id\" is a text"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        auto errors = Check(kLang, c.edit);
+        EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
+TEST_F(ContentRulesTest, UncarriedLanguagesMayStayEmpty) {
+    // The project carries zh_cn, zh_tw and en; the other columns are not shipped.
+    auto errors = Check(kLang, [](Tree& d) { d["Datas"][0]["ja"] = ""; });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ContentRulesTest, KeysOfCodeAndTemplatesNeedRows) {
+    auto errors = Check("", {}, {"no_such_key"});
+    EXPECT_TRUE(Has(errors, "the game's code: text key \"no_such_key\" has no row"));
+
+    fs::create_directories(root / "bundles/templates/UI/Probe");
+    std::ofstream(root / "bundles/templates/UI/Probe/Label.json") << R"({"name": "Label",
+        "components": [{"type": "RectTransform"}],
+        "children": [{"name": "Title", "components": [
+            {"type": "UILangText", "fields": {"key": "probe_title"}}]}]})";
+    errors = Check("", {});
+    EXPECT_TRUE(
+        Has(errors, "templates/UI/Probe/Label.json: Label/Title: text key \"probe_title\""));
+}
+
+TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Tree&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"wrong game name", kMain,
+         [](Tree& s) { (*Find(s, "GameEntry"))["components"][0]["fields"]["AppName"] = "other"; },
+         "GameEntry: AppName \"other\" is not the game \"proj_tesk\""},
+        {"game id out of range", kMain,
+         [](Tree& s) { (*Find(s, "GameEntry"))["components"][0]["fields"]["gameId"] = 9001; },
+         "gameId lies in 3000..5000"},
+        {"no event system", kMain, [](Tree& s) { DropChild(s, "GameEntry/EventSystem"); },
+         "object \"GameEntry/EventSystem\" is missing"},
+        {"no UI camera", kMain,
+         [](Tree& s) { DropComponent(*Find(s, "UICanvas/UICamera"), "Camera"); },
+         "object \"UICanvas/UICamera\" needs a Camera component"},
+        {"canvas untagged", kMain, [](Tree& s) { (*Find(s, "UICanvas"))["tag"] = "Untagged"; },
+         "\"UICanvas\" is tagged \"GFUICanvas\""},
+        {"code-made object authored", kMain,
+         [](Tree& s) {
+             s["roots"].push_back(Tree{{"name", "HttpManager"}});
+         },
+         "object \"HttpManager\": the code makes \"HttpManager\" itself"},
+        {"no magnet slot", kLevel, [](Tree& s) { DropChild(s, "Board/MagnetSlots/Slot2"); },
+         "object \"Board/MagnetSlots/Slot2\" is missing"},
+        {"box without lock", kLevel, [](Tree& s) { DropChild(s, "Board/Boxes/Box3/Lock"); },
+         "LevelScene.json: object \"Board/Boxes/Box3/Lock\" is missing"},
+        {"no audio pruner", kLevel,
+         [](Tree& s) { DropComponent(*Find(s, "Board/AudioPruner"), "AudioSpecialDeal"); },
+         "\"Board/AudioPruner\" needs a AudioSpecialDeal component"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        auto errors = Check(c.file, c.edit);
+        EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
+}  // namespace

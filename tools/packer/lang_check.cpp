@@ -1,0 +1,152 @@
+#include "tools/packer/lang_check.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/paths.h"
+#include "framework/media/lang/lang_names.h"
+
+namespace packer {
+
+namespace {
+
+using json = nlohmann::json;
+
+// "{0} of {1}" -> {"{0}", "{1}"}; "{{" and other braces are not placeholders.
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > i + 1 && j < text.size() && text[j] == '}') found.insert(text.substr(i, j - i + 1));
+    }
+    return found;
+}
+
+std::optional<json> ReadJson(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    auto doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded()) return std::nullopt;  // the reading checks report broken files
+    return doc;
+}
+
+struct LangChecker {
+    const Plan& plan;
+    const fs::path& contentDir;
+    TableReport& report;
+    std::string file = "tables/data/config/LanguageConfig.json";
+    std::set<std::string> ids;
+
+    std::string Rel(const fs::path& p) const {
+        return fs::relative(p, contentDir).generic_string();
+    }
+
+    // The languages the build carries: the project setting's library, else every language.
+    std::vector<std::string_view> CarriedColumns() const {
+        std::vector<std::string_view> columns;
+        int library = -1;
+        for (auto& root : plan.rootFiles)
+            if (root.filename() == "ProjectSetting.json")
+                if (auto doc = ReadJson(root); doc && doc->is_object())
+                    if (auto it = doc->find("langLibrary");
+                        it != doc->end() && it->is_number_integer())
+                        library = it->get<int>();
+        const auto& all = gf::LangColumns();
+        for (int i = 0; i < gf::kLangCount; ++i)
+            if (library < 0 || (library >> i) & 1) columns.push_back(all[std::size_t(i)]);
+        return columns;
+    }
+
+    bool Rows(const PlannedAsset& table) {
+        file = Rel(table.source);
+        auto doc = ReadJson(table.source);
+        if (!doc || !doc->is_object() || !doc->contains("Datas") || !(*doc)["Datas"].is_array())
+            return false;  // the table check reports the form
+        const auto columns = CarriedColumns();
+        const json& rows = (*doc)["Datas"];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const json& row = rows[i];
+            if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) {
+                report.errors.push_back(fmt::format("{}: row {}: \"id\" is a text", file, i));
+                continue;
+            }
+            const std::string id = row["id"].get<std::string>();
+            const std::string at = fmt::format("{}: row {} \"{}\"", file, i, id);
+            if (!ids.insert(id).second) report.errors.push_back(at + ": the key is used twice");
+            std::optional<std::set<std::string>> expected;
+            if (auto en = row.find("en"); en != row.end() && en->is_string())
+                expected = Placeholders(en->get<std::string>());
+            for (auto column : columns) {
+                auto cell = row.find(std::string(column));
+                if (cell == row.end() || !cell->is_string() || cell->get<std::string>().empty()) {
+                    report.errors.push_back(fmt::format("{}: \"{}\" is empty", at, column));
+                    continue;
+                }
+                if (expected && Placeholders(cell->get<std::string>()) != *expected)
+                    report.errors.push_back(
+                        fmt::format("{}: \"{}\" has other placeholders than \"en\"", at, column));
+            }
+        }
+        return true;
+    }
+
+    void Need(const std::string& key, const std::string& where) {
+        if (!key.empty() && !ids.contains(key))
+            report.errors.push_back(where + ": text key \"" + key + "\" has no row in " + file);
+    }
+
+    // Every UILangText of every template and scene names a key with a row.
+    void ObjectKeys(const PlannedAsset& asset) {
+        auto doc = ReadJson(asset.source);
+        if (!doc) return;
+        const std::string where = Rel(asset.source);
+        std::function<void(const json&, const std::string&)> walk = [&](const json& node,
+                                                                        const std::string& path) {
+            if (!node.is_object()) return;
+            std::string here = path;
+            if (auto n = node.find("name"); n != node.end() && n->is_string())
+                here = path.empty() ? n->get<std::string>() : path + "/" + n->get<std::string>();
+            if (auto c = node.find("components"); c != node.end() && c->is_array())
+                for (auto& comp : *c)
+                    if (comp.is_object() && comp.value("type", "") == "UILangText")
+                        if (auto f = comp.find("fields"); f != comp.end() && f->is_object())
+                            if (auto k = f->find("key"); k != f->end() && k->is_string())
+                                Need(k->get<std::string>(), where + ": " + here);
+            if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+                for (auto& child : *ch) walk(child, here);
+        };
+        if (auto roots = doc->find("roots"); roots != doc->end() && roots->is_array())
+            for (auto& r : *roots) walk(r, "");
+        else
+            walk(*doc, "");
+    }
+
+    void Run(const std::vector<std::string>& codeKeys) {
+        const PlannedBundle* config = plan.bundleFor(eng::paths::genericBundle("data/config"));
+        if (!config) return;
+        const PlannedAsset* table = plan.find(*config, "LanguageConfig", "text");
+        if (!table || !plan.find(*config, "MilkTeaConfig", "text")) return;  // not the game's
+        if (!Rows(*table)) return;
+        for (auto& key : codeKeys) Need(key, "the game's code");
+        for (auto& [name, bundle] : plan.bundles)
+            for (auto& asset : bundle.assets)
+                if (asset.kind == "template" || asset.kind == "scene") ObjectKeys(asset);
+    }
+};
+
+}  // namespace
+
+void checkLanguages(const Plan& plan, const fs::path& contentDir,
+                    const std::vector<std::string>& codeKeys, TableReport& report) {
+    LangChecker{plan, contentDir, report}.Run(codeKeys);
+}
+
+}  // namespace packer
