@@ -250,10 +250,19 @@ void GameControl::SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>
         card->SetInfoShow(true);
         card->ShowNum(false, 0);
         eng::Ref<Card> ref(card);
+        eng::Ref<GameControl> self(this);
         box.RemoveCardTo(
             position, target, kUp, 1,
-            [ref] {
-                if (Card* c = ref.get()) c->Recycle();
+            [ref, self, trash] {
+                Card* c = ref.get();
+                if (!c) return;
+                // A landed card leaves its flight list: the pool hands it out again (a deal),
+                // and a live card left there would keep the board from ever settling.
+                if (GameControl* g = self.get()) {
+                    auto& list = trash ? g->flyToTrashCards : g->flyToCupCards;
+                    std::erase_if(list, [c](const eng::Ref<Card>& r) { return r.get() == c; });
+                }
+                c->Recycle();
             },
             false);
     }

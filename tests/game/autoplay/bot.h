@@ -1,0 +1,63 @@
+// The autoplay bot: plays the shipped game headless as a player does, one decision of the
+// policy (policy.h) whenever the board has settled, and records a transcript of every decision
+// and outcome, so one seed gives one transcript. A level ends as a win (every order served),
+// stuck (the game's no-move popup), soft-lock (no decision, no stock, no offer the budget can
+// take) or hang (the board never settled within the frame bound; the probe is dumped).
+//
+// The decisions reach the game through the level-play window's entries (box, cup, trash and
+// deal); the second tap of a move waits until the lifted run has risen, as a player's would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/game/autoplay/policy.h"
+#include "tests/game/start/game_fixture.h"
+
+namespace game::autoplay {
+
+enum class End { Win, Stuck, SoftLock, Hang };
+const char* EndName(End end);
+
+struct Budget {
+    int tools = 3;   // magnet and arrange uses per level
+    int videos = 3;  // rewarded videos per level
+};
+
+struct LevelResult {
+    End end = End::Hang;
+    int ordersServed = 0;
+    int ordersReached = 1;  // the last order index the level got to
+    int decisions = 0, moves = 0, deals = 0, cups = 0, trashes = 0, tools = 0, videos = 0;
+    int frames = 0;
+    std::vector<int> milkTeas;  // of the level's orders, in order
+    std::string dump;           // the board when it ended other than by a win
+};
+
+class Bot {
+public:
+    explicit Bot(test::GameRun& run, Budget budget = {});
+
+    // From the start menu: a fresh level, its first deal, then play until it ends.
+    LevelResult PlayFreshLevel();
+    // Plays the level in progress until it ends.
+    LevelResult PlayLevel();
+
+    std::vector<std::string> transcript;
+    int settleFrames = 4000;  // the bound of one wait for a settled board
+    int maxDecisions = 3000;  // per level
+
+private:
+    void Frame();
+    bool SettleForDecision();
+    void Apply(const Decision& d);
+    bool StuckPopupOpen() const;
+
+    test::GameRun& run_;
+    Budget budget_;
+    std::function<void()> second_;
+    LevelResult result_;
+};
+
+}  // namespace game::autoplay

@@ -1,0 +1,71 @@
+#include "tests/game/autoplay/policy.h"
+
+#include "game/play/board_rules.h"
+
+namespace game::autoplay {
+
+std::string Decision::Text() const {
+    switch (kind) {
+        case Kind::Cup:
+            return "cup " + std::to_string(from);
+        case Kind::Trash:
+            return "trash " + std::to_string(from);
+        case Kind::Move:
+            return "move " + std::to_string(from) + ">" + std::to_string(to);
+        case Kind::Deal:
+            return "deal";
+        case Kind::None:
+            break;
+    }
+    return "none";
+}
+
+Decision Decide(const BoardProbe& b) {
+    const int n = int(b.boxes.size());
+    auto open = [&](int i) { return b.boxes[std::size_t(i)].open; };
+    for (int i = 0; i < n; ++i) {
+        const BoxProbe& box = b.boxes[std::size_t(i)];
+        if (open(i) && box.run >= kCupRunMin && !b.Useless(box.top))
+            return {Decision::Kind::Cup, i, -1};
+    }
+    for (int i = 0; i < n; ++i) {
+        const BoxProbe& box = b.boxes[std::size_t(i)];
+        if (open(i) && box.run >= kCupRunMin && b.Useless(box.top))
+            return {Decision::Kind::Trash, i, -1};
+    }
+    Decision best;
+    int bestScore = -1;
+    for (int s = 0; s < n; ++s) {
+        const BoxProbe& from = b.boxes[std::size_t(s)];
+        if (!open(s) || from.top == 0) continue;
+        for (int t = 0; t < n; ++t) {
+            const BoxProbe& to = b.boxes[std::size_t(t)];
+            if (t == s || !open(t) || to.top != from.top || to.room <= 0) continue;
+            if (to.run < from.run || (to.run == from.run && t > s)) continue;
+            int reach = to.run + std::min(from.run, to.room);
+            int score = reach * 2 + (b.Useless(from.top) ? 0 : 1);
+            if (score > bestScore) {
+                bestScore = score;
+                best = {Decision::Kind::Move, s, t};
+            }
+        }
+    }
+    if (best.kind != Decision::Kind::None) return best;
+    for (int t = 0; t < n; ++t) {
+        if (!open(t) || !b.boxes[std::size_t(t)].cards.empty()) continue;
+        int source = -1;
+        for (int s = 0; s < n; ++s) {
+            const BoxProbe& from = b.boxes[std::size_t(s)];
+            if (!open(s) || int(from.cards.size()) <= from.run) continue;
+            if (source < 0 || from.run < b.boxes[std::size_t(source)].run) source = s;
+        }
+        if (source >= 0) return {Decision::Kind::Move, source, t};
+        break;
+    }
+    if (b.stock > 0)
+        for (int i = 0; i < n; ++i)
+            if (open(i) && b.boxes[std::size_t(i)].room > 0) return {Decision::Kind::Deal};
+    return {};
+}
+
+}  // namespace game::autoplay

@@ -1,0 +1,77 @@
+// The policy's order of preference on hand-built boards.
+#include <gtest/gtest.h>
+
+#include "tests/game/autoplay/policy.h"
+
+namespace game::autoplay {
+namespace {
+
+BoxProbe Box(std::vector<int> cards, bool open = true, int capacity = 15) {
+    BoxProbe b;
+    b.open = open;
+    b.cards = cards;
+    b.top = cards.empty() ? 0 : cards.back();
+    for (auto it = cards.rbegin(); it != cards.rend() && *it == b.top; ++it) ++b.run;
+    b.room = open ? std::max(0, capacity - int(cards.size())) : 0;
+    return b;
+}
+
+std::vector<int> Stack(int kind, int n, std::vector<int> below = {}) {
+    below.insert(below.end(), std::size_t(n), kind);
+    return below;
+}
+
+TEST(Policy, DecisionsInTheirOrderOfPreference) {
+    struct Case {
+        const char* name;
+        std::vector<BoxProbe> boxes;
+        int stock;
+        std::string expected;
+    } cases[] = {
+        {"needed ten to the cup before a useless ten to the trash",
+         {Box(Stack(9, 10)), Box(Stack(1, 10)), Box({})},
+         0,
+         "cup 1"},
+        {"useless ten to the trash", {Box(Stack(9, 10)), Box({2, 3})}, 5, "trash 0"},
+        {"delivered kind counts as useless", {Box(Stack(2, 11))}, 0, "trash 0"},
+        {"a locked box's run is not touched", {Box(Stack(1, 10), false), Box({4})}, 0, "none"},
+        {"shorter run onto the longer", {Box(Stack(1, 3)), Box(Stack(1, 5, {4}))}, 0, "move 0>1"},
+        {"equal runs onto the lower index",
+         {Box(Stack(1, 2, {3})), Box(Stack(1, 2, {4}))},
+         0,
+         "move 1>0"},
+        {"needed kind merges before a useless one of the same length",
+         {Box(Stack(9, 2)), Box(Stack(9, 3)), Box(Stack(1, 2)), Box(Stack(1, 3))},
+         0,
+         "move 2>3"},
+        {"the merge that ends longest first",
+         {Box(Stack(3, 2)), Box(Stack(3, 2)), Box(Stack(1, 6)), Box(Stack(1, 1))},
+         0,
+         "move 3>2"},
+        {"no merge onto a full box",
+         {Box(Stack(1, 1)), Box(Stack(1, 5, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}))},
+         0,
+         "none"},
+        {"empty box takes the shortest run of a mixed stack",
+         {Box({4, 4, 5, 5, 5}), Box({6, 7}), Box({})},
+         0,
+         "move 1>2"},
+        {"deal when nothing else moves", {Box({1}), Box({2})}, 3, "deal"},
+        {"no deal without room",
+         {Box(Stack(1, 5, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4})),
+          Box(Stack(2, 5, {5, 5, 5, 5, 5, 6, 6, 6, 6, 6}))},
+         3,
+         "none"},
+    };
+    for (auto& c : cases) {
+        BoardProbe p;
+        p.boxes = c.boxes;
+        p.needed = {1, 2};
+        p.delivered = {2};
+        p.stock = c.stock;
+        EXPECT_EQ(Decide(p).Text(), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace game::autoplay
