@@ -128,7 +128,8 @@ LevelResult Bot::PlayLevel() {
     };
     while (result_.decisions < maxDecisions) {
         if (!SettleForDecision()) return finish(End::Hang, ReadBoard().Dump());
-        if (levelDone) return finish(End::Win, {});
+        if (levelDone || (stopAfterOrders > 0 && result_.ordersServed >= stopAfterOrders))
+            return finish(End::Win, {});
         if (StuckPopupOpen()) return finish(End::Stuck, ReadBoard().Dump());
         // Between orders: the next one starts (the order popup's continue).
         if (!level.isInGaming && level.CurOrderIndex() <= level.TotalOrderNum()) {

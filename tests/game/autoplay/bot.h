@@ -47,6 +47,7 @@ public:
     std::vector<std::string> transcript;
     int settleFrames = 4000;  // the bound of one wait for a settled board
     int maxDecisions = 3000;  // per level
+    int stopAfterOrders = 0;  // > 0: the level counts as won once that many orders are served
 
 private:
     void Frame();

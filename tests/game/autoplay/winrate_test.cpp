@@ -10,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/data/json.h"
 #include "tests/game/autoplay/bot.h"
+#include "tests/game/autoplay/preset.h"
 
 namespace game::autoplay {
 namespace {
@@ -39,8 +41,56 @@ struct Tally {
     double Rate() const { return reached ? double(won) / reached : 0.0; }
 };
 
+const std::filesystem::path kTables =
+    std::filesystem::path(GF_TEST_DATA_DIR).parent_path().parent_path() /
+    "content/bundles/tables/data/config";
+
+gf::JsonTree Table(const std::string& name) {
+    std::ifstream in(kTables / (name + ".json"));
+    return gf::JsonTree::parse(in);
+}
+
+// One direct start per milk tea: the first order row that draws its star, fresh open boxes,
+// the level's starting stock; won when that order is served.
+struct DirectStart {
+    int milkTea = 0, row = 0;
+    Preset preset;
+};
+
+std::vector<DirectStart> DirectStarts() {
+    auto setting = Table("SettingConfig");
+    auto orders = Table("OrdersConfig")["Datas"];
+    std::vector<DirectStart> starts;
+    const auto teas = Table("MilkTeaConfig");
+    for (auto& tea : teas["Datas"]) {
+        int id = tea["id"].get<int>(), star = tea["startRank"].get<int>();
+        int row = 0;
+        for (auto& o : orders) {
+            for (auto& w : o["starWeight"]) {
+                auto text = w.get<std::string>();
+                auto us = text.find('_');
+                if (std::stoi(text.substr(0, us)) == star && std::stoi(text.substr(us + 1)) > 0)
+                    row = o["id"].get<int>();
+            }
+            if (row) break;
+        }
+        if (!row) continue;  // the table check warns about a star no order draws
+        DirectStart d{id, row, {}};
+        for (auto& code : setting["initBoxState"]) {
+            int c = code.get<int>();
+            d.preset.boxes.push_back(c == 0 || (c > 0 && c < row) ? "1_" : "0_");
+        }
+        d.preset.stock = setting["perLevelWaitCardNum"].get<int>();
+        d.preset.order = row;
+        for (int i = 1; i <= int(orders.size()); ++i)
+            d.preset.orders.push_back(std::to_string(i == row ? id : 1001));
+        starts.push_back(std::move(d));
+    }
+    return starts;
+}
+
 void Write(const std::map<int, Tally>& rows, const std::map<int, Tally>& teas,
-           const std::map<std::string, int>& ends, int seeds) {
+           const std::map<std::string, int>& ends, int seeds, const std::map<int, Tally>& direct) {
     auto dir = std::filesystem::path(GF_BUILD_DIR) / "autoplay";
     std::filesystem::create_directories(dir);
     std::ofstream md(dir / "win_rates.md"), csv(dir / "win_rates.csv");
@@ -52,10 +102,19 @@ void Write(const std::map<int, Tally>& rows, const std::map<int, Tally>& teas,
         md << fmt::format("| {} | {} | {} | {:.2f} |\n", row, t.reached, t.won, t.Rate());
         csv << fmt::format("order,{},{},{},{:.3f}\n", row, t.reached, t.won, t.Rate());
     }
-    md << "\n| milk tea | runs | served | win rate |\n|---|---|---|---|\n";
-    for (auto& [tea, t] : teas) {
-        md << fmt::format("| {} | {} | {} | {:.2f} |\n", tea, t.reached, t.won, t.Rate());
+    md << "\n| milk tea | runs in whole levels | served | win rate | direct start |\n"
+          "|---|---|---|---|---|\n";
+    std::map<int, Tally> all = teas;
+    for (auto& [tea, t] : direct) all[tea];
+    for (auto& [tea, t] : all) {
+        auto d = direct.find(tea);
+        std::string start = d == direct.end() ? "-" : d->second.won ? "won" : "lost";
+        md << fmt::format("| {} | {} | {} | {:.2f} | {} |\n", tea, t.reached, t.won, t.Rate(),
+                          start);
         csv << fmt::format("milktea,{},{},{},{:.3f}\n", tea, t.reached, t.won, t.Rate());
+        if (d != direct.end())
+            csv << fmt::format("direct,{},{},{},{:.3f}\n", tea, d->second.reached, d->second.won,
+                               d->second.Rate());
     }
 }
 
@@ -82,8 +141,23 @@ TEST(WinRates, WholeLevelsOverSeeds) {
             }
         }
     }
-    Write(rows, teas, ends, seeds);
+    // Every milk tea once, started directly at its first row.
+    std::map<int, Tally> direct;
+    for (const DirectStart& d : DirectStarts()) {
+        TempDir dir("direct");
+        std::string why;
+        ASSERT_TRUE(WritePreset(dir.path, d.preset, why)) << why;
+        GameRun run(dir.path, false, std::uint64_t(d.milkTea));
+        Bot bot(run);
+        bot.stopAfterOrders = 1;
+        LevelResult r = bot.PlayFreshLevel();
+        ASSERT_NE(r.end, End::Hang) << "milk tea " << d.milkTea << "\n" << r.dump;
+        ++direct[d.milkTea].reached;
+        if (r.end == End::Win) ++direct[d.milkTea].won;
+    }
+    Write(rows, teas, ends, seeds, direct);
     EXPECT_GT(rows[1].reached, 0);
+    EXPECT_EQ(direct.size(), Table("MilkTeaConfig")["Datas"].size());
 }
 
 }  // namespace
