@@ -155,6 +155,12 @@ std::shared_ptr<BaseUI> UIModule::ShowWindow(const std::string& key, const Windo
     return window;
 }
 
+std::vector<std::string> UIModule::RegisteredWindows() {
+    std::vector<std::string> names;
+    for (auto& [name, factory] : Factories()) names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<BaseUI> UIModule::Open(const std::string& namespaceName,
                                        const std::string& className, Args args) {
     std::string full = QualifiedName(namespaceName, className);

@@ -53,6 +53,9 @@ public:
         Factories()[TypeName<T>()] = [] { return std::make_shared<T>(); };
     }
 
+    // The full names of every registered window class, in name order.
+    static std::vector<std::string> RegisteredWindows();
+
     template <class T>
     std::shared_ptr<T> Show(Args args = Args()) {
         RegisterWindow<T>();
