@@ -9,6 +9,8 @@
 #include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/game_frame_load.h"
 #include "framework/kernel/startup/game_start_entry.h"
+#include "framework/media/audio/audio_facades.h"
+#include "framework/media/audio/audio_manager.h"
 #include "framework/resources/version_module.h"
 #include "framework/ui/widgets/confirm_tips.h"
 #include "framework/ui/window/ui_module.h"
@@ -31,6 +33,10 @@ void ResetProcessForNextStart() {
     gf::GameFrameEntry::IsGoGameMenu = false;
     gf::GameStartEntry::EnterGame = false;
     DebugCostomControl::Clear();
+    // The audio nodes of the last run belong to its scene; keeping them would let the next run
+    // play through dead objects and skip the id draws a fresh start makes.
+    gf::AudioManager::Instance().ForgetNodes();
+    gf::UIAudioManager::Destroy();
 }
 
 }  // namespace game

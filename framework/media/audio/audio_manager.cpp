@@ -171,6 +171,12 @@ void AudioManager::ClearNode() {
     isInitConfig = false;
 }
 
+void AudioManager::ForgetNodes() {
+    nodeDic.clear();
+    audioDataDic.reset();
+    isInitConfig = false;
+}
+
 void AudioManager::MoveAudioListen(AudioMode mode) {
     if (!audioListener) {
         auto object = eng::Object::create("AudioListener");

@@ -53,6 +53,9 @@ public:
                                                    eng::Object* parent = nullptr);
     void DestroyNode(int nodeId);
     void ClearNode();
+    // Drops every node without stopping it: their scene is already gone (a new start in the
+    // same process).
+    void ForgetNodes();
     void MoveAudioListen(AudioMode mode);
     void SetMusicGameVolume(VoiceType type, float volume);
     void SetGameVolume(float volume);
