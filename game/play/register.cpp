@@ -2,6 +2,7 @@
 
 #include "game/play/box.h"
 #include "game/play/card.h"
+#include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
 #include "game/play/put_card_view.h"
 
@@ -12,6 +13,7 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Box>();
     registry.add<Card>();
     registry.add<PutCardView>();
+    registry.add<EventPermeate>();
 }
 
 }  // namespace game
