@@ -1,11 +1,14 @@
 #include "tests/game/autoplay/bot.h"
 
+#include "engine/input/input.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/box.h"
 #include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
+#include "game/windows/cards_item.h"
+#include "game/windows/main_level_play_ui.h"
 
 namespace game::autoplay {
 
@@ -28,14 +31,17 @@ Bot::Bot(test::GameRun& run, Budget budget) : run_(run), budget_(budget) {}
 void Bot::Frame() {
     run_.player->frame();
     ++result_.frames;
-    MainLevelPlayUICtrl::I().RunLandedCallBacks();
     GameControl* b = GameControl::I();
     if (!second_ || !b) return;
     Box* selected = b->curSelectBoxIndex >= 0 && b->curSelectBoxIndex < int(b->boxes.size())
                         ? b->boxes[std::size_t(b->curSelectBoxIndex)].get()
                         : nullptr;
     if (!selected) {
-        second_ = {};
+        // A tap lands on the frames after it is made; one that lifts nothing is lost.
+        if (eng::input()->script().idle() && ++liftWait_ > kLiftFrames) {
+            lost_ = lastDecision_;
+            second_ = {};
+        }
     } else if (selected->AllCardIsWaitMove(false)) {
         auto tap = std::move(second_);
         second_ = {};
@@ -51,6 +57,11 @@ bool Bot::StuckPopupOpen() const {
 // Frames until nothing moves, waits or is lifted; false on the frame bound.
 bool Bot::SettleForDecision() {
     for (int i = 0; i < settleFrames; ++i) {
+        // A tap is a press and a release on later frames; it counts once both are through.
+        if (!eng::input()->script().idle()) {
+            Frame();
+            continue;
+        }
         BoardProbe p = ReadBoard();
         // The save of a settled board comes with the frame after it settles.
         GameControl* b = GameControl::I();
@@ -62,34 +73,60 @@ bool Bot::SettleForDecision() {
     return false;
 }
 
+namespace {
+
+// A tap through the engine's input, landing next frame.
+void TapAt(eng::Vec2 point) { eng::input()->script().tap(point); }
+
+eng::Vec2 ScreenOf(const eng::Object& object) { return MainLevelPlayUICtrl::UIScreenPoint(object); }
+
+// The screen point of a box's overlay (its tap area), or nothing without the window.
+std::optional<eng::Vec2> BoxPoint(int box) {
+    auto& items = MainLevelPlayUICtrl::I().cardsItems;
+    if (box < 0 || box >= int(items.size()) || !items[std::size_t(box)]) return std::nullopt;
+    const auto& item = items[std::size_t(box)];
+    if (!item->canPlayce) return std::nullopt;
+    return ScreenOf(item->canPlayce->object());
+}
+
+}  // namespace
+
+// Decisions become taps on the level-play window: a box's overlay lifts its run, and once the
+// run has risen, a second tap on the cup, the trash or another overlay sends it there.
 void Bot::Apply(const Decision& d) {
-    GameControl& b = *GameControl::I();
+    auto window = MainLevelPlayUICtrl::I().mainPlayUI();
+    auto from = BoxPoint(d.from);
     ++result_.decisions;
+    if (!window) return;
+    auto second = [this](eng::Vec2 point) { second_ = [point] { TapAt(point); }; };
     switch (d.kind) {
         case Decision::Kind::Cup:
             ++result_.cups;
-            b.ClickBox(d.from);
-            second_ = [] { GameControl::I()->ClickCup(); };
+            if (!from) return;
+            TapAt(*from);
+            second(ScreenOf(window->milkTeaCup->object()));
             break;
         case Decision::Kind::Trash:
             ++result_.trashes;
-            b.ClickBox(d.from);
-            second_ = [] { GameControl::I()->ClickGarbage(); };
+            if (!from) return;
+            TapAt(*from);
+            second(ScreenOf(window->gartbage->object()));
             break;
-        case Decision::Kind::Move: {
+        case Decision::Kind::Move:
             ++result_.moves;
-            int to = d.to;
-            b.ClickBox(d.from);
-            second_ = [to] { GameControl::I()->ClickBox(to); };
+            if (auto to = BoxPoint(d.to); from && to) {
+                TapAt(*from);
+                second(*to);
+            }
             break;
-        }
         case Decision::Kind::Deal:
             ++result_.deals;
-            b.PutCards(false);
+            TapAt(ScreenOf(window->foodTransportBtn->object()));
             break;
-        case Decision::Kind::None:
-            break;
+        case Decision::Kind::None: break;
     }
+    lastDecision_ = d.Text();
+    liftWait_ = 0;
 }
 
 LevelResult Bot::PlayFreshLevel() {
@@ -103,7 +140,11 @@ LevelResult Bot::PlayFreshLevel() {
         result_.dump = ReadBoard().Dump();
         return result_;
     }
-    if (LevelControl::I().needAutoPutCards) GameControl::I()->PutCards(true);
+    // The level-play window deals the first cards when it opens.
+    for (int i = 0; i < settleFrames && (!MainLevelPlayUICtrl::I().mainPlayUI() ||
+                                         LevelControl::I().needAutoPutCards);
+         ++i)
+        Frame();
     return PlayLevel();
 }
 
@@ -128,6 +169,9 @@ LevelResult Bot::PlayLevel() {
     };
     while (result_.decisions < maxDecisions) {
         if (!SettleForDecision()) return finish(End::Hang, ReadBoard().Dump());
+        if (!lost_.empty())
+            return finish(End::Hang, "the tap of \"" + lost_ + "\" lifted nothing\n" +
+                                         ReadBoard().Dump());
         if (levelDone || (stopAfterOrders > 0 && result_.ordersServed >= stopAfterOrders))
             return finish(End::Win, {});
         if (StuckPopupOpen()) return finish(End::Stuck, ReadBoard().Dump());

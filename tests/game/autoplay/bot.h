@@ -4,8 +4,9 @@
 // stuck (the game's no-move popup), soft-lock (no decision, no stock, no offer the budget can
 // take) or hang (the board never settled within the frame bound; the probe is dumped).
 //
-// The decisions reach the game through the level-play window's entries (box, cup, trash and
-// deal); the second tap of a move waits until the lifted run has risen, as a player's would.
+// The decisions reach the game as taps through the engine's input on the level-play window's
+// box overlays, cup, trash and deal button; the second tap of a move waits until the lifted
+// run has risen, as a player's would.
 #pragma once
 
 #include <functional>
@@ -58,6 +59,10 @@ private:
     test::GameRun& run_;
     Budget budget_;
     std::function<void()> second_;
+    static constexpr int kLiftFrames = 3;
+    std::string lost_;  // a decision whose first tap lifted nothing
+    std::string lastDecision_;
+    int liftWait_ = 0;
     LevelResult result_;
 };
 
