@@ -76,9 +76,13 @@ bool Bot::SettleForDecision() {
 namespace {
 
 // A tap through the engine's input, landing next frame.
-void TapAt(eng::Vec2 point) { eng::input()->script().tap(point); }
+void TapAt(eng::Vec2 point) {
+    eng::input()->script().tap(point);
+}
 
-eng::Vec2 ScreenOf(const eng::Object& object) { return MainLevelPlayUICtrl::UIScreenPoint(object); }
+eng::Vec2 ScreenOf(const eng::Object& object) {
+    return MainLevelPlayUICtrl::UIScreenPoint(object);
+}
 
 // The screen point of a box's overlay (its tap area), or nothing without the window.
 std::optional<eng::Vec2> BoxPoint(int box) {
@@ -97,7 +101,13 @@ void Bot::Apply(const Decision& d) {
     auto window = MainLevelPlayUICtrl::I().mainPlayUI();
     auto from = BoxPoint(d.from);
     ++result_.decisions;
-    if (!window) return;
+    lastDecision_ = d.Text();
+    liftWait_ = 0;
+    if (!window || !window->isInstance || !window->milkTeaCup || !window->gartbage ||
+        !window->foodTransportBtn) {
+        lost_ = d.Text() + " (no level window)";
+        return;
+    }
     auto second = [this](eng::Vec2 point) { second_ = [point] { TapAt(point); }; };
     switch (d.kind) {
         case Decision::Kind::Cup:
@@ -123,10 +133,9 @@ void Bot::Apply(const Decision& d) {
             ++result_.deals;
             TapAt(ScreenOf(window->foodTransportBtn->object()));
             break;
-        case Decision::Kind::None: break;
+        case Decision::Kind::None:
+            break;
     }
-    lastDecision_ = d.Text();
-    liftWait_ = 0;
 }
 
 LevelResult Bot::PlayFreshLevel() {
@@ -141,10 +150,11 @@ LevelResult Bot::PlayFreshLevel() {
         return result_;
     }
     // The level-play window deals the first cards when it opens.
-    for (int i = 0; i < settleFrames && (!MainLevelPlayUICtrl::I().mainPlayUI() ||
-                                         LevelControl::I().needAutoPutCards);
-         ++i)
-        Frame();
+    auto open = [] {
+        auto w = MainLevelPlayUICtrl::I().mainPlayUI();
+        return w && w->isInstance && !LevelControl::I().needAutoPutCards;
+    };
+    for (int i = 0; i < settleFrames && !open(); ++i) Frame();
     return PlayLevel();
 }
 
@@ -170,8 +180,8 @@ LevelResult Bot::PlayLevel() {
     while (result_.decisions < maxDecisions) {
         if (!SettleForDecision()) return finish(End::Hang, ReadBoard().Dump());
         if (!lost_.empty())
-            return finish(End::Hang, "the tap of \"" + lost_ + "\" lifted nothing\n" +
-                                         ReadBoard().Dump());
+            return finish(End::Hang,
+                          "the tap of \"" + lost_ + "\" lifted nothing\n" + ReadBoard().Dump());
         if (levelDone || (stopAfterOrders > 0 && result_.ordersServed >= stopAfterOrders))
             return finish(End::Win, {});
         if (StuckPopupOpen()) return finish(End::Stuck, ReadBoard().Dump());

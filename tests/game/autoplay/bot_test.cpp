@@ -19,7 +19,13 @@ TEST(Bot, PlaysAFixedSeedsLevelUntilItEnds) {
     GameRun run(dir.path, false, 11);
     Bot bot(run, Budget{0, 0});
     LevelResult r = bot.PlayFreshLevel();
-    ASSERT_NE(r.end, End::Hang) << r.dump << "\nlast: " << bot.transcript.size() << " " << (bot.transcript.size() > 6 ? bot.transcript[bot.transcript.size() - 6] + " " + bot.transcript[bot.transcript.size() - 5] + " " + bot.transcript[bot.transcript.size() - 4] + " " + bot.transcript[bot.transcript.size() - 3] : "");
+    ASSERT_NE(r.end, End::Hang) << r.dump << "\nlast: " << bot.transcript.size() << " "
+                                << (bot.transcript.size() > 6
+                                        ? bot.transcript[bot.transcript.size() - 6] + " " +
+                                              bot.transcript[bot.transcript.size() - 5] + " " +
+                                              bot.transcript[bot.transcript.size() - 4] + " " +
+                                              bot.transcript[bot.transcript.size() - 3]
+                                        : "");
     EXPECT_GE(r.ordersServed, 2) << r.dump;
     EXPECT_GT(r.cups, 0);
     if (r.end == End::SoftLock) {
