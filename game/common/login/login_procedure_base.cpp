@@ -180,8 +180,12 @@ void LoginProcedureBase::LoginComplete(bool success, const std::string& reason) 
     if (success) {
         IsSucssLogin = true;
         IsLoginInvalid = false;
-        if (m_UseInfo && m_UseInfo->sdkUserData && Saved().SaveLoginUserInfo)
-            Saved().SaveLoginUserInfo(*m_UseInfo->sdkUserData);
+        if (m_UseInfo && m_UseInfo->sdkUserData && Saved().SaveLoginUserInfo) {
+            // Logging in again needs the user id only: the password is never kept.
+            gf::LoginUserData user = *m_UseInfo->sdkUserData;
+            user.password.reset();
+            Saved().SaveLoginUserInfo(user);
+        }
         gf::UserDataPrefs::OnSave();
         LoginSuccess();
         Report::ReportLoginSuccess();

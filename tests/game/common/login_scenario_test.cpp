@@ -33,6 +33,7 @@ public:
     using LoginTest::Login;
     using LoginTest::login;
     using LoginTest::player;
+    using LoginTest::ReportJson;
     using LoginTest::Requests;
     using LoginTest::saved;
     using LoginTest::Sent;
@@ -69,7 +70,13 @@ std::vector<Row> Rows() {
          "LoginSuccess",
          AT::Account,
          {"login_request", "login_startserver", "login_server", "login_register",
-          "login_syndata_fsmsuccess", "login_success"}},
+          "login_syndata_fsmsuccess", "login_success"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.Sent("loginComStatic"), 0) << "the SDK is never asked";
+             EXPECT_GT(t.login.Uid(), 0);
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(t.login.Uid()));
+             EXPECT_EQ(t.Requests("/data/user/uploaded"), 0) << "the server has its data";
+         }},
         {"no network",
          [](LoginScenario& t) {
              t.Values({{"getNetworkingStateStatic", 0}});
@@ -120,7 +127,11 @@ std::vector<Row> Rows() {
          {0, 2, 3, 6, 8, 4},
          "IdelState",
          AT::None,
-         {"login_request", "login_startserver", "login_server", "login_register", "login_fail"}},
+         {"login_request", "login_startserver", "login_server", "login_register", "login_fail"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), "") << "the previous user id is back";
+             EXPECT_EQ(t.login.fails.back(), LoginFailCode::SynData);
+         }},
         {"SDK code 0 in a first login: tourist",
          [](LoginScenario& t) {
              t.Values({{"showLogin", true}});
@@ -130,14 +141,30 @@ std::vector<Row> Rows() {
          {0, 2, 3, 6, 8},
          "LoginSuccess",
          AT::Tourist,
-         kFirstLogin},
+         kFirstLogin,
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.Sent("loginComStatic"), 1);
+             ASSERT_TRUE(t.saved);
+             EXPECT_EQ(t.saved->type, "0");
+             EXPECT_EQ(t.saved->userId, sdk::AppInfoManager::Instance()->GetDeviceId());
+             EXPECT_EQ(t.Requests("/data/user/uploaded"), 1) << "a new player's data is marked";
+         }},
         {"SDK code 0 in a switch: old account back",
          [](LoginScenario& t) { TouristThenSwitch(t, "acc-1", 0); },
          {0, 2, 3, 6, 8, 3, 4},
          "LoginSuccess",
          AT::Tourist,
          {"login_request", "login_startserver", "login_server", "login_register",
-          "login_syndata_fsmsuccess", "login_success", "login_request", "login_sdk", "login_fail"}},
+          "login_syndata_fsmsuccess", "login_success", "login_request", "login_sdk", "login_fail"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.login.useInfo(), t.login.LastUseInfo());
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(t.login.LastUid()));
+             EXPECT_EQ(t.login.fails.back(), LoginFailCode::SDKCutoverLogin);
+             EXPECT_EQ(t.ReportJson("login_fail").back(),
+                       R"({"login_uid":")" + std::to_string(t.login.LastUid()) +
+                           R"(","login_errormsg":"SDK登录失败：0","game_name":"milktea"})");
+             EXPECT_EQ(t.login.GetSdkLoginType(), SdkLoginType::Login) << "the switch is over";
+         }},
         {"SDK window without an answer",
          [](LoginScenario& t) {
              t.Values({{"showLogin", true}});
@@ -172,7 +199,12 @@ std::vector<Row> Rows() {
          AT::Account,
          {"login_request", "login_startserver", "login_server", "login_register",
           "login_syndata_fsmsuccess", "login_success", "login_request", "login_sdk",
-          "login_startserver", "login_server", "login_register", "login_bind", "login_success"}},
+          "login_startserver", "login_server", "login_register", "login_bind", "login_success"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.Requests("/data/bind"), 1);
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(t.login.LastUid()))
+                 << "the tourist's data stays in use";
+         }},
         {"switch to a new account, no bind",
          [](LoginScenario& t) {
              TouristThenSwitch(t, "acc-new");
@@ -185,7 +217,12 @@ std::vector<Row> Rows() {
          {"login_request", "login_startserver", "login_server", "login_register",
           "login_syndata_fsmsuccess", "login_success", "login_request", "login_sdk",
           "login_startserver", "login_server", "login_register", "login_syndata_fsmsuccess",
-          "login_success"}},
+          "login_success"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.Requests("/data/bind"), 0);
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(t.login.Uid()));
+             EXPECT_NE(t.login.Uid(), t.login.LastUid());
+         }},
         {"switch to an account with data, no question",
          [](LoginScenario& t) {
              t.Login("acc-old");  // the server knows the account
@@ -222,7 +259,11 @@ std::vector<Row> Rows() {
          {0, 2, 3, 6, 8},
          "LoginSuccess",
          AT::OnlyLogin,
-         {"login_request", "login_startserver", "login_server", "login_register", "login_success"}},
+         {"login_request", "login_startserver", "login_server", "login_register", "login_success"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(t.login.Uid()));
+             EXPECT_EQ(t.Requests("/data/private/version"), 0);
+         }},
         {"bind time-out: old account back",
          [](LoginScenario& t) {
              t.server->Script("/data/bind", Fault::NoAnswer);
@@ -236,7 +277,11 @@ std::vector<Row> Rows() {
          AT::Account,
          {"login_request", "login_startserver", "login_server", "login_register",
           "login_syndata_fsmsuccess", "login_success", "login_request", "login_sdk",
-          "login_startserver", "login_server", "login_register", "login_fail"}},
+          "login_startserver", "login_server", "login_register", "login_fail"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.login.fails.back(), LoginFailCode::SDKCutoverLogin);
+             EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(t.login.LastUid()));
+         }},
         {"bind answer without data fails the bind",
          [](LoginScenario& t) {
              t.server->Script("/data/bind", Fault::NoData);
@@ -275,6 +320,22 @@ std::vector<Row> Rows() {
          {"login_request", "login_startserver", "login_server", "login_register",
           "login_syndata_fsmsuccess", "login_success", "login_request", "login_sdk", "login_fail"}},
 
+        {"the saved user keeps no password",
+         [](LoginScenario& t) {
+             t.Values({{"showLogin", true}});
+             t.Account({{"loginCode", "1"}, {"userInfo", "{userId=acc-9, type=1, password=pw}"}});
+             t.FirstLogin();
+         },
+         {0, 2, 3, 6, 8},
+         "LoginSuccess",
+         AT::Account,
+         {"login_request", "login_sdk", "login_startserver", "login_server", "login_register",
+          "login_syndata_fsmsuccess", "login_success"},
+         [](LoginScenario& t) {
+             ASSERT_TRUE(t.saved);
+             EXPECT_EQ(t.saved->userId, "acc-9");
+             EXPECT_FALSE(t.saved->password);
+         }},
     };
 }
 
