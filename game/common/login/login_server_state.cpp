@@ -9,6 +9,7 @@
 #include "framework/kernel/global/global_data.h"
 #include "framework/net/game_data_version_mgr.h"
 #include "framework/net/http_manager.h"
+#include "game/common/login/bind_answer.h"
 #include "game/common/login/login_helper.h"
 #include "game/common/login/login_report.h"
 #include "game/common/login/login_states.h"
@@ -266,22 +267,15 @@ void CutoverLoginSynData::ReceiveBindOver(const gf::Args& args) {
         return;
     }
     Report::ReportLoginBind();
-    auto answer = nlohmann::json::parse(*text, nullptr, false);
-    const bool readable =
-        answer.is_object() && answer.contains("code") && answer["code"].is_number_integer();
-    const int code = readable ? answer["code"].get<int>() : -1;
-    if (!readable || code != 0 || !answer.contains("data") || !answer["data"].is_object()) {
+    int code = -1;
+    auto answer = ReadBindAnswer(*text, &code);
+    if (!answer) {
         FailLoginFlow(LoginFailCode::ServerCutoverLogin, "绑定数据失败：" + std::to_string(code));
         return;
     }
-    const auto& data = answer["data"];
-    auto field = [&](const char* key) {
-        return data.contains(key) && data[key].is_string() ? data[key].get<std::string>()
-                                                           : std::string();
-    };
     auto info = Procedure().useInfo();
-    info->Param = field("param");
-    info->LobbyHost = field("lobbyHost");
+    info->Param = answer->param;
+    info->LobbyHost = answer->lobbyHost;
     LoginStateBase::LoginSuccess = true;
     ChangeState<game::login::LoginSuccess>(m_ProcedureOwner);
 }

@@ -1,4 +1,4 @@
-// The login's scene components: the logout window and the age-rating badge.
+// The login's scene components: the logout window, the age-rating badge and LoginTest.
 #pragma once
 
 namespace eng {

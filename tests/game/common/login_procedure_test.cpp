@@ -1,6 +1,7 @@
 // The procedure's own operations around the attempts: refusals, the logout answers, the
 // bus answers it listens to, the upload of the user extension, and the faults it mends.
 #include "framework/kernel/core/global_event_type.h"
+#include "game/common/login/login_test_component.h"
 #include "tests/game/common/login_fixture.h"
 
 namespace game::login::test {
@@ -272,6 +273,19 @@ TEST_F(LoginTest, BindAnswerIsChecked) {
         EXPECT_EQ(login.useInfo(), login.LastUseInfo()) << "the old account is back";
         EXPECT_EQ(gf::GlobalData::LoginUserID(), std::to_string(login.LastUid()));
     }
+}
+
+// The scene component keeps the latest instance.
+TEST_F(LoginTest, LoginTestComponentKeepsTheLatest) {
+    player->components().add<game::login::LoginTest>();
+    auto a = eng::Object::create("A");
+    auto* first = &a->add<game::login::LoginTest>();
+    EXPECT_EQ(game::login::LoginTest::Ins(), first);
+    auto b = eng::Object::create("B");
+    auto* second = &b->add<game::login::LoginTest>();
+    EXPECT_EQ(game::login::LoginTest::Ins(), second);
+    eng::destroy(b.get());
+    EXPECT_EQ(game::login::LoginTest::Ins(), nullptr);
 }
 
 }  // namespace

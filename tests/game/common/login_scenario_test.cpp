@@ -336,6 +336,21 @@ std::vector<Row> Rows() {
              EXPECT_EQ(t.saved->userId, "acc-9");
              EXPECT_FALSE(t.saved->password);
          }},
+        {"default tourist login, SDK login offered",
+         [](LoginScenario& t) {
+             t.login.IsDefaultTouristLogin = true;
+             t.Values({{"showLogin", true}});
+             t.FirstLogin();
+         },
+         {0, 2, 3, 6, 8},
+         "LoginSuccess",
+         AT::Tourist,
+         kFirstLogin,
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.Sent("loginComStatic"), 0);
+             ASSERT_TRUE(t.saved);
+             EXPECT_EQ(t.saved->type, "0");
+         }},
     };
 }
 
