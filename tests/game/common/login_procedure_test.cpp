@@ -275,6 +275,22 @@ TEST_F(LoginTest, BindAnswerIsChecked) {
     }
 }
 
+// After Dispose the procedure hears nothing: the machine is gone and so are its listeners.
+TEST_F(LoginTest, DisposeStopsEverything) {
+    Start();
+    saved = User("saved-1", "1");
+    ASSERT_TRUE(FirstLogin());
+    const std::string uid = gf::GlobalData::LoginUserID();
+    login.Dispose();
+    EXPECT_EQ(login.Machine(), nullptr);
+    EXPECT_FALSE(
+        fsms->HasFsm<LoginProcedureBase>(std::to_string(reinterpret_cast<std::uintptr_t>(&login))));
+    gf::MsgDispatcher::SendMessage(gf::GlobalEventType::ReceiveLoginOut, gf::Args::Of(2));
+    EXPECT_EQ(gf::GlobalData::LoginUserID(), uid);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(sdk::AppUserManager::Instance()->LoginProcedure, &login) << "kept as it was";
+}
+
 // The scene component keeps the latest instance.
 TEST_F(LoginTest, LoginTestComponentKeepsTheLatest) {
     player->components().add<game::login::LoginTest>();

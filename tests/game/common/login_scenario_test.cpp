@@ -351,6 +351,26 @@ std::vector<Row> Rows() {
              ASSERT_TRUE(t.saved);
              EXPECT_EQ(t.saved->type, "0");
          }},
+        {"SDK window without an answer in a switch: old account back",
+         [](LoginScenario& t) {
+             t.Values({{"showLogin", false}});
+             ASSERT_TRUE(t.FirstLogin());
+             t.Values({{"showLogin", true}});
+             t.Account({{"answerLogin", false}});
+             t.login.CutoverLogin();
+             t.Advance(60);
+             EXPECT_EQ(t.login.State(), StateName("LoginSDK"));
+             t.Advance(10.25);
+         },
+         {0, 2, 3, 6, 8, 3, 4},
+         "LoginSuccess",
+         AT::Tourist,
+         {"login_request", "login_startserver", "login_server", "login_register",
+          "login_syndata_fsmsuccess", "login_success", "login_request", "login_fail"},
+         [](LoginScenario& t) {
+             EXPECT_EQ(t.login.fails.back(), LoginFailCode::SDKCutoverLogin);
+             EXPECT_EQ(t.login.useInfo(), t.login.LastUseInfo());
+         }},
     };
 }
 

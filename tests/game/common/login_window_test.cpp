@@ -221,6 +221,11 @@ TEST_F(LoginWindowTest, MissingOutletsAreNamed) {
         EXPECT_GE(CountLogged(std::string("未找到GameObject对象,请在UIOutlet中设置:") + name), 1)
             << name;
     auto* w = o->get<LoginOutUI>();
+    // Without a domain group the record's template is not used.
+    collection.domainGroup = gf::DomainGroup::None;
+    eng::Object* builtin = LoginOutUI::Make(&collection);
+    ASSERT_NE(builtin, nullptr);
+    EXPECT_EQ(builtin->name().rfind("LogoutUIV", 0), 0u);
     w->Show(nullptr);
     Seconds(16);
     EXPECT_EQ(w->TimerText(), "注销账号");
@@ -243,6 +248,10 @@ TEST_F(LoginWindowTest, EveryPagePortraitAndLandscape) {
         const std::string side = portrait ? "portrait" : "landscape";
         EXPECT_EQ(w->object().name().rfind(portrait ? "LogoutUIV" : "LogoutUIH", 0), 0u);
         Frame(1.0 / 60);
+        if (!portrait) {
+            EXPECT_EQ(w->Outlet("TipsgGroup")->get<eng::ColumnLayout>()->spacing, 40)
+                << "Chinese tips are spaced wider";
+        }
         Shot(side + "_0_notice_counting.png");
         Seconds(16);
         Agree(*w, true);
