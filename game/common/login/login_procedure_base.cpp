@@ -8,7 +8,6 @@
 #include "framework/kernel/core/game_path.h"
 #include "framework/kernel/core/global_event_type.h"
 #include "framework/kernel/core/msg_dispatcher.h"
-#include "framework/kernel/core/type_name.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/net/http_manager.h"
 #include "game/common/login/login_helper.h"
@@ -103,9 +102,9 @@ void LoginProcedureBase::Init(const std::string& url, const std::string& appVers
 
 bool LoginProcedureBase::CheckServerConnection() {
     auto* current = m_Fsm ? m_Fsm->CurrentState() : nullptr;
-    gf::CLog::Log(
-        gf::LogTAG::Login,
-        "检查服务器连接时得状态：" + (current ? gf::TypeNameOf(*current) : std::string("null")));
+    const auto* state = dynamic_cast<const LoginStateBase*>(current);
+    gf::CLog::Log(gf::LogTAG::Login,
+                  "检查服务器连接时得状态：" + (state ? state->Name() : std::string("null")));
     LoginFailCode code;
     if (GameTime() <= m_NextCheckTime && m_NextCheckTime > 0) {
         code = LoginFailCode::CheckConnectionOften;

@@ -291,6 +291,23 @@ TEST_F(LoginTest, DisposeStopsEverything) {
     EXPECT_EQ(sdk::AppUserManager::Instance()->LoginProcedure, &login) << "kept as it was";
 }
 
+// The server rejects the token: the account manager marks the login invalid and the machine
+// goes back to waiting; the next completed login makes it valid again.
+TEST_F(LoginTest, TokenRejectionEndsTheLogin) {
+    Start();
+    saved = User("saved-1", "1");
+    ASSERT_TRUE(FirstLogin());
+    EXPECT_EQ(sdk::AppUserManager::Instance()->LoginProcedure, &login) << "Init registered it";
+    sdk::AppUserManager::Instance()->HttpServerErrorCode(gf::Args::Of(1019, std::string("x")));
+    EXPECT_TRUE(gf::ILoginProcedure::IsLoginInvalid);
+    EXPECT_EQ(login.State(), StateName("IdelState"));
+    EXPECT_FALSE(sdk::AppUserManager::Instance()->IsUseServer());
+    Advance(0.25);
+    ASSERT_TRUE(FirstLogin());
+    EXPECT_FALSE(gf::ILoginProcedure::IsLoginInvalid);
+    EXPECT_TRUE(sdk::AppUserManager::Instance()->IsUseServer());
+}
+
 // The scene component keeps the latest instance.
 TEST_F(LoginTest, LoginTestComponentKeepsTheLatest) {
     player->components().add<game::login::LoginTest>();
