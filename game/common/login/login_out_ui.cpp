@@ -178,6 +178,8 @@ void LoginOutUI::Show(std::function<void()> onConfirm) {
     m_IsCounting = true;
     m_CountDownOver = false;
     m_CountDown = kCountDownSeconds;
+    m_ShownSeconds = -1;
+    m_Text = gf::GameFrameLang::Get("Logout.uninstall");
     m_OnConfirm = std::move(onConfirm);
 }
 
@@ -189,17 +191,19 @@ void LoginOutUI::LoginOutComplete(bool ok) {
 void LoginOutUI::update() {
     if (!m_IsCounting) return;
     m_CountDown -= eng::time().deltaTime;
-    const std::string text = gf::GameFrameLang::Get("Logout.uninstall");
     if (m_CountDown <= 0) {
-        if (m_TimerText) m_TimerText->setText(text);
+        if (m_TimerText) m_TimerText->setText(m_Text);
         m_CountDown = 0;
         m_IsCounting = false;
         m_CountDownOver = true;
         RefreshLogoutButton();
         return;
     }
-    if (m_TimerText)
-        m_TimerText->setText(text + "(" + std::to_string(static_cast<int>(m_CountDown)) + ")");
+    // The text changes once a second; nothing is built in the frames between.
+    const int left = static_cast<int>(m_CountDown);
+    if (left == m_ShownSeconds) return;
+    m_ShownSeconds = left;
+    if (m_TimerText) m_TimerText->setText(m_Text + "(" + std::to_string(left) + ")");
 }
 
 void LoginOutUI::RefreshLogoutButton() {

@@ -74,6 +74,8 @@ private:
     bool m_IsCounting = false;
     float m_CountDown = 0;
     bool m_CountDownOver = false;
+    int m_ShownSeconds = -1;
+    std::string m_Text;  // the countdown's text, read when the window is shown
     std::function<void()> m_OnConfirm;
 };
 
