@@ -4,6 +4,7 @@
 #include "app/demo_confirm.h"
 #include "app/demo_fx.h"
 #include "app/demo_kit.h"
+#include "app/demo_logout.h"
 #include "app/demo_motion.h"
 #include "app/demo_purchase.h"
 #include "app/demo_rating.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     if (options->demo == "purchase") return app::runPurchaseDemo(player, *options);
     if (options->demo == "fx") return app::runFxDemo(player, *options);
     if (options->demo == "kit") return app::runKitDemo(player, *options);
+    if (options->demo == "logout") return app::runLogoutDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

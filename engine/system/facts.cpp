@@ -1,9 +1,11 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/system/system.h"
 
 namespace eng::system {
@@ -38,7 +40,34 @@ std::int64_t leadingNumber(const std::string& s) {
     return n;
 }
 
+std::string trimmed(std::string s) {
+    s.erase(0, s.find_first_not_of(" \t"));
+    s.erase(s.find_last_not_of(" \t") + 1);
+    return s;
+}
+
+std::string machineModel() {
+    std::string vendor = trimmed(firstLine("/sys/devices/virtual/dmi/id/sys_vendor"));
+    std::string product = trimmed(firstLine("/sys/devices/virtual/dmi/id/product_name"));
+    std::string model = vendor.empty()    ? product
+                        : product.empty() ? vendor
+                                          : vendor + " " + product;
+    return model.empty() ? "Desktop" : model;
+}
+
 }  // namespace
+
+std::string uniqueDeviceId(Prefs& prefs) {
+    static constexpr const char* key = "System.UniqueDeviceId";
+    if (!prefs.has(key) || prefs.getString(key).empty()) {
+        std::random_device rd;
+        std::string id;
+        for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[rd() % 16];
+        prefs.setString(key, id);
+        prefs.save();
+    }
+    return prefs.getString(key);
+}
 
 bool openUrl(const std::string& url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
@@ -56,6 +85,7 @@ Facts facts() {
     Facts f;
     f.osName = SDL_GetPlatform();
     f.osText = firstLine("/proc/version");
+    f.deviceModel = machineModel();
     f.cpuModel = procValue("/proc/cpuinfo", "model name");
     f.cpuCount = SDL_GetCPUCount();
     f.cpuMHz = static_cast<int>(leadingNumber(procValue("/proc/cpuinfo", "cpu MHz")));

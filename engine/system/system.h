@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Prefs;
+}
+
 namespace eng::system {
 
 void setClipboard(const std::string& text);
@@ -22,9 +26,10 @@ std::string clipboard();
 bool openUrl(const std::string& url);
 
 struct Facts {
-    std::string osName;    // "Linux"
-    std::string osText;    // kernel release line from /proc
-    std::string cpuModel;  // from /proc/cpuinfo
+    std::string osName;       // "Linux"
+    std::string osText;       // kernel release line from /proc
+    std::string deviceModel;  // vendor and product of the machine, or "Desktop" when unknown
+    std::string cpuModel;     // from /proc/cpuinfo
     int cpuCount = 0;
     int cpuMHz = 0;
     int systemMemoryMB = 0;
@@ -34,5 +39,9 @@ struct Facts {
     int batteryPercent = -1;  // -1: unknown
 };
 Facts facts();
+
+// An identifier of this installation: made once from random bytes and kept in the stored
+// preferences under "System.UniqueDeviceId", so it stays the same across runs.
+std::string uniqueDeviceId(Prefs& prefs);
 
 }  // namespace eng::system

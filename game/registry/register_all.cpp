@@ -24,6 +24,7 @@
 #include "sdk/core/register.h"
 #include "sdk/services/ads/register.h"
 #include "sdk/services/report/register.h"
+#include "game/common/login/register.h"
 #include "game/play/register.h"
 #include "game/start/register.h"
 #include "game/play/register_audio.h"
@@ -55,6 +56,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     sdk::RegisterAdsComponents(registry);
     sdk::RegisterReportComponents(registry);
     gf::RegisterAntiAddictionComponents(registry);
+    login::RegisterLoginComponents(registry);
     RegisterPlayComponents(registry);
     RegisterStartComponents(registry);
     RegisterAudioComponents(registry);

@@ -94,6 +94,8 @@ void Device::defineSpecials() {
     });
     s["loginComStatic"] = none([this](const Args&) {
         const auto& acc = profile_["account"];
+        // The SDK's login window stays up and never answers.
+        if (!acc.value("answerLogin", true)) return;
         answerLater(
             delay(), "loginCallback",
             json{{"code", acc.value("loginCode", "0")}, {"userInfo", acc.value("userInfo", "")}}

@@ -184,7 +184,8 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
     } else {
         // A request that fails on the way (error code, portal page, 500) changes nothing here.
         const bool applied = script.fault == Fault::None || script.fault == Fault::CodeAsText ||
-                             script.fault == Fault::WrongTypes || script.fault == Fault::NoVersions;
+                             script.fault == Fault::WrongTypes || script.fault == Fault::NoVersions ||
+                             script.fault == Fault::NoData;
         json answer = applied ? Answer(req.path, body, ex.token, status) : json::object();
         switch (script.fault) {
             case Fault::ErrorCode:
@@ -196,6 +197,9 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
             case Fault::WrongTypes:
                 if (answer.contains("data") && answer["data"].is_object())
                     answer["data"] = WrongTyped(answer["data"]);
+                break;
+            case Fault::NoData:
+                answer.erase("data");
                 break;
             case Fault::NoVersions:
                 if (answer.contains("data") && answer["data"].is_object())

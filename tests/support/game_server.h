@@ -43,6 +43,7 @@ enum class Fault {
     Http500,
     NoAnswer,    // held until ReleaseHeld (or the server stops)
     NoVersions,  // the right answer with an empty "version" map in "data"
+    NoData,      // the right answer without its "data" member
 };
 
 struct Exchange {
