@@ -1,8 +1,10 @@
-// Every window class the game registers opens headless over the level with the game's own
-// content, binds every outlet it asks for without an error or warning line, and closes again.
+// Every window class the game registers opens headless over a level in play with the game's
+// own content, binds every outlet it asks for without an error or warning line, and closes
+// again (the level window, open already, is closed last).
 #include <gtest/gtest.h>
 
 #include "framework/ui/window/ui_module.h"
+#include "game/windows/main_level_play_ui.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::test {
@@ -12,11 +14,23 @@ TEST(Windows, EveryRegisteredWindowOpensWithItsOutletsAndCloses) {
     TempDir dir("windows");
     GameRun run(dir.path);
     ASSERT_GT(run.RunToStartMenu(), 0);
+    // A level in play, as most windows open over it.
+    run.StartMenu()->OnStartClick();
+    ASSERT_GT(run.RunUntil([] {
+        auto w = MainLevelPlayUICtrl::I().mainPlayUI();
+        return w && w->isInstance && !LevelControl::I().needAutoPutCards;
+    }),
+              0);
+    run.Frames(60);
     auto& ui = gf::GameFrameEntry::GetModule<gf::UIModule>();
     const auto names = gf::UIModule::RegisteredWindows();
     int opened = 0;
-    for (const std::string& full : names) {
-        if (full.rfind("game::", 0) != 0) continue;  // the framework's own are tested there
+    const std::string level = "game::MainMenu::mainLevelPlayUI";
+    std::vector<std::string> order;
+    for (const std::string& full : names)
+        if (full.rfind("game::", 0) == 0 && full != level) order.push_back(full);
+    order.push_back(level);
+    for (const std::string& full : order) {
         SCOPED_TRACE(full);
         auto cut = full.rfind("::");
         const std::string ns = full.substr(0, cut), cls = full.substr(cut + 2);
