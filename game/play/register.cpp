@@ -4,6 +4,7 @@
 #include "game/play/card.h"
 #include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
+#include "game/play/guide_view.h"
 #include "game/play/put_card_view.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Card>();
     registry.add<PutCardView>();
     registry.add<EventPermeate>();
+    registry.add<GuideView>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/ui/window/ui_module.h"
 #include "game/windows/fail_remind_ui.h"
+#include "game/windows/force_guide_ui.h"
 #include "game/windows/orignal_start_ui.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::orignalStartUI>();
     gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::ForceGuideUI>();
 }
 
 }  // namespace game
