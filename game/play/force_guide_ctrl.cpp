@@ -47,7 +47,8 @@ eng::RectTransform* ForceGuideCtrl::UICanvasRect() {
 eng::Vec2 ForceGuideCtrl::ScreenCenter(eng::RectTransform& rect) {
     // The centre whatever the pivot: the rectangle's middle in its own space, to the world.
     eng::Vec3 world = rect.transform().localToWorld().point(eng::Vec3(rect.rect().center()));
-    if (eng::Camera* cam = UICamera()) return cam->worldToScreenPoint(world).xy();
+    // Through the camera the rectangle's canvas draws with (the UI camera, or none for an
+    // overlay canvas).
     return eng::worldToScreen(rect.canvas(), world);
 }
 
