@@ -66,7 +66,9 @@ TEST(GuideHoleShapes, WriteTheMaskMaterialByItsContract) {
         for (const auto& k : c.off) EXPECT_FALSE(m->isKeywordEnabled(k)) << c.name << " " << k;
         for (const auto& [k, v] : c.floats) EXPECT_FLOAT_EQ(m->getFloat(k), v) << c.name;
         EXPECT_EQ(m->getVector("_Center"), c.center) << c.name;
-        if (c.add) EXPECT_EQ(m->getVector("_Center1"), c.center1) << c.name;
+        if (c.add) {
+            EXPECT_EQ(m->getVector("_Center1"), c.center1) << c.name;
+        }
     }
 }
 
