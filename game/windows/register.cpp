@@ -4,6 +4,7 @@
 #include "game/windows/fail_remind_ui.h"
 #include "game/windows/force_guide_ui.h"
 #include "game/windows/orignal_start_ui.h"
+#include "game/windows/setting_ui.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::orignalStartUI>();
     gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
     gf::UIModule::RegisterWindow<MainMenu::ForceGuideUI>();
+    gf::UIModule::RegisterWindow<MainMenu::settingUI>();
 }
 
 }  // namespace game
