@@ -1,15 +1,17 @@
 #include "game/play/guide_targets.h"
 
 #include "game/play/guide_control.h"
+#include "game/play/main_level_play_ui_ctrl.h"
 
 namespace game {
 
-eng::RectTransform* GuideTargetRect(GuideTargetType, int) {
-    return nullptr;
+eng::RectTransform* GuideTargetRect(GuideTargetType type, int param) {
+    return MainLevelPlayUICtrl::I().GetGuideTargetRect(type, param);
 }
 
 eng::RectTransform* GuideMagnetRect() {
-    return nullptr;
+    auto ui = MainLevelPlayUICtrl::I().mainPlayUI();
+    return ui ? ui->magnentBtnRect() : nullptr;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/play/box.h"
 #include "game/play/card.h"
+#include "game/play/cards_mesh_group.h"
 #include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
 #include "game/play/guide_view.h"
@@ -16,6 +17,7 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<PutCardView>();
     registry.add<EventPermeate>();
     registry.add<GuideView>();
+    registry.add<cardsMeshGroup>();
 }
 
 }  // namespace game

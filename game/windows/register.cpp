@@ -3,6 +3,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/windows/fail_remind_ui.h"
 #include "game/windows/force_guide_ui.h"
+#include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
 #include "game/windows/setting_ui.h"
 
@@ -13,6 +14,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
     gf::UIModule::RegisterWindow<MainMenu::ForceGuideUI>();
     gf::UIModule::RegisterWindow<MainMenu::settingUI>();
+    gf::UIModule::RegisterWindow<MainMenu::mainLevelPlayUI>();
 }
 
 }  // namespace game

@@ -97,7 +97,7 @@ protected:
     GuideWindowTest()
         : dir("guidewin-" +
               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          run(dir.path, true, 3, true) {}
+          run(dir.path, true, 3, 540, 960, true) {}
     void SetUp() override {
         ASSERT_GT(run.RunToStartMenu(), 0);
         ASSERT_FALSE(GuideControl::I().GuideIsOver());

@@ -73,7 +73,7 @@ public:
     // A run plays past the first-time guide unless firstRun asks for it: the guide's record
     // reads as over from the moment it is loaded.
     explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
-                     bool firstRun = false)
+                     int width = 540, int height = 960, bool firstRun = false)
         : dir(std::move(dataDir)) {
         eng::log::setConsole(false);
         listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
@@ -81,6 +81,8 @@ public:
         gf::RandomHelper::Seed(seed);
         eng::PlayerOptions po;
         po.headless = true;
+        po.width = width;
+        po.height = height;
         po.persistentDir = dir;
         po.logToFile = false;
         player = std::make_unique<eng::Player>(po);
@@ -96,7 +98,7 @@ public:
         eng::Assets::install(*player);
         if (render)
             renderer =
-                &eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
+                &eng::startRenderer(*player, {.headless = true, .width = width, .height = height});
         eng::startInput(*player);
         eng::startUi(*player);
         eng::gui::startGui(*player);
