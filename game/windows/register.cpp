@@ -6,6 +6,7 @@
 #include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
 #include "game/windows/setting_ui.h"
+#include "game/windows/tool_buttons.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::ForceGuideUI>();
     gf::UIModule::RegisterWindow<MainMenu::settingUI>();
     gf::UIModule::RegisterWindow<MainMenu::mainLevelPlayUI>();
+    MainMenu::tools::Install();
 }
 
 }  // namespace game
