@@ -103,3 +103,114 @@ TEST_F(HintsTest, FlashWaitStopsAtTimeScaleZero) {
 
 }  // namespace
 }  // namespace game::test
+
+#include "tests/game/windows/level_play_fixture.h"
+
+namespace game::test {
+namespace {
+
+// The idle hint needs the level-play window open.
+class IdleHintTest : public ::testing::Test {
+protected:
+    IdleHintTest()
+        : dir("idle-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          run(dir.path, false, 6),
+          player(run) {}
+    void SetUp() override {
+        ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
+        board = GameControl::I();
+        for (int i = 0; i < int(board->boxes.size()); ++i)
+            if (box(i).boxInfo().IsUnlock()) open.push_back(i);
+        ASSERT_GE(open.size(), 3u);
+    }
+    Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
+    Box& openBox(int n) { return box(open[std::size_t(n)]); }
+    void Fill(const std::vector<std::vector<int>>& lists) {
+        for (std::size_t n = 0; n < open.size(); ++n) {
+            Box& b = openBox(int(n));
+            b.ResetBox();
+            b.CardIDs() = n < lists.size() ? lists[n] : std::vector<int>{};
+            b.InitCards();
+        }
+        ASSERT_GT(run.RunUntil(
+                      [&] {
+                          for (int i : open)
+                              if (box(i).cards.size() != box(i).CardIDs().size()) return false;
+                          return true;
+                      },
+                      300),
+                  0);
+    }
+    // Restarts the pause as a move does, then idles past it.
+    void Idle() {
+        WeakGuideControl::I().ResetTimer();
+        WeakGuideControl::I().StarTimer();
+        float wait = float(gf::ConfigMgr::Instance().settingConfig->guideRemindCardMoveTimer);
+        double end = run.player->time().time + wait + 0.3;
+        for (int i = 0; i < 5000 && run.player->time().time < end; ++i) player.Frame();
+    }
+    static bool Finger(Card* c) { return c && c->finger && c->finger->activeSelf(); }
+    Card* Top(int n) { return openBox(n).cards.back().get(); }
+
+    TempDir dir;
+    GameRun run;
+    ScriptedPlayer player;
+    GameControl* board = nullptr;
+    std::vector<int> open;
+};
+
+TEST_F(IdleHintTest, ReadyBoxFirstElseEqualTopsAndTheFingerFollowsTheLift) {
+    WeakGuideControl& weak = WeakGuideControl::I();
+    struct Case {
+        std::vector<std::vector<int>> lists;
+        int commit, first, last;  // open-box positions, -1 none
+    } cases[] = {
+        {{std::vector<int>(9, 3), {5}, {4}}, -1, -1, -1},
+        {{{5}, std::vector<int>(10, 3), {4}}, 1, -1, -1},
+        {{{1, 2}, {4}, {5, 2}}, -1, 0, 2},
+    };
+    for (const Case& c : cases) {
+        Fill(c.lists);
+        Idle();
+        EXPECT_EQ(weak.ComitCard.get(), c.commit < 0 ? nullptr : Top(c.commit));
+        EXPECT_EQ(weak.FirstCard.get(), c.first < 0 ? nullptr : Top(c.first));
+        EXPECT_EQ(weak.LastCard.get(), c.last < 0 ? nullptr : Top(c.last));
+        if (c.commit >= 0) EXPECT_TRUE(Finger(Top(c.commit)));
+        if (c.first >= 0) {
+            EXPECT_TRUE(Finger(Top(c.first)));
+            EXPECT_FALSE(Finger(Top(c.last)));
+            Card* first = Top(c.first);
+            Card* last = Top(c.last);
+            board->ClickBox(open[std::size_t(c.first)]);
+            EXPECT_FALSE(Finger(first));
+            EXPECT_TRUE(Finger(last));
+        }
+        weak.ResetTimer();
+        ASSERT_TRUE(player.SettleBoard()) << player.Why();
+        board->DownCurUpCard();
+        ASSERT_TRUE(player.SettleBoard()) << player.Why();
+    }
+}
+
+TEST_F(IdleHintTest, NothingPastTheOrderLimitOrWhileTimeStands) {
+    WeakGuideControl& weak = WeakGuideControl::I();
+    Fill({{5}, std::vector<int>(10, 3)});
+    run.player->time().timeScale = 0;
+    WeakGuideControl::I().ResetTimer();
+    WeakGuideControl::I().StarTimer();
+    for (int i = 0; i < 15 * 60; ++i) player.Frame();
+    EXPECT_EQ(weak.ComitCard.get(), nullptr);
+    run.player->time().timeScale = 1;
+    LevelControl& level = LevelControl::I();
+    int limit = gf::ConfigMgr::Instance().settingConfig->guideRemindCardMoveLevel;
+    level.Data().firstLevelFirstOder = limit + 1;
+    Idle();
+    EXPECT_EQ(weak.ComitCard.get(), nullptr);
+    level.Data().firstLevelFirstOder = limit;
+    Idle();
+    EXPECT_EQ(weak.ComitCard.get(), Top(1));
+}
+
+}  // namespace
+}  // namespace game::test
