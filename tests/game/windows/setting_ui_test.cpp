@@ -95,3 +95,49 @@ TEST_F(SettingTest, SwitchesWriteZeroOrOneAndGateVibration) {
 
 }  // namespace
 }  // namespace game::test
+
+#include "tests/game/windows/level_play_fixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(SettingOverALevel, RestartAndBackToMainShowAndBackLeavesOnlyTheStartMenu) {
+    TempDir dir("setting-level");
+    GameRun run(dir.path, true, 9);
+    ScriptedPlayer player(run);
+    ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    // The start menu is closed under the level; if it were open too it would win.
+    ui->CloseForName("orignalStartUI");
+    run.Frames(3);
+    ui->Open("game.MainMenu", "settingUI", gf::Args());
+    ASSERT_GT(run.RunUntil(
+                  [&] {
+                      auto w = ui->GetUI<MainMenu::settingUI>();
+                      return w && w->isInstance;
+                  },
+                  200),
+              0);
+    run.Frames(3);
+    auto w = ui->GetUI<MainMenu::settingUI>();
+    EXPECT_TRUE(w->reStart->object().activeSelf());
+    EXPECT_TRUE(w->backToMain->object().activeSelf());
+    EXPECT_FALSE(w->moreChooseButton->object().activeSelf());
+    EXPECT_FALSE(w->shareButton->object().activeSelf());
+    EXPECT_FALSE(w->feedbackButton->object().activeSelf());
+    run.Shot("settings_over_level.png");
+    w->backToMain->onClick.invoke();
+    ASSERT_GT(run.RunUntil([&] {
+        auto menu = run.StartMenu();
+        return menu && menu->isInstance;
+    }),
+              0);
+    run.Frames(10);
+    EXPECT_EQ(ui->GetUI("settingUI"), nullptr);
+    EXPECT_EQ(ui->GetUI("mainLevelPlayUI"), nullptr);
+    EXPECT_NE(ui->GetUI("orignalStartUI"), nullptr);
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+}  // namespace
+}  // namespace game::test
