@@ -5,6 +5,7 @@
 #include "game/windows/force_guide_ui.h"
 #include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
+#include "game/windows/prop_remind_ui.h"
 #include "game/windows/setting_ui.h"
 #include "game/windows/tool_buttons.h"
 
@@ -17,6 +18,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::settingUI>();
     gf::UIModule::RegisterWindow<MainMenu::mainLevelPlayUI>();
     MainMenu::tools::Install();
+    gf::UIModule::RegisterWindow<MainMenu::propRemindUI>();
 }
 
 }  // namespace game
