@@ -5,6 +5,7 @@
 #include "game/play/ad_control.h"
 #include "game/play/box_control.h"
 #include "game/play/event_permeate.h"
+#include "game/play/force_guide_ctrl.h"
 #include "game/windows/tool_buttons.h"
 #include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/windows/level_play_fixture.h"
@@ -162,6 +163,38 @@ TEST_F(ToolButtonsTest, ShotArrangeAndMagnetMidFlight) {
     ASSERT_TRUE(player.SettleBoard()) << player.Why();
     EXPECT_EQ(CardsAgainstSavedLists(), "");
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+TEST_F(ToolButtonsTest, ShotIconStaysDrawnAtZeroDepthScale) {
+    // The swell scales depth to 0; the icon must still be drawn.
+    if (ui->magnetPulse) ui->magnetPulse->kill();
+    if (ui->magnetAnimTimer) ui->magnetAnimTimer->RemoveTimeCount();
+    eng::Vec2 at =
+        ForceGuideCtrl::I().ScreenCenter(*ui->imgMagnetProp->object().get<eng::RectTransform>());
+    // The pixels round the icon's centre.
+    auto patch = [&] {
+        std::vector<eng::Color> out;
+        for (int dy = -20; dy <= 20; dy += 4)
+            for (int dx = -20; dx <= 20; dx += 4)
+                out.push_back(run.renderer->pixel(int(at.x) + dx,
+                                                  run.renderer->height() - 1 - int(at.y) - dy));
+        return out;
+    };
+    auto differ = [](const std::vector<eng::Color>& a, const std::vector<eng::Color>& b) {
+        float d = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            d += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+        return d;
+    };
+    ui->imgMagnetProp->object().setActive(false);
+    run.Frames(1);
+    auto without = patch();
+    ui->imgMagnetProp->object().setActive(true);
+    MainMenu::tools::SetIconScale(*ui, Tool::Magnet, {1.1f, 0.8f, 0});
+    run.Frames(1);
+    EXPECT_EQ(ui->imgMagnetProp->object().transform().localScale().z, 0);
+    run.Shot("magnet_icon_swell.png");
+    EXPECT_GT(differ(patch(), without), 1.0f);
 }
 
 }  // namespace
