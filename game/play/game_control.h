@@ -86,6 +86,14 @@ public:
     void AfterDealArrived();
     float GetDealRemainingTime() const;
 
+    // Tools: arrange regroups the open boxes by kind, the magnet sends kinds of ten to the cup.
+    bool CheckCanUseArrangeCardItem(bool& noCards);
+    void ArrangeCards();
+    void OnArrangeGathered();
+    bool CheckCanUseMagentCardItem(bool& noTarget);
+    void MagentCards();
+    void OnMagnetGathered();
+
     // Stuck check and clear-popup timing.
     bool CheckCanMove(bool force);
     void CheckNeedPopRemoveCardUI(bool, bool force);
@@ -156,6 +164,8 @@ public:
     bool isArranging = false, isMagnetActive = false;
     int pendingArrivals = 0;
     std::vector<eng::Ref<Card>> flyingCards;
+    std::vector<int> arrangeKinds, arrangeBoxes, magnetKinds;
+    int arrangeFullestSlot = 0;
     bool boardChanged = false;
 
 protected:

@@ -5,6 +5,7 @@
 #include "game/play/cards_mesh_group.h"
 #include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
+#include "game/play/guide_view.h"
 #include "game/play/put_card_view.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Card>();
     registry.add<PutCardView>();
     registry.add<EventPermeate>();
+    registry.add<GuideView>();
     registry.add<cardsMeshGroup>();
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// GameControl, Box, Card, PutCardView, EventPermeate.
+// GameControl, Box, Card, PutCardView, EventPermeate, GuideView.
 void RegisterPlayComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/play/flash_guid_control.h"
 #include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
+#include "game/play/guide_manager.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level_control.h"
 #include "game/play/level_manager.h"
@@ -68,6 +69,7 @@ void GameStart::RegisterLogicCtr() {
     // The boxes' record is written before the level's, which names the box write it goes with.
     gf::DataManagerPool::RegisterModelType<BoxManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<LevelManager>({.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<GuideManager>({.GameName = kGameName, .AutoSyn = true});
     auto& logic = gf::GameFrameEntry::GetModule<gf::MineGameLogicModule>();
     logic.RegisterLogicCtr(gf::GameObjectPoolControl::I(), false);
     logic.RegisterLogicCtr(MainLevelPlayUICtrl::I(), false);

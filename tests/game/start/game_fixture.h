@@ -35,6 +35,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/common/debug_costom_control.h"
 #include "game/play/game_control.h"
+#include "game/play/guide_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/registry/register_all.h"
@@ -69,8 +70,10 @@ inline std::string ShotPath(const std::string& name) {
 class GameRun {
 public:
     // Without render the frames skip drawing (fast); screenshots need it.
+    // A run plays past the first-time guide unless firstRun asks for it: the guide's record
+    // reads as over from the moment it is loaded.
     explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
-                     int width = 540, int height = 960)
+                     int width = 540, int height = 960, bool firstRun = false)
         : dir(std::move(dataDir)) {
         eng::log::setConsole(false);
         listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
@@ -83,6 +86,11 @@ public:
         po.persistentDir = dir;
         po.logToFile = false;
         player = std::make_unique<eng::Player>(po);
+        if (!firstRun)
+            for (eng::Phase phase :
+                 {eng::Phase::Events, eng::Phase::Update, eng::Phase::LateUpdate})
+                player->addSystem(
+                    phase, [] { SkipGuide(); }, -1000000);
         game::RegisterAllComponents(player->components());
         // The SDK's service roots, as the product's registration will add them.
         sdk::RegisterAdsComponents(player->components());
@@ -111,6 +119,10 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     static void ResetProcess() { game::ResetProcessForNextStart(); }
+    static void SkipGuide() {
+        for (const auto& m : gf::DataManagerPool::Instance().Models())
+            if (auto* guide = dynamic_cast<GuideManager*>(m.get())) guide->data.guideIsOver = true;
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) player->frame();
