@@ -2,7 +2,9 @@
 
 #include "engine/input/input.h"
 #include "framework/kernel/core/msg_dispatcher.h"
+#include "framework/kernel/global/global_data.h"
 #include "framework/ui/window/ui_module.h"
+#include "game/play/ad_control.h"
 #include "game/play/box.h"
 #include "game/play/game_control.h"
 #include "game/play/level_control.h"
@@ -66,7 +68,16 @@ bool Bot::SettleForDecision() {
         // The save of a settled board comes with the frame after it settles.
         GameControl* b = GameControl::I();
         bool saving = b && b->boardChanged && LevelControl::I().isStartGame;
-        if (p.busy.empty() && !second_ && !saving) return true;
+        // A tool's tap plays its video first; the tool runs on the video's result.
+        if (toolWait_ > 0) {
+            if (GameControl::I() && GameControl::I()->ItemIsUsing())
+                toolWait_ = 0;
+            else if (--toolWait_ == 0)
+                transcript.push_back("tool did not run");
+            Frame();
+            continue;
+        }
+        if (p.busy.empty() && !second_ && !saving && !gf::GlobalData::IsLookVideo) return true;
         if (StuckPopupOpen()) return true;
         Frame();
     }
@@ -140,6 +151,7 @@ void Bot::Apply(const Decision& d) {
 
 LevelResult Bot::PlayFreshLevel() {
     result_ = {};
+    magnetsUsed_ = arrangesUsed_ = 0;
     if (run_.RunToStartMenu() < 0) {
         result_.dump = "the start menu never showed";
         return result_;
@@ -192,7 +204,7 @@ LevelResult Bot::PlayLevel() {
             continue;
         }
         BoardProbe p = ReadBoard();
-        Decision d = Decide(p);
+        Decision d = Decide(p, {budget_.tools - magnetsUsed_, budget_.tools - arrangesUsed_});
         if (d.kind == Decision::Kind::None) {
             // The game checks for a stuck board after a deal; give it the frames to say so.
             for (int i = 0; i < 10 && !StuckPopupOpen(); ++i) Frame();

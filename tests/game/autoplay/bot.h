@@ -22,8 +22,8 @@ enum class End { Win, Stuck, SoftLock, Hang };
 const char* EndName(End end);
 
 struct Budget {
-    int tools = 3;   // magnet and arrange uses per level
-    int videos = 3;  // rewarded videos per level
+    int tools = 3;   // uses of each tool (magnet, arrange) per level
+    int videos = 3;  // rewarded videos per level for the popups' offers
 };
 
 struct LevelResult {
@@ -60,6 +60,10 @@ private:
     Budget budget_;
     std::function<void()> second_;
     static constexpr int kLiftFrames = 3;
+    // Frames a tool's tap may take to run the tool (its video included).
+    static constexpr int kToolFrames = 900;
+    int toolWait_ = 0;
+    int magnetsUsed_ = 0, arrangesUsed_ = 0;
     std::string lost_;  // a decision whose first tap lifted nothing
     std::string lastDecision_;
     int liftWait_ = 0;

@@ -1,5 +1,7 @@
 #include "tests/game/autoplay/policy.h"
 
+#include <map>
+
 #include "game/play/board_rules.h"
 
 namespace game::autoplay {
@@ -14,13 +16,32 @@ std::string Decision::Text() const {
             return "move " + std::to_string(from) + ">" + std::to_string(to);
         case Kind::Deal:
             return "deal";
+        case Kind::Magnet:
+            return "magnet";
+        case Kind::Arrange:
+            return "arrange";
         case Kind::None:
             break;
     }
     return "none";
 }
 
-Decision Decide(const BoardProbe& b) {
+namespace {
+
+// A needed, undelivered kind with ten or more cards over the open boxes.
+bool MagnetDelivers(const BoardProbe& b) {
+    std::map<int, int> count;
+    for (const BoxProbe& box : b.boxes)
+        if (box.open)
+            for (int k : box.cards) ++count[k];
+    for (auto [kind, n] : count)
+        if (n >= kCupRunMin && !b.Useless(kind)) return true;
+    return false;
+}
+
+}  // namespace
+
+Decision Decide(const BoardProbe& b, ToolsLeft tools) {
     const int n = int(b.boxes.size());
     auto open = [&](int i) { return b.boxes[std::size_t(i)].open; };
     for (int i = 0; i < n; ++i) {
@@ -65,6 +86,10 @@ Decision Decide(const BoardProbe& b) {
     if (b.stock > 0)
         for (int i = 0; i < n; ++i)
             if (open(i) && b.boxes[std::size_t(i)].room > 0) return {Decision::Kind::Deal};
+    if (tools.magnet > 0 && MagnetDelivers(b)) return {Decision::Kind::Magnet};
+    int filled = 0;
+    for (int i = 0; i < n; ++i) filled += open(i) && !b.boxes[std::size_t(i)].cards.empty();
+    if (tools.arrange > 0 && filled >= 2) return {Decision::Kind::Arrange};
     return {};
 }
 

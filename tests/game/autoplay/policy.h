@@ -5,6 +5,9 @@
 //      index), the merge that ends longest first, needed kinds before useless ones;
 //   4. use an empty box: lift the shortest top run off a mixed stack into it;
 //   5. deal while there is stock and some open box has room;
+//   6. tools, while their budget lasts: the magnet when a needed, undelivered kind has ten or
+//      more cards on the open boxes (it delivers), the arrange when nothing else moves and the
+//      board holds cards (it unblocks);
 //   otherwise nothing is left (the caller tells stuck from soft-locked).
 // Moving shorter onto longer only ever lengthens the longest run of a kind, so the policy
 // cannot shuffle one run back and forth.
@@ -17,13 +20,17 @@
 namespace game::autoplay {
 
 struct Decision {
-    enum class Kind { None, Cup, Trash, Move, Deal };
+    enum class Kind { None, Cup, Trash, Move, Deal, Magnet, Arrange };
     Kind kind = Kind::None;
     int from = -1;
     int to = -1;
     std::string Text() const;
 };
 
-Decision Decide(const BoardProbe& board);
+struct ToolsLeft {
+    int magnet = 0, arrange = 0;
+};
+
+Decision Decide(const BoardProbe& board, ToolsLeft tools = {});
 
 }  // namespace game::autoplay

@@ -73,5 +73,32 @@ TEST(Policy, DecisionsInTheirOrderOfPreference) {
     }
 }
 
+TEST(Policy, ToolsOnlyWithinTheirBudgetAndWhenTheyHelp) {
+    // Ten of the needed kind 1 spread over three boxes, nothing else to do.
+    std::vector<BoxProbe> spread = {Box({1, 1, 1, 1, 3}), Box({1, 1, 1, 4}), Box({1, 1, 1, 5}),
+                                    Box({6, 7, 8, 9, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5, 6})};
+    // Nine only: the magnet would deliver nothing.
+    std::vector<BoxProbe> short9 = {Box({1, 1, 1, 3}), Box({1, 1, 1, 4}), Box({1, 1, 1, 5})};
+    struct Case {
+        const char* name;
+        std::vector<BoxProbe> boxes;
+        ToolsLeft tools;
+        std::string expected;
+    } cases[] = {
+        {"magnet delivers ten spread over boxes", spread, {1, 1}, "magnet"},
+        {"no magnet left: arrange", spread, {0, 1}, "arrange"},
+        {"no tools left", spread, {0, 0}, "none"},
+        {"nine of a kind: no magnet, arrange unblocks", short9, {1, 1}, "arrange"},
+        {"arrange needs two filled boxes", {Box({1, 3}), Box({})}, {1, 1}, "move 0>1"},
+    };
+    for (auto& c : cases) {
+        BoardProbe p;
+        p.boxes = c.boxes;
+        p.needed = {1, 2};
+        p.delivered = {2};
+        EXPECT_EQ(Decide(p, c.tools).Text(), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game::autoplay
