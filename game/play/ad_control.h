@@ -25,6 +25,22 @@ public:
     void ReportStartLeve(int index);
     void ReportLevelSucceed(int index);
     int stepCount = 0;
+
+    // Level reports of the popups that stop play, and the interstitials of the popups.
+    // Moves without a timed interstitial after a rewarded action (the online parameter's
+    // default).
+    int TimedNoAdSteps() const { return 30; }
+    // Pauses the game (time scale 0) and reports it.
+    void ReportLevelPause(int index);
+    // Only while the game is paused: resumes it and reports it.
+    void ReportLevelContinue(int index);
+    void ReportLevelFail(int index);
+    void ReportRevive(int index);
+    void ShowGameSettleInsertAD();
+    void ShowReviveAD();
+    // Orders completed since the last level completion or restart.
+    void ResetCurOrderNum() { curComplteOrderNum = 0; }
+    int curComplteOrderNum = 0;
 };
 
 }  // namespace game
