@@ -1,7 +1,10 @@
 #include "game/windows/register.h"
 
 #include "framework/ui/window/ui_module.h"
+#include "game/windows/clear_remind_ui.h"
 #include "game/windows/fail_remind_ui.h"
+#include "game/windows/food_remind_ui.h"
+#include "game/windows/level_tips_ui.h"
 #include "game/windows/orignal_start_ui.h"
 
 namespace game {
@@ -9,6 +12,9 @@ namespace game {
 void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::orignalStartUI>();
     gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::clearRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::foodRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::LevelTipsUI>();
 }
 
 }  // namespace game
