@@ -5,6 +5,7 @@
 #include "game/windows/fail_remind_ui.h"
 #include "game/windows/food_remind_ui.h"
 #include "game/windows/level_tips_ui.h"
+#include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::clearRemindUI>();
     gf::UIModule::RegisterWindow<MainMenu::foodRemindUI>();
     gf::UIModule::RegisterWindow<MainMenu::LevelTipsUI>();
+    gf::UIModule::RegisterWindow<MainMenu::mainLevelPlayUI>();
 }
 
 }  // namespace game
