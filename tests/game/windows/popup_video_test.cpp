@@ -72,6 +72,7 @@ protected:
                  Fill(0, std::vector<int>(5, u[0]));
                  Fill(1, {u[1], needed});
                  Fill(2, {u[2], u[2], u[2]});
+                 board->StartClearUITimer();
              },
              [this]() -> VideoRemindUI* { return Open<clearRemindUI>().get(); },
              [this] { return IsOpen<clearRemindUI>(); },
@@ -83,6 +84,7 @@ protected:
                  EXPECT_EQ(box(0).CardIDs(), std::vector<int>(5, u[0]));
                  EXPECT_EQ(box(1).CardIDs(), std::vector<int>{needed});
                  EXPECT_TRUE(box(2).CardIDs().empty());
+                 EXPECT_FALSE(board->isTiming) << "the board's clear countdown stops";
              },
              ""},
             {"fail",
@@ -163,6 +165,29 @@ TEST_F(PopupVideo, FailureSuccessAndTestPackageForEachPopup) {
         }
     }
     AdControl::I().isTestPack = false;
+}
+
+TEST_F(PopupVideo, AResultForAPopupThatWentAwayIsDropped) {
+    EmptyBoard();
+    auto u = UselessKinds();
+    Fill(0, {u[0], u[0]});
+    std::string before = BoardSnapshot();
+    sdk::UIVideoBtn::ResetPlayCoolDown();
+    auto popup = Open<clearRemindUI>(gf::Args::Of(true));
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->VideoButton());
+    auto& screen = plat::AdScreen::of(*run.player);
+    run.RunUntil([&] { return screen.current() != nullptr; }, 30);
+    ASSERT_NE(screen.current(), nullptr);
+    // The popup goes while the video plays; the video then ends watched.
+    popup->CloseSelf();
+    RunClose();
+    run.RunUntil([&] { return screen.current() == nullptr; }, 600);
+    run.Frames(10);
+    EXPECT_EQ(BoardSnapshot(), before);
+    EXPECT_FALSE(IsOpen<clearRemindUI>());
+    for (const auto& e : run.entries)
+        EXPECT_LT(int(e.level), int(eng::LogLevel::Error)) << e.message;
 }
 
 }  // namespace

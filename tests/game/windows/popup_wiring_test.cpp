@@ -3,6 +3,7 @@
 // declined clear offer puts the countdown on the window, whose mask brings the clear popup back
 // with its decline button usable at once.
 #include "game/windows/clear_remind_ui.h"
+#include "game/windows/fail_remind_ui.h"
 #include "game/windows/food_remind_ui.h"
 #include "platform/device/ad_screen.h"
 #include "tests/game/windows/level_play_fixture.h"
@@ -73,6 +74,39 @@ TEST_F(PopupWiring, ADeclinedOfferLeavesTheCountdownWhoseMaskReopensIt) {
     RunClose();
     EXPECT_FALSE(IsOpen<clearRemindUI>());
     EXPECT_EQ(run.Count("显示结算插屏"), interstitials) << "a refusal of the player's own ask";
+}
+
+TEST_F(PopupWiring, AStuckBoardOffersToEmptyBoxes) {
+    // Every open box full, each showing its own kind on top: no move is left.
+    std::vector<int> kinds;
+    for (const auto& [id, row] : gf::ConfigMgr::Instance().dicFormulation) kinds.push_back(id);
+    int n = 0;
+    for (auto& ref : board->boxes) {
+        Box* b = ref.get();
+        if (!b || !b->boxInfo().IsUnlock()) continue;
+        std::vector<int> ids;
+        for (int k = 0; k < board->putMaxCardNum; ++k)
+            ids.push_back(kinds[std::size_t(k % 2 == 0 ? n : n + 1) % kinds.size()]);
+        Fill(b->index, ids);
+        ++n;
+    }
+    ASSERT_TRUE(player.SettleBoard()) << player.Why();
+    EXPECT_FALSE(board->CheckCanMove(false));
+    auto fail = WaitOpen<FailRemindUI>();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(run.Count("上报关卡失败："), 1);
+    sdk::UIVideoBtn::ResetPlayCoolDown();
+    TapObject(fail->unLockBtn->object());
+    run.RunUntil([&] { return !IsOpen<FailRemindUI>(); }, 600);
+    RunClose();
+    int emptied = 0;
+    for (auto& ref : board->boxes)
+        if (Box* b = ref.get(); b && b->boxInfo().IsUnlock()) emptied += b->CardIDs().empty();
+    EXPECT_EQ(emptied, Settings().failRemind_canClearNum);
+    EXPECT_EQ(run.Count("上报复活："), 1);
+    EXPECT_TRUE(board->CheckCanMove(false));
+    ASSERT_TRUE(player.SettleBoard()) << player.Why();
+    EXPECT_EQ(CardsAgainstSavedLists(), "");
 }
 
 }  // namespace
