@@ -186,6 +186,9 @@ TEST_F(PopupVideo, AResultForAPopupThatWentAwayIsDropped) {
     run.Frames(10);
     EXPECT_EQ(BoardSnapshot(), before);
     EXPECT_FALSE(IsOpen<clearRemindUI>());
+    // A late result handed to the disposed window itself grants nothing either.
+    popup->OnVideoResult(true);
+    EXPECT_EQ(BoardSnapshot(), before);
     for (const auto& e : run.entries)
         EXPECT_LT(int(e.level), int(eng::LogLevel::Error)) << e.message;
 }
