@@ -27,6 +27,19 @@ public:
     void ReportStartLeve(int index);
     void ReportLevelSucceed(int index);
     int stepCount = 0;
+
+    // Level reports of the popups that stop play, and the interstitials of the popups.
+    // Pauses the game (time scale 0) and reports it.
+    void ReportLevelPause(int index);
+    // Only while the game is paused: resumes it and reports it.
+    void ReportLevelContinue(int index);
+    void ReportLevelFail(int index);
+    void ReportRevive(int index);
+    void ShowGameSettleInsertAD();
+    void ShowReviveAD();
+    // Orders completed since the last level completion or restart.
+    void ResetCurOrderNum() { curComplteOrderNum = 0; }
+    int curComplteOrderNum = 0;
 };
 
 }  // namespace game

@@ -31,7 +31,6 @@
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/play/put_card_view.h"
 #include "game/play/weak_guide_control.h"
-#include "game/windows/fail_remind_ui.h"
 
 namespace game {
 
@@ -674,7 +673,8 @@ bool GameControl::CheckCanMove(bool force) {
 void GameControl::OpenFailPopup() {
     auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
     if (!ui || ui->GetUI(kFailPopup)) return;
-    ui->Show<MainMenu::FailRemindUI>();
+    // By name: the window classes sit above the board.
+    ui->Open("game::MainMenu", kFailPopup, gf::Args());
 }
 
 void GameControl::CheckNeedPopRemoveCardUI(bool, bool force) {

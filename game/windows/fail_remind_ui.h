@@ -1,30 +1,28 @@
-// FailRemindUI: the popup of a board without a move left (the stuck check opens it).
+// FailRemindUI: the popup of a board without a move left (the stuck check opens it). A watched
+// video empties some boxes at random; declining asks whether to restart the level.
 #pragma once
 
-#include "framework/kernel/core/msg_dispatcher.h"
-#include "framework/ui/window/base_ui.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "game/windows/video_remind_ui.h"
 
 namespace game::MainMenu {
 
-class FailRemindUI : public gf::BaseUI {
+class FailRemindUI : public VideoRemindUI {
 public:
-    FailRemindUI() { UINode = gf::EUINode::UITip; }
-    void InitializeComponent() override {
-        logoText = Get("logoText");
-        unLockBtn = Get("unLockBtn");
-        rejectBtn = Get("rejectBtn");
-        adImage = Get("adImage");
-    }
-    void Refresh() override { gf::MsgDispatcher::SendMessage("BeforeOpenNoMainFunUI"); }
-    void Dispose() override {
-        gf::BaseUI::Dispose();
-        gf::MsgDispatcher::SendMessage("BeforeCloseNoMainFunUI");
-    }
+    void InitializeComponent() override;
+    void Awake() override;
+    void OpenLater() override;
 
-    eng::Object* logoText = nullptr;
-    eng::Object* unLockBtn = nullptr;
-    eng::Object* rejectBtn = nullptr;
-    eng::Object* adImage = nullptr;
+    void OnRejectClick();
+
+    eng::Text* logoText = nullptr;
+    sdk::UIVideoBtn* unLockBtn = nullptr;
+    eng::Button* rejectBtn = nullptr;
+    eng::Image* adImage = nullptr;
+
+protected:
+    void GrantReward() override;
 };
 
 }  // namespace game::MainMenu

@@ -8,6 +8,7 @@
 #include "game/play/audio_define.h"
 #include "game/play/guide_control.h"
 #include "game/play/level_control.h"
+#include "game/windows/level_tips_ui.h"
 
 namespace game::MainMenu {
 
@@ -55,10 +56,8 @@ void orignalStartUI::OnStartClick() {
     AudioControl::I().PlayAudio(AudioDefine::click);
     LevelControl& level = LevelControl::I();
     if (!level.IsComLevel()) {
-        // A level in progress: the restart-or-go-on popup belongs to the level popups; until it
-        // is there the level goes on.
-        level.StartLevel();
-        CloseSelf();
+        // A level in progress: restart it or go on.
+        if (auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>()) ui->Show<LevelTipsUI>();
         return;
     }
     level.RestartLevel();

@@ -195,6 +195,13 @@ TEST_F(BoardTest, ClogOffersClearPopupAfterIdleTime) {
     EXPECT_EQ(offers, 1);
     EXPECT_FALSE(board->isBeginCheckClear);
     EXPECT_EQ(board->timerId, -1);
+    // The offer opened the clear popup over the paused game; the player closes it.
+    auto& ui = gf::GameFrameEntry::GetModule<gf::UIModule>();
+    EXPECT_NE(ui.GetUI("clearRemindUI"), nullptr);
+    run.Frames(4);
+    ui.CloseForName("clearRemindUI");
+    run.Frames(4);
+    EXPECT_FALSE(gf::GameFrameEntry::IsPauseGame());
     // With the countdown running the offer is held back, the condition still disarmed.
     board->StartClearUITimer();
     EXPECT_TRUE(board->isTiming);

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "game/play/box_control.h"
+#include "game/windows/level_tips_ui.h"
 #include "tests/game/start/scripted_level.h"
 
 extern char** environ;
@@ -39,7 +40,14 @@ std::string ResumedBoard(const std::filesystem::path& dir, std::string& cardsChe
     GameRun run(dir, false, kSeed);
     EXPECT_GT(run.RunToStartMenu(), 0);
     EXPECT_FALSE(LevelControl::I().IsComLevel());
+    // A level in progress asks first: the player goes on with it.
     run.StartMenu()->OnStartClick();
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    std::shared_ptr<MainMenu::LevelTipsUI> tips;
+    EXPECT_GT(run.RunUntil(
+                  [&] { return (tips = ui->GetUI<MainMenu::LevelTipsUI>()) && tips->isInstance; }),
+              0);
+    if (tips) tips->OnGoOnClick();
     ScriptedPlayer player(run);
     EXPECT_TRUE(player.SettleBoard()) << player.Why();
     cardsCheck = CardsAgainstSavedLists();
