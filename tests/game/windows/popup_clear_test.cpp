@@ -2,6 +2,8 @@
 // shows no interstitial; opened by the game it only counts refusals until it has faded in, and a
 // popup that goes away first leaves no timer or fade behind.
 #include "framework/media/time/time_module.h"
+#include "game/play/flash_guid_control.h"
+#include "game/play/weak_guide_control.h"
 #include "game/windows/clear_remind_ui.h"
 #include "tests/game/windows/popup_fixture.h"
 
@@ -67,6 +69,9 @@ TEST_F(PopupClear, RejectGateOnATimeline) {
 
 TEST_F(PopupClear, APopupClosedBeforeItsButtonShowedLeavesNoTimerBehind) {
     auto& time = gf::GameFrameEntry::GetModule<gf::TimeModule>();
+    // The play hints keep timers of their own; still them so the count is the popup's.
+    WeakGuideControl::I().StopTimer();
+    FlashGuidControl::I().StopTimer();
     std::size_t timers = time.FrameTimerCount();
     auto popup = Open<clearRemindUI>();
     ASSERT_NE(popup, nullptr);
