@@ -39,11 +39,12 @@ TEST(Windows, EveryRegisteredWindowOpensWithItsOutletsAndCloses) {
         if (!window) window = ui.Open(ns, cls, {});
         ASSERT_NE(window, nullptr);
         ASSERT_GT(run.RunUntil([&] { return window->isInstance; }, 300), 0) << "never bound";
-        run.Frames(5);
+        // Over a second: the level's play timer reports whole seconds between pauses.
+        run.Frames(70);
         auto problems = run.Problems();
         for (std::size_t i = before; i < problems.size(); ++i) ADD_FAILURE() << problems[i];
         ui.CloseForName(cls);
-        run.Frames(40);
+        run.Frames(70);
         EXPECT_EQ(ui.GetUI(cls), nullptr) << "still open";
         ++opened;
     }
