@@ -144,6 +144,18 @@ void Bot::Apply(const Decision& d) {
             ++result_.deals;
             TapAt(ScreenOf(window->foodTransportBtn->object()));
             break;
+        case Decision::Kind::Magnet:
+        case Decision::Kind::Arrange: {
+            const bool magnet = d.kind == Decision::Kind::Magnet;
+            ++result_.tools;
+            ++(magnet ? magnetsUsed_ : arrangesUsed_);
+            if (!AdControl::I().isTestPack) ++result_.videos;
+            eng::Image* mask = magnet ? window->imgMagentMask : window->imgArrangeMask;
+            if (!mask) return;
+            TapAt(ScreenOf(mask->object()));
+            toolWait_ = kToolFrames;
+            break;
+        }
         case Decision::Kind::None:
             break;
     }

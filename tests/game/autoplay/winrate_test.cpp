@@ -1,12 +1,13 @@
-// Whole levels from order 1 over K seeds (GF_AUTOPLAY_SEEDS, default 24): a win-rate table per
-// order row and per milk tea, written as markdown and CSV into the build folder. A hang fails
-// the run at once.
+// Whole levels from order 1 over K seeds (GF_AUTOPLAY_SEEDS, default 16), in pure play and with
+// the rescue budget: a win-rate table per order row and per milk tea, written as markdown and
+// CSV into the build folder. A hang fails the run at once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ int Seeds() {
         int n = std::atoi(v);
         if (n > 0) return n;
     }
-    return 24;
+    return 16;
 }
 
 std::string Tail(const std::vector<std::string>& transcript) {
@@ -89,75 +90,106 @@ std::vector<DirectStart> DirectStarts() {
     return starts;
 }
 
-void Write(const std::map<int, Tally>& rows, const std::map<int, Tally>& teas,
-           const std::map<std::string, int>& ends, int seeds, const std::map<int, Tally>& direct) {
-    auto dir = std::filesystem::path(GF_BUILD_DIR) / "autoplay";
-    std::filesystem::create_directories(dir);
-    std::ofstream md(dir / "win_rates.md"), csv(dir / "win_rates.csv");
-    md << fmt::format("# Autoplay over {} seeds (pure play)\n\n", seeds);
-    for (auto& [end, n] : ends) md << fmt::format("- {}: {}\n", end, n);
-    md << "\n| order row | runs reaching it | served | win rate |\n|---|---|---|---|\n";
-    csv << "kind,id,runs,won,rate\n";
-    for (auto& [row, t] : rows) {
-        md << fmt::format("| {} | {} | {} | {:.2f} |\n", row, t.reached, t.won, t.Rate());
-        csv << fmt::format("order,{},{},{},{:.3f}\n", row, t.reached, t.won, t.Rate());
-    }
-    md << "\n| milk tea | runs in whole levels | served | win rate | direct start |\n"
-          "|---|---|---|---|---|\n";
-    std::map<int, Tally> all = teas;
-    for (auto& [tea, t] : direct) all[tea];
-    for (auto& [tea, t] : all) {
-        auto d = direct.find(tea);
-        std::string start = d == direct.end() ? "-" : d->second.won ? "won" : "lost";
-        md << fmt::format("| {} | {} | {} | {:.2f} | {} |\n", tea, t.reached, t.won, t.Rate(),
-                          start);
-        csv << fmt::format("milktea,{},{},{},{:.3f}\n", tea, t.reached, t.won, t.Rate());
-        if (d != direct.end())
-            csv << fmt::format("direct,{},{},{},{:.3f}\n", tea, d->second.reached, d->second.won,
-                               d->second.Rate());
+// One pass of whole levels and direct starts under one budget.
+struct Pass {
+    std::map<int, Tally> rows, teas, direct;
+    std::map<std::string, int> ends;
+};
+
+void Tally1(std::map<int, Tally>& rows, std::map<int, Tally>& teas, const LevelResult& r) {
+    for (int order = 1; order <= int(r.milkTeas.size()); ++order) {
+        if (order > r.ordersServed + 1) break;
+        bool won = order <= r.ordersServed;
+        int tea = r.milkTeas[std::size_t(order - 1)];
+        ++rows[order].reached;
+        ++teas[tea].reached;
+        rows[order].won += won;
+        teas[tea].won += won;
     }
 }
 
-TEST(WinRates, WholeLevelsOverSeeds) {
-    const int seeds = Seeds();
-    std::map<int, Tally> rows, teas;
-    std::map<std::string, int> ends;
+std::string Cell(const std::map<int, Tally>& m, int key) {
+    auto it = m.find(key);
+    if (it == m.end()) return "- | - | -";
+    return fmt::format("{} | {} | {:.2f}", it->second.reached, it->second.won, it->second.Rate());
+}
+
+void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget) {
+    auto dir = std::filesystem::path(GF_BUILD_DIR) / "autoplay";
+    std::filesystem::create_directories(dir);
+    std::ofstream md(dir / "win_rates.md"), csv(dir / "win_rates.csv");
+    md << fmt::format(
+        "# Autoplay over {} seeds\n\nPure play: no tools, no videos. Rescue: {} uses of each "
+        "tool and {} videos per level.\n\n",
+        seeds, budget.tools, budget.videos);
+    for (auto& [end, n] : pure.ends) md << fmt::format("- pure, {}: {}\n", end, n);
+    for (auto& [end, n] : rescue.ends) md << fmt::format("- rescue, {}: {}\n", end, n);
+    md << "\n| order row | pure runs | won | rate | rescue runs | won | rate |\n"
+          "|---|---|---|---|---|---|---|\n";
+    csv << "pass,kind,id,runs,won,rate\n";
+    for (const auto& [pass, name] : {std::pair{&pure, "pure"}, std::pair{&rescue, "rescue"}}) {
+        for (auto& [row, t] : pass->rows)
+            csv << fmt::format("{},order,{},{},{},{:.3f}\n", name, row, t.reached, t.won, t.Rate());
+        for (auto& [tea, t] : pass->teas)
+            csv << fmt::format("{},milktea,{},{},{},{:.3f}\n", name, tea, t.reached, t.won,
+                               t.Rate());
+        for (auto& [tea, t] : pass->direct)
+            csv << fmt::format("{},direct,{},{},{},{:.3f}\n", name, tea, t.reached, t.won,
+                               t.Rate());
+    }
+    for (auto& [row, t] : rescue.rows)
+        md << fmt::format("| {} | {} | {} |\n", row, Cell(pure.rows, row), Cell(rescue.rows, row));
+    md << "\n| milk tea | pure runs | won | rate | direct | rescue runs | won | rate | direct |\n"
+          "|---|---|---|---|---|---|---|---|---|\n";
+    std::set<int> ids;
+    for (const Pass* pass : {&pure, &rescue}) {
+        for (auto& [tea, t] : pass->teas) ids.insert(tea);
+        for (auto& [tea, t] : pass->direct) ids.insert(tea);
+    }
+    auto direct = [](const Pass& pass, int tea) -> std::string {
+        auto d = pass.direct.find(tea);
+        return d == pass.direct.end() ? "-" : d->second.won ? "won" : "lost";
+    };
+    for (int tea : ids)
+        md << fmt::format("| {} | {} | {} | {} | {} |\n", tea, Cell(pure.teas, tea),
+                          direct(pure, tea), Cell(rescue.teas, tea), direct(rescue, tea));
+}
+
+void Play(Pass& pass, int seeds, const Budget& budget) {
     for (int seed = 1; seed <= seeds; ++seed) {
         TempDir dir("winrate");
         GameRun run(dir.path, false, std::uint64_t(seed));
-        Bot bot(run);
+        Bot bot(run, budget);
         LevelResult r = bot.PlayFreshLevel();
         ASSERT_NE(r.end, End::Hang) << "seed " << seed << "\n"
                                     << r.dump << "\nlast decisions:" << Tail(bot.transcript);
-        ++ends[EndName(r.end)];
-        for (int order = 1; order <= int(r.milkTeas.size()); ++order) {
-            if (order > r.ordersServed + 1) break;
-            bool won = order <= r.ordersServed;
-            ++rows[order].reached;
-            ++teas[r.milkTeas[std::size_t(order - 1)]].reached;
-            if (won) {
-                ++rows[order].won;
-                ++teas[r.milkTeas[std::size_t(order - 1)]].won;
-            }
-        }
+        ++pass.ends[EndName(r.end)];
+        Tally1(pass.rows, pass.teas, r);
     }
     // Every milk tea once, started directly at its first row.
-    std::map<int, Tally> direct;
     for (const DirectStart& d : DirectStarts()) {
         TempDir dir("direct");
         std::string why;
         ASSERT_TRUE(WritePreset(dir.path, d.preset, why)) << why;
         GameRun run(dir.path, false, std::uint64_t(d.milkTea));
-        Bot bot(run);
+        Bot bot(run, budget);
         bot.stopAfterOrders = 1;
         LevelResult r = bot.PlayFreshLevel();
         ASSERT_NE(r.end, End::Hang) << "milk tea " << d.milkTea << "\n" << r.dump;
-        ++direct[d.milkTea].reached;
-        if (r.end == End::Win) ++direct[d.milkTea].won;
+        ++pass.direct[d.milkTea].reached;
+        pass.direct[d.milkTea].won += r.end == End::Win;
     }
-    Write(rows, teas, ends, seeds, direct);
-    EXPECT_GT(rows[1].reached, 0);
-    EXPECT_EQ(direct.size(), Table("MilkTeaConfig")["Datas"].size());
+}
+
+TEST(WinRates, WholeLevelsOverSeeds) {
+    const int seeds = Seeds();
+    const Budget rescueBudget;
+    Pass pure, rescue;
+    Play(pure, seeds, Budget{0, 0});
+    Play(rescue, seeds, rescueBudget);
+    Write(pure, rescue, seeds, rescueBudget);
+    EXPECT_GT(rescue.rows[1].reached, 0);
+    EXPECT_EQ(rescue.direct.size(), Table("MilkTeaConfig")["Datas"].size());
 }
 
 }  // namespace
