@@ -128,5 +128,24 @@ TEST_F(LevelPlayWindowOps, OpeningAgainDealsNoMoreAndClosingTidiesUp) {
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 
+// A restart while the window is open redraws it from the level: slots of the new first order,
+// the counter, the stock and the cup light off.
+TEST_F(LevelPlayWindowOps, RestartWithTheWindowOpenRedrawsItFromTheLevel) {
+    MainLevelPlayUICtrl& ctrl = MainLevelPlayUICtrl::I();
+    ctrl.SetCupLig(true);
+    LevelControl& level = LevelControl::I();
+    level.RestartLevel();
+    EXPECT_FALSE(ctrl.CupIsLig());
+    ctrl.StopCupAudio();
+    EXPECT_EQ(w->foodTransportNum->text(), std::to_string(level.WaitCardNum()));
+    EXPECT_NE(w->finishRecordText->text().find("0/"), std::string::npos);
+    ASSERT_GT(run.RunUntil([&] { return ctrl.materialMeshItems.size() == 10u; }, 60), 0);
+    const std::vector<int>& order = level.CurOrderFormulationIDList;
+    for (std::size_t n = 0; n < 10; ++n)
+        EXPECT_EQ(ctrl.materialMeshItems[n]->formulation.has_value(), n < order.size()) << n;
+    EXPECT_EQ(run.Count("垃圾桶状态变更：重置false"), 1);
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
 }  // namespace
 }  // namespace game::test
