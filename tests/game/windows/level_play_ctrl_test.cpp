@@ -134,6 +134,10 @@ TEST_F(LevelPlayCtrlTest, TrashClipsOpenQueuedAndCloseOnce) {
     EXPECT_EQ(run.Count("垃圾桶播放的是关闭动画"), 1);
     ctrl.SetGarbageAnimStart(true);  // opens again from the closing clip
     EXPECT_TRUE(anim.isPlaying("tesk_eff_garbage01"));
+    // The lid moves with the clips.
+    run.Frames(30);
+    EXPECT_GT(PlayWindow()->lid->object().transform().localAngles().z, 10);
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 
 TEST_F(LevelPlayCtrlTest, CupLightSoundStartsOnceAndGuideTargets) {

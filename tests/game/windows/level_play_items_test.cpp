@@ -92,7 +92,8 @@ TEST_F(LevelPlayItemsTest, VideoMaskWithARunLiftedOrNearACardStartsNoVideo) {
 
 TEST_F(LevelPlayItemsTest, WatchedVideoOpensTheBoxAndPushesTheNextTimedAdAway) {
     CardsItem& video = item(kVideoBox);
-    video.OnMaskClick({-5000, -5000});
+    // A tap on the badge's mask, through the engine's input, hands the tap to the video button.
+    TapAt(ScreenOf(video.imgVideoUnlockMask->object()) + eng::Vec2{0, 40});
     // The simulated phone shows the video full screen, then answers.
     ASSERT_GT(run.RunUntil([&] { return Open(kVideoBox); }, 3000), 0);
     run.Frames(2);
