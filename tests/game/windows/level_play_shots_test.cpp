@@ -65,6 +65,13 @@ TEST(LevelPlayShots, MidLevelOnPhoneAndTabletShapesWithAndWithoutANotch) {
             }
         run.Frames(20);
         run.Shot(std::string("level_window_") + shape.name + ".png");
+        if (std::string(shape.name) == "9x16") {
+            // The clear countdown and the guide finger over the cup.
+            w->SetClearFW(true, 9);
+            w->SetGuidLig(true, GuidePos::Garbage);
+            run.Frames(10);
+            run.Shot("level_window_countdown_finger.png");
+        }
         EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
     }
 }

@@ -74,6 +74,9 @@ TEST_F(LevelPlayWindowOps, GuideFingerClearCountdownAndBackdrop) {
     EXPECT_TRUE(w->IsFingerShow());
     eng::Vec3 at = w->guidFinger->object().transform().position();
     EXPECT_NEAR(at.x, w->milkTeaCup->transform().position().x, 1e-3);
+    run.Frames(3);
+    EXPECT_NEAR(w->guidFinger->object().transform().position().x, at.x, 1e-3);
+    EXPECT_NEAR(w->guidFinger->object().transform().position().y, at.y, 1e-3);
     // Hiding leaves the finger where it was.
     w->SetGuidLig(false, GuidePos::Default);
     EXPECT_FALSE(w->IsFingerShow());
