@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/kernel/core/game_frame_entry.h"
+#include "game/play/guide_control.h"
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {
@@ -129,6 +130,24 @@ TEST_F(LevelPlayWindowOps, OpeningAgainDealsNoMoreAndClosingTidiesUp) {
     gf::MsgDispatcher::SendMessage("StartNextOrderRefresh");
     run.Frames(3);
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+// A cup tap during the guide's cup step waits for the flight to end the step.
+TEST_F(LevelPlayWindowOps, CupTapInTheGuidesCupStepWaitsForTheFlight) {
+    MainLevelPlayUICtrl& ctrl = MainLevelPlayUICtrl::I();
+    w->OnCupClick();
+    EXPECT_FALSE(ctrl.HasPendingCallBacks());
+    GuideControl& guide = GuideControl::I();
+    guide.SetGuideIsOver(false);
+    guide.isMilkCupGuide = true;
+    w->OnCupClick();
+    EXPECT_TRUE(ctrl.HasPendingCallBacks());
+    EXPECT_TRUE(ctrl.flyMaskIsShow);
+    guide.isMilkCupGuide = false;
+    guide.SetGuideIsOver(true);
+    run.Frames(3);
+    EXPECT_FALSE(ctrl.HasPendingCallBacks());
+    EXPECT_FALSE(ctrl.flyMaskIsShow);
 }
 
 // A restart while the window is open redraws it from the level: slots of the new first order,
