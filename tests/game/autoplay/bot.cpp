@@ -10,6 +10,8 @@
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/windows/cards_item.h"
+#include "game/windows/level_tips_ui.h"
+#include "game/windows/orignal_start_ui.h"
 #include "game/windows/main_level_play_ui.h"
 
 namespace game::autoplay {
@@ -168,17 +170,29 @@ LevelResult Bot::PlayFreshLevel() {
         result_.dump = "the start menu never showed";
         return result_;
     }
-    run_.StartMenu()->OnStartClick();
-    if (!SettleForDecision()) {
-        result_.dump = ReadBoard().Dump();
-        return result_;
-    }
-    // The level-play window deals the first cards when it opens.
+    TapAt(ScreenOf(run_.StartMenu()->StartGameBtn->object()));
+    // The level-play window deals the first cards when it opens; a level in progress first
+    // asks whether to go on, and the bot goes on.
     auto open = [] {
         auto w = MainLevelPlayUICtrl::I().mainPlayUI();
         return w && w->isInstance && !LevelControl::I().needAutoPutCards;
     };
-    for (int i = 0; i < settleFrames && !open(); ++i) Frame();
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    bool answered = false;
+    for (int i = 0; i < settleFrames && !open() && !StuckPopupOpen(); ++i) {
+        Frame();
+        auto tips = ui ? std::dynamic_pointer_cast<MainMenu::LevelTipsUI>(ui->GetUI("LevelTipsUI"))
+                       : nullptr;
+        if (!answered && tips && tips->isInstance && tips->goOn) {
+            transcript.push_back("go on");
+            TapAt(ScreenOf(tips->goOn->object()));
+            answered = true;
+        }
+    }
+    if (!open() && !StuckPopupOpen()) {
+        result_.dump = "the level window never opened\n" + ReadBoard().Dump();
+        return result_;
+    }
     return PlayLevel();
 }
 

@@ -3,6 +3,8 @@
 // stock, and what opening again and closing do.
 #include <gtest/gtest.h>
 
+#include "framework/ui/window/ui_module.h"
+
 #include "framework/kernel/core/game_frame_entry.h"
 #include "game/play/guide_control.h"
 #include "tests/game/windows/level_play_fixture.h"
@@ -105,8 +107,9 @@ TEST_F(LevelPlayWindowOps, DealWithoutStockAsksForMoreCardsInsteadOfDealing) {
     w->OnDealClick();
     EXPECT_FALSE(GameControl::I()->isDealing);
     EXPECT_EQ(GameControl::I()->dealSpawnCount, spawned);
-    // The extra-cards popup is asked for by name.
-    EXPECT_GE(run.Count("foodRemindUI"), 1);
+    // The extra-cards popup opens instead.
+    auto& ui = gf::GameFrameEntry::GetModule<gf::UIModule>();
+    EXPECT_NE(ui.GetUI("foodRemindUI"), nullptr);
 }
 
 TEST_F(LevelPlayWindowOps, OpeningAgainDealsNoMoreAndClosingTidiesUp) {
