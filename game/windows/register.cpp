@@ -1,14 +1,23 @@
 #include "game/windows/register.h"
 
 #include "framework/ui/window/ui_module.h"
+#include "game/windows/collection_ui.h"
 #include "game/windows/fail_remind_ui.h"
+#include "game/windows/finish_order_ui.h"
+#include "game/windows/level_pass_box_ui.h"
 #include "game/windows/orignal_start_ui.h"
+#include "game/windows/piza_finish_today_order_ui.h"
 
 namespace game {
 
 void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::orignalStartUI>();
     gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::finishOrderUI>();
+    gf::UIModule::RegisterWindow<MainMenu::PizaFinishTodayOrderUI>();
+    gf::UIModule::RegisterWindow<MainMenu::collectionUI>();
+    gf::UIModule::RegisterWindow<MainMenu::rewardRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::RewardRjectCertainUI>();
 }
 
 }  // namespace game
