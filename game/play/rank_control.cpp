@@ -80,6 +80,7 @@ void RankControl::InitAreas() {
     lastHour = lastMinute = 0;
     lastDay_ = -1;
     curRankAreaID.clear();
+    rng_.seed(std::uint32_t(gf::RandomHelper::Generator()()));
     SimulateLocal(true);
     ApplyLocalRanking();
 }
@@ -126,25 +127,37 @@ void RankControl::SimulateLocal(bool fromMidnight) {
     BuildAreaWeights();
     if (areaWeights.empty()) return;
     for (int i = 0; i < count; ++i)
-        if (const ValueWeightInfo* pick = gf::RandomHelper::GetRandomWeight(areaWeights))
-            if (int at = LocalIndex(pick->value); at >= 0)
-                localRankInfos[std::size_t(at)].passNum++;
+        if (int at = PickArea(); at >= 0) localRankInfos[std::size_t(at)].passNum++;
 }
 
-int RankControl::ChallengesForMinute(int minuteOfDay) const {
+int RankControl::Random(int min, int max) {
+    if (max < min) std::swap(min, max);
+    return std::uniform_int_distribution<int>(min, max)(rng_);
+}
+
+int RankControl::PickArea() {
+    long long total = 0;
+    for (const ValueWeightInfo& w : areaWeights) total += std::max(w.Weight, 0);
+    if (total <= 0) return LocalIndex(areaWeights.front().value);
+    long long r = std::uniform_int_distribution<long long>(0, total - 1)(rng_);
+    for (const ValueWeightInfo& w : areaWeights)
+        if ((r -= std::max(w.Weight, 0)) < 0) return LocalIndex(w.value);
+    return LocalIndex(areaWeights.back().value);
+}
+
+int RankControl::ChallengesForMinute(int minuteOfDay) {
     for (const auto& [id, row] : gf::ConfigMgr::Instance().dicRefreshTimeRule) {
         if (row.refreshTimeRange.size() < 2 || row.upValueRange.size() < 2) continue;
         int end = 60 * row.refreshTimeRange[0] + row.refreshTimeRange[1];
-        if (end >= minuteOfDay)
-            return gf::RandomHelper::Random(row.upValueRange[0], row.upValueRange[1]);
+        if (end >= minuteOfDay) return Random(row.upValueRange[0], row.upValueRange[1]);
     }
     return 0;
 }
 
-double RankControl::PassRate() const {
+double RankControl::PassRate() {
     const auto& s = gf::ConfigMgr::Instance().settingConfig;
     if (!s || s->passParem.size() < 2) return 0;
-    return double(gf::RandomHelper::Random(100 * s->passParem[0], 100 * s->passParem[1])) / 10000.0;
+    return double(Random(100 * s->passParem[0], 100 * s->passParem[1])) / 10000.0;
 }
 
 void RankControl::BuildAreaWeights() {
@@ -153,7 +166,7 @@ void RankControl::BuildAreaWeights() {
         if (row.weightRag.empty()) continue;
         int w = row.weightRag[0];
         if (row.weightRag.size() >= 2 && row.weightRag[0] < row.weightRag[1])
-            w = gf::RandomHelper::Random(row.weightRag[0], row.weightRag[1]);
+            w = Random(row.weightRag[0], row.weightRag[1]);
         areaWeights.emplace_back(id, w);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,8 +44,8 @@ public:
     void ApplyLocalRanking();
     void SortAreas();
     void OnQueryRankResponse(const std::optional<RankRequestDataArray>& response);
-    int ChallengesForMinute(int minuteOfDay) const;
-    double PassRate() const;
+    int ChallengesForMinute(int minuteOfDay);
+    double PassRate();
 
     // The record in play: the data manager's, or this control's own before the managers exist.
     RankData& Data() const;
@@ -70,6 +71,13 @@ private:
     void BuildAreaWeights();
     void StartTimer();
     void ResetLocal();
+    // Both ends included.
+    int Random(int min, int max);
+    int PickArea();
+
+    // The ranking draws from its own generator, seeded from the game's at InitAreas: how many
+    // minutes it replays depends on the clock, and the game's own draws must not.
+    std::mt19937 rng_;
 
     std::unique_ptr<gf::NormalTimeHelper> refreshTimer_;
     std::unordered_map<int, std::size_t> indexOf_;

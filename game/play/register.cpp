@@ -4,6 +4,7 @@
 #include "game/play/card.h"
 #include "game/play/game_control.h"
 #include "game/play/put_card_view.h"
+#include "game/play/ui_groups.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Box>();
     registry.add<Card>();
     registry.add<PutCardView>();
+    registry.add<RawImageGroup>();
+    registry.add<imageGroup>();
+    registry.add<gradeGroup>();
 }
 
 }  // namespace game

@@ -30,8 +30,10 @@ void collectionUI::Initialize() {
     if (logo)
         if (auto* canvas = logo->get<eng::Canvas>()) canvas->sortingLayerName = "UIPopup";
     if (const auto& brand = IllustrateControl::I().curBrandsConfig()) {
-        if (collectingImage)
+        if (collectingImage) {
             collectingImage->uvRect = LevelControl::GetBrandShowUVRect(brand->brandIndex, true);
+            collectingImage->setVerticesDirty();
+        }
         SetText(collectingName, Text(brand->name));
     }
 }
