@@ -25,7 +25,7 @@ void finishOrderUI::InitializeComponent() {
     showGetFoodBtn = Get("showGetFoodBtn");
     showFoodNameText = Get("showFoodNameText");
     showFoodDetailText = Get("showFoodDetailText");
-    GetTwoFoodBtn = Get("GetTwoFoodBtn");
+    GetTwoFoodBtn = Get<sdk::UIVideoBtn>("GetTwoFoodBtn");
     GetOneFoodBtn = Get<eng::Button>("GetOneFoodBtn");
     vedioGetFoodText = Get("vedioGetFoodText");
     normalGetFoodText = Get("normalGetFoodText");
@@ -55,6 +55,16 @@ void finishOrderUI::Initialize() {
     }
     SetText(vedioGetFoodText, Format("finishOrderUI_getTwoText", videoRewardNum));
     SetText(normalGetFoodText, Format("finishOrderUI_getOneText", normalRewardNum));
+    if (GetTwoFoodBtn) {
+        std::weak_ptr<finishOrderUI> weak =
+            std::static_pointer_cast<finishOrderUI>(shared_from_this());
+        GetTwoFoodBtn->AddVideoBtnEvent([weak](bool ready) {
+            if (auto w = weak.lock(); w && !w->m_isDispose) w->OnVideoClick(ready);
+        });
+        GetTwoFoodBtn->AddVideoPlayCallBack([weak](bool success) {
+            if (auto w = weak.lock(); w && !w->m_isDispose) w->OnVideoResult(success);
+        });
+    }
     BindClick(GetOneFoodBtn, this, &finishOrderUI::OnNormalRewardClick);
 
     IllustrateControl& collection = IllustrateControl::I();
@@ -96,6 +106,7 @@ void finishOrderUI::OpenLater() {}
 void finishOrderUI::OnVideoClick(bool ready) {
     if (AdControl::I().isTestPack) {
         OnVideoResult(true);
+        if (GetTwoFoodBtn) GetTwoFoodBtn->SetButtonState(sdk::BtnState::ActiveNotClick);
         PlayClick();
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/ui/window/base_ui.h"
+#include "sdk/services/ads/ui_video_btn.h"
 
 namespace game::MainMenu {
 
@@ -36,7 +37,8 @@ public:
                *imgHamBG = nullptr;
     eng::Object *showGetFoodBtn = nullptr, *showFoodNameText = nullptr,
                 *showFoodDetailText = nullptr, *vedioGetFoodText = nullptr,
-                *normalGetFoodText = nullptr, *texType = nullptr, *GetTwoFoodBtn = nullptr;
+                *normalGetFoodText = nullptr, *texType = nullptr;
+    sdk::UIVideoBtn* GetTwoFoodBtn = nullptr;
     eng::Button *GetOneFoodBtn = nullptr, *btnContinue = nullptr;
     eng::RectTransform* imgTop = nullptr;
 

@@ -29,7 +29,15 @@ void LevelPassBoxOffer::FadeIn(std::function<float()> get, std::function<void(fl
 }
 
 void LevelPassBoxOffer::BindVideo() {
-    // The video button's play result arrives through OnVideoResult.
+    if (!unlockBtn) return;
+    std::weak_ptr<LevelPassBoxOffer> weak =
+        std::static_pointer_cast<LevelPassBoxOffer>(shared_from_this());
+    unlockBtn->AddVideoBtnEvent([weak](bool ready) {
+        if (auto w = weak.lock(); w && !w->m_isDispose) w->OnVideoClick(ready);
+    });
+    unlockBtn->AddVideoPlayCallBack([weak](bool success) {
+        if (auto w = weak.lock(); w && !w->m_isDispose) w->OnVideoResult(success);
+    });
 }
 
 void LevelPassBoxOffer::Refresh() {
@@ -44,6 +52,7 @@ void LevelPassBoxOffer::Dispose() {
 void LevelPassBoxOffer::OnVideoClick(bool ready) {
     if (AdControl::I().isTestPack) {
         OnVideoResult(true);
+        if (unlockBtn) unlockBtn->SetButtonState(sdk::BtnState::ActiveNotClick);
         PlayClick();
         return;
     }
@@ -59,7 +68,7 @@ void LevelPassBoxOffer::OnVideoResult(bool success) {
 }
 
 void rewardRemindUI::InitializeComponent() {
-    unlockBtn = Get("unlockBtn");
+    unlockBtn = Get<sdk::UIVideoBtn>("unlockBtn");
     reject = Get<eng::Button>("reject");
     adImage = Get<eng::Image>("adImage");
     rejText = Get<eng::Text>("rejText");
@@ -86,7 +95,7 @@ void rewardRemindUI::OnRejectClick() {
 }
 
 void RewardRjectCertainUI::InitializeComponent() {
-    unlockBtn = Get("unlockBtn");
+    unlockBtn = Get<sdk::UIVideoBtn>("unlockBtn");
     reject = Get<eng::Button>("reject");
     descirptText1 = Get("descirptText1");
     descirptText2 = Get("descirptText2");

@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/ui/window/base_ui.h"
+#include "sdk/services/ads/ui_video_btn.h"
 
 namespace game::MainMenu {
 
@@ -26,7 +27,7 @@ public:
     void OnVideoClick(bool ready);
     void OnVideoResult(bool success);
 
-    eng::Object* unlockBtn = nullptr;
+    sdk::UIVideoBtn* unlockBtn = nullptr;
     eng::Button* reject = nullptr;
 
 protected:
