@@ -4,6 +4,7 @@
 #include "game/windows/collection_ui.h"
 #include "game/windows/fail_remind_ui.h"
 #include "game/windows/finish_order_ui.h"
+#include "game/windows/illustrate_ui.h"
 #include "game/windows/level_pass_box_ui.h"
 #include "game/windows/orignal_start_ui.h"
 #include "game/windows/piza_finish_today_order_ui.h"
@@ -17,6 +18,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::PizaFinishTodayOrderUI>();
     gf::UIModule::RegisterWindow<MainMenu::collectionUI>();
     gf::UIModule::RegisterWindow<MainMenu::rewardRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::IllustrateUI>();
     gf::UIModule::RegisterWindow<MainMenu::RewardRjectCertainUI>();
 }
 
