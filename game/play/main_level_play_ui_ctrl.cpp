@@ -8,6 +8,7 @@
 #include "game/play/box.h"
 #include "game/play/game_control.h"
 #include "game/play/put_card_view.h"
+#include "game/play/window_opener.h"
 
 namespace game {
 
@@ -113,7 +114,9 @@ void MainLevelPlayUICtrl::Restart() {
 }
 
 void MainLevelPlayUICtrl::ShowNoCardTip(int tipType, const std::string& text) {
-    gf::CLog::Log("noCardUI:", tipType, text);
+    // A notice asked for while one shows is dropped.
+    if (IsWindowOpen("noCardUI")) return;
+    OpenWindow("noCardUI", gf::Args::Of(tipType, text));
 }
 
 }  // namespace game

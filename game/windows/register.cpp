@@ -8,6 +8,7 @@
 #include "game/windows/level_pass_box_ui.h"
 #include "game/windows/orignal_start_ui.h"
 #include "game/windows/piza_finish_today_order_ui.h"
+#include "game/windows/small_popups.h"
 
 namespace game {
 
@@ -19,6 +20,12 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::collectionUI>();
     gf::UIModule::RegisterWindow<MainMenu::rewardRemindUI>();
     gf::UIModule::RegisterWindow<MainMenu::IllustrateUI>();
+    gf::UIModule::RegisterWindow<MainMenu::noCardUI>();
+    gf::UIModule::RegisterWindow<MainMenu::NewTitleUI>();
+    gf::UIModule::RegisterWindow<MainMenu::RestarCertainUI>();
+    gf::UIModule::RegisterWindow<MainMenu::finishTodayOrderUI>();
+    gf::UIModule::RegisterWindow<MainMenu::chooseProvinceUI>();
+    gf::UIModule::RegisterWindow<MainMenu::GameCollectionTestUI>();
     gf::UIModule::RegisterWindow<MainMenu::RewardRjectCertainUI>();
 }
 
