@@ -12,8 +12,11 @@
 #include "framework/media/time/normal_time_helper.h"
 #include "framework/media/time/time_helper.h"
 #include "framework/media/time/time_module.h"
+#include "framework/net/http_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/rank_manager.h"
+#include "sdk/core/app_info_manager.h"
+#include "sdk/core/sdk_tool_manager.h"
 
 namespace game {
 
@@ -49,12 +52,40 @@ void RankControl::OnInit() {
     InitAreas();
     StartTimer();
     serverDataArrived = false;
+    StartQuery();
+}
+
+void RankControl::BuildRankQueryUrl() {
+    auto* info = sdk::AppInfoManager::Instance();
+    std::optional<std::string> param;
+    if (info) param = info->GetOnlineConfigParams("NetDType");
+    url = RankQueryUrl(
+        param, iosReleasePlatform,
+        [](int) {
+            auto* tools = sdk::SDKToolManager::Instance();
+            auto answer = tools ? tools->GetGameBizDomainStatic(kRankGameName, kRankBusinessName)
+                                : std::nullopt;
+            return answer.value_or("");
+        },
+        queryFallbackUrl);
+}
+
+void RankControl::StartQuery() {
+    BuildRankQueryUrl();
+    if (url.rfind("https://", 0) != 0) return;
+    transmitter = gf::HttpManager::Instance().CreateTransmotter<CustomTransmitter>("");
+    transmitter->url = url;
+    transmitter->InitProtocol();
+    QueryRankRequestData request;
+    transmitter->QueryRankRequestDataRequest(&request);
 }
 
 void RankControl::OnDispose() {
     if (refreshTimer_) refreshTimer_->RemoveTimeCount();
     refreshTimer_.reset();
     if (onResponse_) gf::MsgDispatcher::RemoveEventListener("QueryRankResponse", onResponse_);
+    if (transmitter) transmitter->Dispose();
+    transmitter.reset();
     onResponse_ = {};
 }
 

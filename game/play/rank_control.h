@@ -18,6 +18,7 @@
 #include "framework/media/time/normal_time_helper.h"
 #include "game/play/level_orders.h"
 #include "game/play/rank_data.h"
+#include "game/play/rank_query.h"
 
 namespace game {
 
@@ -39,6 +40,10 @@ public:
     void RecordPlayerComChallage();
 
     void InitAreas();
+    // The query's address from the online parameter and the SDK's domain answer.
+    void BuildRankQueryUrl();
+    // Sends the empty query once when the address is https.
+    void StartQuery();
     void OnRefreshTick();
     void SimulateLocal(bool fromMidnight);
     void ApplyLocalRanking();
@@ -61,6 +66,10 @@ public:
     std::vector<RankInfoData> localRankInfos;
     std::vector<ValueWeightInfo> areaWeights;
     std::string url;
+    // The address used without a domain answer: an https address, or none (no query).
+    static inline std::string queryFallbackUrl;
+    static inline bool iosReleasePlatform = false;
+    std::shared_ptr<CustomTransmitter> transmitter;
     bool serverDataArrived = false;
     int lastHour = 0;
     int lastMinute = 0;
