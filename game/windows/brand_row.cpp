@@ -12,6 +12,17 @@ void ShuffleCycle(std::vector<int>& ids) {
         std::swap(ids[std::size_t(gf::RandomHelper::Random(0, i - 1))], ids[std::size_t(i)]);
 }
 
+std::vector<int> RandomLogoCells(int images, int logoCount, int brandCount) {
+    std::vector<int> values(std::size_t(std::max(logoCount, 0)));
+    std::iota(values.begin(), values.end(), 1);
+    ShuffleCycle(values);
+    std::vector<int> cells;
+    for (int j = 0; j < images; ++j)
+        cells.push_back(j < logoCount ? values[std::size_t(j)]
+                                      : gf::RandomHelper::Random(1, brandCount));
+    return cells;
+}
+
 std::vector<int> MakeBrandRow(int animDifferentNum, int brandTotalNum) {
     int distinct = std::min(animDifferentNum, brandTotalNum);
     std::vector<int> ids(std::size_t(std::max(brandTotalNum, 0)));

@@ -4,8 +4,11 @@
 
 #include "framework/data/clog.h"
 #include "framework/ui/extension/atlas_sprites.h"
+#include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/level_control.h"
 #include "game/play/rank_control.h"
+#include "game/windows/brand_row.h"
+#include "game/windows/window_common.h"
 
 namespace game::MainMenu {
 
@@ -69,6 +72,35 @@ void DyProvinceItem::setItemData(int r, const std::vector<int>& brands, const st
             }
         }
     }
+}
+
+void ProvinceItem::InitializeComponent() {
+    rank = Get<eng::Text>("rank");
+    provinceDescript = Get<eng::Text>("provinceDescript");
+    provinceName = Get<eng::Text>("provinceName");
+    brandsLogo = Get<RawImageGroup>("brandsLogo");
+}
+
+void ProvinceItem::Initialize() {
+    if (gameObject) gf::FontDealTool::ChangeFontIfAny(*gameObject);
+    ShowRandomLogos();
+}
+
+void ProvinceItem::ShowRandomLogos() {
+    if (!brandsLogo) return;
+    auto cells = RandomLogoCells(int(brandsLogo->rawImages.size()), logoCount, brandCount);
+    for (std::size_t j = 0; j < cells.size(); ++j)
+        if (eng::RawImage* logo = brandsLogo->rawImages[j].get()) {
+            logo->uvRect = LevelControl::GetBrandShowUVRect(cells[j], false);
+            logo->setVerticesDirty();
+        }
+}
+
+void ProvinceItem::setItemData(int r, const std::string& name, int passNum) {
+    if (rank) rank->setText(Format("orignalStartUI_rankText", r));
+    if (provinceName) provinceName->setText(name);
+    if (provinceDescript)
+        provinceDescript->setText(Format("orignalStartUI_privinceDescriptText", passNum));
 }
 
 }  // namespace game::MainMenu

@@ -36,4 +36,19 @@ public:
     int lastPassNum = -1;
 };
 
+// ProvinceItem: a fixed area row with randomly chosen logos.
+class ProvinceItem : public gf::BaseItem {
+public:
+    static constexpr int logoCount = 8;
+    static constexpr int brandCount = 13;
+
+    void InitializeComponent() override;
+    void Initialize() override;
+    void ShowRandomLogos();
+    void setItemData(int rank, const std::string& name, int passNum);
+
+    eng::Text *rank = nullptr, *provinceDescript = nullptr, *provinceName = nullptr;
+    RawImageGroup* brandsLogo = nullptr;
+};
+
 }  // namespace game::MainMenu

@@ -48,6 +48,20 @@ TEST(BrandRow, TheShuffleIsASingleCycle) {
     }
 }
 
+TEST(BrandRow, FixedRowLogosEightDistinctThenRandom) {
+    gf::RandomHelper::Seed(4);
+    for (int trial = 0; trial < 100; ++trial) {
+        auto cells = RandomLogoCells(10, 8, 13);
+        ASSERT_EQ(cells.size(), 10u);
+        std::set<int> first(cells.begin(), cells.begin() + 8);
+        EXPECT_EQ(first, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        for (int j = 0; j < 8; ++j)
+            EXPECT_NE(cells[std::size_t(j)], j + 1) << "moved from its place";
+        for (int j = 8; j < 10; ++j)
+            EXPECT_TRUE(cells[std::size_t(j)] >= 1 && cells[std::size_t(j)] <= 13);
+    }
+}
+
 TEST(DaySummaryShow, PausesScrollsAndStops) {
     struct Case {
         std::vector<int> waits, scrolls;

@@ -185,3 +185,47 @@ TEST(StartMenu, PositionButtonFlipsAtForty) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(StartMenu, RowsSkipUnchangedPartsAndHideARankWithoutArea) {
+    TempDir dir("start-rows");
+    GameRun run(dir.path);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    run.Frames(3);
+    auto menu = run.StartMenu();
+    std::vector<gf::DynamicBaseItem*> views;
+    menu->listProvider.GetVisibleItems(views);
+    ASSERT_FALSE(views.empty());
+    auto* row = static_cast<MainMenu::DyProvinceItem*>(views.front());
+    struct Case {
+        int rank;
+        const char* shown;
+    } ranks[] = {{1, "33"}, {9, "33"}, {10, "10"}, {34, "34"}};
+    for (const Case& c : ranks) {
+        row->setItemData(c.rank, row->provider->GetData(0).brandInfo, row->lastName, 5);
+        EXPECT_EQ(row->rankShow->text(), c.shown) << c.rank;
+        EXPECT_EQ(row->rank->text(), std::to_string(c.rank));
+    }
+    eng::RawImage* logo = row->brandsLogo->rawImages.front().get();
+    ASSERT_NE(logo, nullptr);
+    logo->uvRect = {9, 9, 9, 9};
+    std::vector<int> cells(7, 3);
+    row->setItemData(2, cells, row->lastName, 5);
+    EXPECT_EQ(logo->uvRect, (eng::Rect{9, 9, 9, 9})) << "same name: logos untouched";
+    row->setItemData(2, cells, "Elsewhere", 5);
+    EXPECT_EQ(logo->uvRect, LevelControl::GetBrandShowUVRect(3, false));
+    row->setItemData(2, cells, "Elsewhere", 1234);
+    auto* count = row->provinceDescript->object().get<eng::RectTransform>();
+    EXPECT_FLOAT_EQ(count->anchoredPosition().x,
+                    (row->provinceDescript->preferredWidth() + 2 + 36) * 0.5f);
+    // A row whose rank has no area hides itself with a warning.
+    menu->listProvider.GetData(0).rank = 99;
+    row->OnRenderer(0);
+    EXPECT_FALSE(row->gameObject->activeSelf());
+    EXPECT_EQ(run.Count("排名99没有对应的地区"), 1);
+}
+
+}  // namespace
+}  // namespace game::test
