@@ -2,6 +2,8 @@
 
 #include "game/play/box.h"
 #include "game/play/card.h"
+#include "game/play/cards_mesh_group.h"
+#include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
 #include "game/play/put_card_view.h"
 #include "game/play/ui_groups.h"
@@ -16,6 +18,8 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<RawImageGroup>();
     registry.add<imageGroup>();
     registry.add<gradeGroup>();
+    registry.add<EventPermeate>();
+    registry.add<cardsMeshGroup>();
 }
 
 }  // namespace game

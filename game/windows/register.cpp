@@ -6,6 +6,7 @@
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/illustrate_ui.h"
 #include "game/windows/level_pass_box_ui.h"
+#include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
 #include "game/windows/piza_finish_today_order_ui.h"
 #include "game/windows/small_popups.h"
@@ -27,6 +28,7 @@ void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::chooseProvinceUI>();
     gf::UIModule::RegisterWindow<MainMenu::GameCollectionTestUI>();
     gf::UIModule::RegisterWindow<MainMenu::RewardRjectCertainUI>();
+    gf::UIModule::RegisterWindow<MainMenu::mainLevelPlayUI>();
 }
 
 }  // namespace game

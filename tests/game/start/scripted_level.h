@@ -1,6 +1,6 @@
 // A player that works the board through the calls the level-play window makes (taps on boxes,
-// the cup, the trash and the deal button), one decision whenever the board has settled, and
-// runs the landed callbacks every frame as the level-play controller does.
+// the cup, the trash and the deal button), one decision whenever the board has settled. The
+// level-play controller runs the landed callbacks while its window is open.
 #pragma once
 
 #include <string>
@@ -61,16 +61,16 @@ public:
     GameControl& Board() const { return *GameControl::I(); }
     bool Ready() const {
         GameControl* b = GameControl::I();
-        // The landed callbacks run after the frame here, so the save of a settled board comes
-        // with the next frame: a player's tap waits for it.
+        // The save of a settled board comes with the next frame: a player's tap waits for it,
+        // and for the first deal that the level-play window makes when it opens.
         return b && b->IsSettled() && b->CheckCanOperaCards() && b->curSelectBoxIndex < 0 &&
                !MainLevelPlayUICtrl::I().flyMaskIsShow && !second_ &&
-               !(b->boardChanged && LevelControl::I().isStartGame);
+               !(b->boardChanged && LevelControl::I().isStartGame) &&
+               !LevelControl::I().needAutoPutCards;
     }
     void Frame() {
         run_.player->frame();
         ++frames;
-        MainLevelPlayUICtrl::I().RunLandedCallBacks();
         if (onFrame) onFrame();
         // The second tap comes once the lifted run has risen, as a player's would.
         GameControl* b = GameControl::I();
