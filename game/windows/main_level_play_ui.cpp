@@ -62,6 +62,14 @@ bool FlyMask() {
     return MainLevelPlayUICtrl::I().flyMaskIsShow;
 }
 
+// Puts a UI object at a world position that the next layout keeps: a rect the layout has not
+// written yet would be put back where its anchors say, so it is written once first.
+void MoveToWorld(eng::Object& object, eng::Vec3 world) {
+    if (auto* rect = object.get<eng::RectTransform>())
+        rect->setAnchoredPosition(rect->anchoredPosition());
+    object.transform().setPosition(world);
+}
+
 void ClickSound() {
     AudioControl::I().PlayAudio(AudioDefine::click);
 }
@@ -346,7 +354,7 @@ void mainLevelPlayUI::SetGuidLig(bool show, GuidePos pos) {
     if (milkTeaCup && (pos == GuidePos::Garbage || pos == GuidePos::MilkCup)) {
         eng::Vec3 at = milkTeaCup->transform().position();
         if (pos == GuidePos::MilkCup) at.y -= 0.6f;
-        finger.transform().setPosition(at);
+        MoveToWorld(finger, at);
     }
     curGuideState = pos;
 }
@@ -379,8 +387,8 @@ void mainLevelPlayUI::SetGuideDeal() {
             gf::CLog::Log("满足发牌引导条件");
             SetGuidLig(true, GuidePos::Deal);
             if (foodTransportBtn)
-                guidFinger->object().transform().setPosition(
-                    foodTransportBtn->object().transform().position());
+                MoveToWorld(guidFinger->object(),
+                            foodTransportBtn->object().transform().position());
             return;
         }
     }

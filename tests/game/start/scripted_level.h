@@ -144,12 +144,12 @@ public:
                 int k = box->GetTopCardID();
                 bool useless =
                     BoardRules::IsUseless(k, needed, level.CurOrderComFormulationIDList());
-                b.ClickBox(i);
+                hands.box(i);
                 if (useless) {
-                    second_ = [] { GameControl::I()->ClickGarbage(); };
+                    second_ = [this] { hands.trash(); };
                     return Action::Trash;
                 }
-                second_ = [] { GameControl::I()->ClickCup(); };
+                second_ = [this] { hands.cup(); };
                 return Action::Cup;
             }
         // Merge a run onto the box whose top run of that kind is longest.
@@ -173,15 +173,15 @@ public:
             }
         }
         if (bestFrom >= 0) {
-            b.ClickBox(bestFrom);
-            second_ = [bestTo] { GameControl::I()->ClickBox(bestTo); };
+            hands.box(bestFrom);
+            second_ = [this, bestTo] { hands.box(bestTo); };
             return Action::Move;
         }
         bool room = false;
         for (int i = 0; i < n; ++i)
             if (Box* box = open(i); box && box->GetCanInCardNum() > 0) room = true;
         if (level.WaitCardNum() > 0 && room) {
-            b.PutCards(false);
+            hands.deal();
             return Action::Deal;
         }
         // Open a covered kind: move a run into an empty box.
@@ -191,15 +191,23 @@ public:
                     if (Box* from = open(s);
                         from &&
                         int(from->cards.size()) > BoardRules::TopRunLength(from->CardIDs())) {
-                        b.ClickBox(s);
-                        second_ = [t] { GameControl::I()->ClickBox(t); };
+                        hands.box(s);
+                        second_ = [this, t] { hands.box(t); };
                         return Action::Move;
                     }
         return Action::None;
     }
 
+    // How a decision reaches the board: the board's own calls unless a test taps the window.
+    struct Hands {
+        std::function<void(int)> box = [](int i) { GameControl::I()->ClickBox(i); };
+        std::function<void()> cup = [] { GameControl::I()->ClickCup(); };
+        std::function<void()> trash = [] { GameControl::I()->ClickGarbage(); };
+        std::function<void()> deal = [] { GameControl::I()->PutCards(false); };
+    } hands;
+
     int frames = 0;
-    // Called after every frame (and its landed callbacks).
+    // Called after every frame.
     std::function<void()> onFrame;
 
 private:
