@@ -11,6 +11,7 @@
 #include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/play/put_card_view.h"
+#include "game/play/window_opener.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/material_mesh_item.h"
 
@@ -325,7 +326,9 @@ void MainLevelPlayUICtrl::OpenMainPlayUI() {
 }
 
 void MainLevelPlayUICtrl::ShowNoCardTip(int tipType, const std::string& text) {
-    gf::CLog::Log("noCardUI:", tipType, text);
+    // A notice asked for while one shows is dropped.
+    if (IsWindowOpen("noCardUI")) return;
+    OpenWindow("noCardUI", gf::Args::Of(tipType, text));
 }
 
 }  // namespace game

@@ -41,4 +41,16 @@ void Read(const nlohmann::json& j, const char* key, std::vector<std::string>& ou
         if (e.is_string()) out.push_back(e.get<std::string>());
 }
 
+void Read(const nlohmann::json& j, const char* key, std::vector<int>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return;
+    out.clear();
+    for (const auto& e : *it) {
+        if (!e.is_number_integer()) continue;
+        auto v = e.get<std::int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            out.push_back(int(v));
+    }
+}
+
 }  // namespace game::record

@@ -16,5 +16,7 @@ void Read(const nlohmann::json& j, const char* key, int& out);
 void Read(const nlohmann::json& j, const char* key, std::int64_t& out);
 // Non-text entries of the list are dropped.
 void Read(const nlohmann::json& j, const char* key, std::vector<std::string>& out);
+// Entries that are not integers of int's range are dropped.
+void Read(const nlohmann::json& j, const char* key, std::vector<int>& out);
 
 }  // namespace game::record

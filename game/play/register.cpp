@@ -7,6 +7,7 @@
 #include "game/play/game_control.h"
 #include "game/play/guide_view.h"
 #include "game/play/put_card_view.h"
+#include "game/play/ui_groups.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Box>();
     registry.add<Card>();
     registry.add<PutCardView>();
+    registry.add<RawImageGroup>();
+    registry.add<imageGroup>();
+    registry.add<gradeGroup>();
     registry.add<EventPermeate>();
     registry.add<GuideView>();
     registry.add<cardsMeshGroup>();

@@ -19,10 +19,12 @@
 #include "game/play/guide_control.h"
 #include "game/play/guide_manager.h"
 #include "game/play/illustrate_control.h"
+#include "game/play/illustrate_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/level_manager.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/play/rank_control.h"
+#include "game/play/rank_manager.h"
 #include "game/play/weak_guide_control.h"
 #include "game/start/procedures.h"
 #include "sdk/services/report/report_manager.h"
@@ -70,6 +72,9 @@ void GameStart::RegisterLogicCtr() {
     gf::DataManagerPool::RegisterModelType<BoxManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<LevelManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<GuideManager>({.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<RankManager>({.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<IllustrateManager>(
+        {.GameName = kGameName, .AutoSyn = true});
     auto& logic = gf::GameFrameEntry::GetModule<gf::MineGameLogicModule>();
     logic.RegisterLogicCtr(gf::GameObjectPoolControl::I(), false);
     logic.RegisterLogicCtr(MainLevelPlayUICtrl::I(), false);

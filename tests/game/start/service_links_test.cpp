@@ -132,6 +132,9 @@ TEST(ServiceLinks, ABuyButtonClickPlaysItsSoundThroughTheInterfaceSounds) {
     gf::MsgDispatcher::AddEventListener(
         "AudioPlayStart", gf::MsgDispatcher::EventHandler(
                               [&](const gf::Args& a) { started.push_back(*a.Get<int>(0)); }));
+    // The start menu's music starts in the first frames: only the click's start is counted.
+    run.Frames(60);
+    started.clear();
     sdk::IAPButton::PublicAudioId = AudioDefine::click;
     auto button = eng::Object::create("Buy");
     button->add<eng::Button>();

@@ -1,0 +1,57 @@
+#include "game/windows/pizza_com_item.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/transform.h"
+#include "framework/ui/extension/atlas_sprites.h"
+#include "game/windows/window_common.h"
+
+namespace game::MainMenu {
+
+namespace {
+void Turn(eng::Component* c, float degrees) {
+    if (c) c->object().transform().setLocalAngles({0, 0, degrees});
+}
+}  // namespace
+
+void PizzaComItem::InitializeComponent() {
+    imgIcon = Get<eng::Image>("imgIcon");
+    texName = Get("texName");
+    texDate = Get("texDate");
+    imgIndex = Get<eng::Image>("imgIndex");
+    imgIconBg = Get<eng::Image>("imgIconBg");
+    imgBg = Get<eng::RectTransform>("imgBg");
+}
+
+void PizzaComItem::OnRenderer(int index) {
+    if (!provider || index < 0 || index >= provider->GetListCount()) return;
+    const Data& data = provider->GetData(index);
+    SetText(texDate, data.dataStr);
+    SetText(texName, data.name);
+    gf::AtlasExtension::SetSpriteNew(imgIndex, fmt::format("img_num{0}", index + 1),
+                                     "finishTodayOrderUI", false);
+    if (imgIcon && !data.imgName.empty())
+        gf::AtlasExtension::SetSpriteNew(imgIcon, data.imgName, data.imgAtlaName, false);
+    gf::AtlasExtension::SetSpriteNew(imgIconBg, fmt::format("wcdd_zhaopian0{0}", index + 1),
+                                     "finishTodayOrderUI", false);
+    // The day holds at most eight orders: rows past the tables keep their template pose.
+    if (index >= int(bgAngles.size())) return;
+    std::size_t i = std::size_t(index);
+    Turn(imgBg, bgAngles[i]);
+    Turn(imgIcon, iconAngles[i]);
+    auto* iconRect = imgIcon ? imgIcon->object().get<eng::RectTransform>() : nullptr;
+    if (!iconRect) return;
+    switch (data.foodShowType) {
+        case FoodShowType::Hambage:
+            iconRect->setAnchoredPosition(burgerPositions[i]);
+            break;
+        case FoodShowType::CirclePizzle:
+            iconRect->setAnchoredPosition(circlePizzaPositions[i]);
+            break;
+        case FoodShowType::RectPizzle:
+            iconRect->setAnchoredPosition(rectPizzaPositions[i]);
+            break;
+    }
+}
+
+}  // namespace game::MainMenu

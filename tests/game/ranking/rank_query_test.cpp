@@ -1,0 +1,140 @@
+// The ranking's query in the shipped game against a local TLS server whose certificate the
+// run's own CA signed: the address, the empty POST, and an answer of one entry per area that
+// replaces the shown numbers and refreshes the start menu's rows.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/web/web.h"
+#include "game/play/rank_control.h"
+#include "game/play/rank_query.h"
+#include "tests/game/windows/round_fixture.h"
+#include "tests/support/test_ca.h"
+
+namespace game::test {
+namespace {
+
+class RankServer {
+public:
+    explicit RankServer(const std::filesystem::path& dir, int entries) : ca(dir, "rank") {
+        server = std::make_unique<httplib::SSLServer>(ca.ServerCert(), ca.ServerKey());
+        server->Post(kRankQueryPath, [this, entries](const httplib::Request& req,
+                                                     httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex);
+                seen.push_back(req.method + " " + req.path + " " + req.body);
+            }
+            nlohmann::json list = nlohmann::json::array();
+            for (int id = 1; id <= entries; ++id)
+                list.push_back(
+                    {{"areaId", id}, {"dailyChallenge", 1000 + id}, {"dailySuccess", 100 * id}});
+            // The answer envelope of the game's servers, the areas' list beside its code.
+            res.set_content(nlohmann::json{{"code", 0}, {"msg", "ok"}, {"list", list}}.dump(),
+                            "application/json");
+        });
+        server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            seen.push_back(req.method + " " + req.path);
+            res.status = 405;
+        });
+        port = server->bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server->listen_after_bind(); });
+        while (!server->is_running()) std::this_thread::yield();
+    }
+    ~RankServer() {
+        server->stop();
+        thread.join();
+    }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port) + kRankQueryPath; }
+    std::vector<std::string> Seen() {
+        std::lock_guard lock(mutex);
+        return seen;
+    }
+    testsupport::TestCa ca;
+    std::unique_ptr<httplib::SSLServer> server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> seen;
+};
+
+TEST(RankQuery, AnAnswerPerAreaReplacesTheShownNumbersAndTheRows) {
+    TempDir dir("rank-query");
+    RankServer server(dir.path, 34);
+    GameRun run(dir.path);
+    eng::web::Web::of(*run.player).setCaFile(server.ca.CaFile());
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    RankControl& rank = RankControl::I();
+    RankControl::queryFallbackUrl = server.Url();
+    rank.StartQuery();
+    RankControl::queryFallbackUrl.clear();
+    ASSERT_EQ(rank.url, server.Url());
+    int expected = 0;
+    for (int id = 1; id <= 34; ++id) expected += 100 * id;
+    ASSERT_GT(run.RunUntil([&] { return rank.curTotalPassNum == expected; }), 0);
+    EXPECT_EQ(rank.curChallNum, 34 * 1000 + 34 * 35 / 2);
+    EXPECT_EQ(rank.curRankAreaID.front(), 34);
+    EXPECT_EQ(server.Seen(),
+              (std::vector<std::string>{"POST " + std::string(kRankQueryPath) + " {}"}));
+    run.Frames(3);
+    // The visible rows show the answer's numbers.
+    auto menu = run.StartMenu();
+    ASSERT_TRUE(menu);
+    std::vector<gf::DynamicBaseItem*> rows;
+    menu->listProvider.GetVisibleItems(rows);
+    ASSERT_FALSE(rows.empty());
+    for (auto* view : rows) {
+        auto* row = static_cast<MainMenu::DyProvinceItem*>(view);
+        int area = rank.curRankAreaID[std::size_t(row->lastRank - 1)];
+        EXPECT_EQ(row->provinceDescript->text(), std::to_string(100 * area));
+    }
+}
+
+TEST(RankQuery, AnswerOfTheWrongLengthKeepsTheSimulation) {
+    TempDir dir("rank-query-short");
+    RankServer server(dir.path, 33);
+    GameRun run(dir.path);
+    eng::web::Web::of(*run.player).setCaFile(server.ca.CaFile());
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    RankControl& rank = RankControl::I();
+    int local = rank.curTotalPassNum_local;
+    RankControl::queryFallbackUrl = server.Url();
+    rank.StartQuery();
+    RankControl::queryFallbackUrl.clear();
+    ASSERT_GT(run.RunUntil([&] { return rank.serverDataArrived; }), 0);
+    EXPECT_EQ(rank.curTotalPassNum, local);
+}
+
+TEST(RankQuery, AddressTable) {
+    auto host = [](std::string answer) { return [answer](int) { return answer; }; };
+    struct Case {
+        std::optional<std::string> netDType;
+        bool ios;
+        std::string domain, fallback, url;
+    } cases[] = {
+        {"", false, "rank.example.com", "",
+         "https://rank.example.com:20089/mini-area/area/rank/query"},
+        {std::nullopt, false, "10.0.0.2", "", "https://10.0.0.2:20089/mini-area/area/rank/query"},
+        {"2", true, "h", "", "https://h:20090/mini-area/area/rank/query"},
+        {"x", false, "h", "", "https://h:20089/mini-area/area/rank/query"},
+        {"", false, "http://h", "", ""},
+        {"", false, "h:80/x", "", ""},
+        {"", false, "", "", ""},
+        {"", false, "", "https://fallback.example/q", "https://fallback.example/q"},
+        {"", false, "", "http://fallback.example/q", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RankQueryUrl(c.netDType, c.ios, host(c.domain), c.fallback), c.url)
+            << c.domain << " " << c.fallback;
+    struct Type {
+        std::optional<std::string> param;
+        int type;
+    } types[] = {{std::nullopt, 1}, {"", 1}, {"2", 2}, {"3", 3}, {"x", 1}, {"2x", 1}};
+    for (const Type& t : types) EXPECT_EQ(ParseNetDType(t.param), t.type) << t.param.value_or("-");
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,96 @@
+// The collection window in the shipped game: cells from the pool, locked and collected faces,
+// star tabs and fast tab taps, the detail page, the brand page's slide, and its pictures.
+#include <gtest/gtest.h>
+
+#include "framework/kernel/config/config_mgr.h"
+#include "game/play/illustrate_control.h"
+#include "game/play/window_opener.h"
+#include "game/windows/illustrate_ui.h"
+#include "tests/game/windows/round_fixture.h"
+
+namespace game::test {
+namespace {
+
+using MainMenu::IllustrateUI;
+
+int ActiveChildren(eng::ScrollView* scroll) {
+    int n = 0;
+    if (scroll && scroll->content)
+        for (const auto& c : scroll->content->object().children()) n += c->activeSelf() ? 1 : 0;
+    return n;
+}
+
+int Collected(const IllustrateUI& w) {
+    int n = 0;
+    for (const auto& item : w.cellItems) n += item->ActiveImage->activeSelf() ? 1 : 0;
+    return n;
+}
+
+TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
+    TempDir dir("collection");
+    GameRun run(dir.path, true);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    const auto& tables = gf::ConfigMgr::Instance();
+    // Two milk teas of star 2 and one of star 1 collected, one brand.
+    IllustrateControl& collection = IllustrateControl::I();
+    const auto& star2 = tables.milkTeaStarValue.at(2);
+    for (int id : {star2[0], star2[1], tables.milkTeaStarValue.at(1)[0]})
+        collection.OnComOneOrder(id, false);
+    collection.OnComOneOrder(star2[0], true);
+    run.Frames(3);
+    CloseWindow("finishOrderUI");
+    run.Frames(3);
+    ASSERT_TRUE(Tap(run.StartMenu()->IllustratedBtn));
+    std::shared_ptr<IllustrateUI> w;
+    auto ready = [&](int cells) {
+        return run.RunUntil([&] {
+            w = OpenBound<IllustrateUI>();
+            return w && w->loadedCells == cells && int(w->cellItems.size()) == cells &&
+                   w->loadedBrandCells == int(tables.dicBrands.Count());
+        }) > 0;
+    };
+    ASSERT_TRUE(ready(int(tables.dicMilkTea.Count())));
+    EXPECT_EQ(Collected(*w), 3);
+    int brandsShown = 0;
+    for (const auto& item : w->brandItems) brandsShown += item->ActiveImage->activeSelf() ? 1 : 0;
+    EXPECT_EQ(brandsShown, 1);
+    run.Frames(20);
+    run.Shot("collection_milk_tea.png");
+
+    // Fast taps over three tabs: only the last fill's cells stay in the grid.
+    for (int k : {1, 3, 2}) w->tabs[std::size_t(k)]->OnItemClick();
+    ASSERT_TRUE(ready(int(star2.size())));
+    run.Frames(5);
+    EXPECT_EQ(w->gridStar, 2);
+    EXPECT_EQ(ActiveChildren(w->milkScroll), int(star2.size()));
+    EXPECT_EQ(Collected(*w), 2);
+    EXPECT_EQ(MainMenu::gradeItem::curItem, w->tabs[2].get());
+
+    // A collected cell opens its detail; a locked one does nothing.
+    w->cellItems.back()->OnItemClick();
+    EXPECT_FALSE(w->DetailPage->activeSelf());
+    w->cellItems.front()->OnItemClick();
+    ASSERT_TRUE(w->DetailPage->activeSelf());
+    EXPECT_FALSE(w->detailName->get<eng::Text>()->text().empty());
+    run.Frames(5);
+    run.Shot("collection_detail.png");
+    ASSERT_TRUE(Tap(w->closeDetailPage));
+    EXPECT_FALSE(w->DetailPage->activeSelf());
+
+    // The brand page: the content slides over; milk-tea cells open nothing meanwhile.
+    ASSERT_TRUE(Tap(w->Brands));
+    EXPECT_EQ(w->State(), IllustrateUI::IllustarteState::brands);
+    w->cellItems.front()->OnItemClick();
+    EXPECT_FALSE(w->DetailPage->activeSelf());
+    ASSERT_GT(run.RunUntil([&] { return !w->isSliding; }, 600), 0);
+    EXPECT_TRUE(w->BrandsChoose->activeSelf());
+    EXPECT_FALSE(w->MilkChoose->activeSelf());
+    run.Shot("collection_brands.png");
+    ASSERT_TRUE(Tap(w->close));
+    run.Frames(5);
+    EXPECT_FALSE(AnyWindowOpen("IllustrateUI"));
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+}  // namespace
+}  // namespace game::test
