@@ -12,10 +12,6 @@
 
 namespace game::MainMenu {
 
-void PlayClick() {
-    AudioControl::I().PlayAudio(AudioDefine::click);
-}
-
 void VideoRemindUI::Refresh() {
     coverSent_ = true;
     gf::MsgDispatcher::SendMessage("BeforeOpenNoMainFunUI");

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "framework/ui/window/base_ui.h"
+#include "game/windows/window_common.h"
 #include "sdk/services/ads/ui_video_btn.h"
 
 namespace game::MainMenu {
@@ -40,7 +41,5 @@ private:
     bool coverSent_ = false;
 };
 
-// The click sound of the game's buttons.
-void PlayClick();
 
 }  // namespace game::MainMenu

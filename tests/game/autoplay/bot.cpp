@@ -10,9 +10,10 @@
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/windows/cards_item.h"
+#include "game/windows/finish_order_ui.h"
 #include "game/windows/level_tips_ui.h"
-#include "game/windows/orignal_start_ui.h"
 #include "game/windows/main_level_play_ui.h"
+#include "game/windows/orignal_start_ui.h"
 
 namespace game::autoplay {
 
@@ -163,9 +164,37 @@ void Bot::Apply(const Decision& d) {
     }
 }
 
+// The order popup: the video reward while the budget lasts, else the plain one; either starts
+// the next order. False when no popup came.
+bool Bot::AnswerOrderPopup() {
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    std::shared_ptr<MainMenu::finishOrderUI> popup;
+    for (int i = 0; i < settleFrames; ++i) {
+        popup = ui ? std::dynamic_pointer_cast<MainMenu::finishOrderUI>(ui->GetUI("finishOrderUI"))
+                   : nullptr;
+        if (popup && popup->isInstance) break;
+        Frame();
+    }
+    if (!popup || !popup->isInstance || !popup->GetOneFoodBtn) return false;
+    run_.Frames(30);  // the popup's opening
+    const bool video = videosUsed_ < budget_.videos && popup->GetTwoFoodBtn &&
+                       popup->GetTwoFoodBtn->object().activeInHierarchy();
+    eng::Object& button = video ? popup->GetTwoFoodBtn->object() : popup->GetOneFoodBtn->object();
+    if (video) {
+        ++videosUsed_;
+        ++result_.videos;
+    }
+    transcript.push_back(video ? "order reward by video" : "order reward");
+    TapAt(ScreenOf(button));
+    const int order = LevelControl::I().CurOrderIndex();
+    for (int i = 0; i < kToolFrames && !LevelControl::I().isInGaming; ++i) Frame();
+    transcript.push_back("next order " + std::to_string(order));
+    return LevelControl::I().isInGaming;
+}
+
 LevelResult Bot::PlayFreshLevel() {
     result_ = {};
-    magnetsUsed_ = arrangesUsed_ = 0;
+    magnetsUsed_ = arrangesUsed_ = videosUsed_ = 0;
     if (run_.RunToStartMenu() < 0) {
         result_.dump = "the start menu never showed";
         return result_;
@@ -223,10 +252,10 @@ LevelResult Bot::PlayLevel() {
         if (levelDone || (stopAfterOrders > 0 && result_.ordersServed >= stopAfterOrders))
             return finish(End::Win, {});
         if (StuckPopupOpen()) return finish(End::Stuck, ReadBoard().Dump());
-        // Between orders: the next one starts (the order popup's continue).
+        // Between orders: the order popup takes the reward and starts the next order.
         if (!level.isInGaming && level.CurOrderIndex() <= level.TotalOrderNum()) {
-            transcript.push_back("next order " + std::to_string(level.CurOrderIndex()));
-            level.StartNextOrder();
+            if (!AnswerOrderPopup())
+                return finish(End::Hang, "no order popup\n" + ReadBoard().Dump());
             continue;
         }
         BoardProbe p = ReadBoard();

@@ -55,6 +55,7 @@ private:
     bool SettleForDecision();
     void Apply(const Decision& d);
     bool StuckPopupOpen() const;
+    bool AnswerOrderPopup();
 
     test::GameRun& run_;
     Budget budget_;
@@ -63,7 +64,7 @@ private:
     // Frames a tool's tap may take to run the tool (its video included).
     static constexpr int kToolFrames = 900;
     int toolWait_ = 0;
-    int magnetsUsed_ = 0, arrangesUsed_ = 0;
+    int magnetsUsed_ = 0, arrangesUsed_ = 0, videosUsed_ = 0;
     std::string lost_;  // a decision whose first tap lifted nothing
     std::string lastDecision_;
     int liftWait_ = 0;

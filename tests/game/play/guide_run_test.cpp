@@ -2,6 +2,8 @@
 // step takes only a tap on its target, and the guide ends for good after the last one.
 #include <gtest/gtest.h>
 
+#include "framework/ui/window/ui_module.h"
+
 #include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
 #include "game/play/guide_targets.h"
@@ -82,9 +84,8 @@ TEST(GuideRun, SixStepsFromAFreshDataFolderThenNeverAgain) {
         run.Frames(10);
         EXPECT_TRUE(guide.GuideIsOver());
         EXPECT_EQ(GuideWindow(), nullptr);
-        EXPECT_GT(
-            run.Count("guide_1007") + run.Count(LevelControl::I().langConfigHelper.guide_1007()),
-            0);
+        // The guide-over notice shows.
+        EXPECT_NE(gf::GameFrameEntry::GetModule<gf::UIModule>().GetUI("noCardUI"), nullptr);
         run.Shot("guide_over.png");
         EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
     }

@@ -2,6 +2,8 @@
 // the clear popup's queue, an arrange result does not, and restart starts the level again.
 #include <gtest/gtest.h>
 
+#include "framework/ui/window/ui_module.h"
+
 #include "game/play/ad_control.h"
 #include "game/play/delete_car_control.h"
 #include "game/windows/prop_remind_ui.h"
@@ -63,10 +65,11 @@ protected:
 TEST_F(PropRemindTest, RefusalGoesToTheNoticeNotTheBoard) {
     Fill({{1, 2}, {3}});
     auto w = Open();
-    int notices = run.Count("noCardUI");
+    auto& ui = gf::GameFrameEntry::GetModule<gf::UIModule>();
+    ASSERT_EQ(ui.GetUI("noCardUI"), nullptr);
     w->OnMaskClick(Tool::Magnet);
     EXPECT_FALSE(board->isTipShowing);
-    EXPECT_EQ(run.Count("noCardUI"), notices + 1);
+    EXPECT_NE(ui.GetUI("noCardUI"), nullptr);
     EXPECT_TRUE(IsOpen());
     run.Shot("prop_remind.png");
 }
