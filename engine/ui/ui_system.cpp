@@ -210,15 +210,27 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
         float alpha = ctx.alpha * tint.a;
         if (alpha <= 0 || mesh.currentIndexCount() == 0) continue;
         const Mat4& m = o.transform().localToWorld();
-        tris_.clear();
-        for (int i : mesh.indices()) {
-            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(i)];
-            Color c = v.color.toColor();
-            tris_.push_back({toScreen(m.point(v.position)),
-                             {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
-                             {v.uv0.x, v.uv0.y},
-                             {v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
-                             v.uv3.x == -1});
+        tris_.resize(mesh.indices().size());
+        for (std::size_t k = 0; k < tris_.size(); ++k) {
+            // Member by member: a whole Vertex built on the stack stalls on store-to-load
+            // forwarding once per vertex.
+            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(mesh.indices()[k])];
+            const Color c = v.color.toColor();
+            const Vec2 p = toScreen(m.point(v.position));
+            Vertex& o = tris_[k];
+            o.pos.x = p.x;
+            o.pos.y = p.y;
+            o.color.r = c.r * tint.r;
+            o.color.g = c.g * tint.g;
+            o.color.b = c.b * tint.b;
+            o.color.a = c.a * alpha;
+            o.uv.x = v.uv0.x;
+            o.uv.y = v.uv0.y;
+            o.uvBounds.x = v.uv1.x;
+            o.uvBounds.y = v.uv1.y;
+            o.uvBounds.z = v.uv2.x;
+            o.uvBounds.w = v.uv2.y;
+            o.shadow = v.uv3.x == -1;
         }
         if (g->maskable && ctx.clipEnd > ctx.clipBegin) {
             if (g->maskComparison() == MaskCompare::Equal) {
