@@ -7,6 +7,7 @@
 
 #include "engine/assets/media.h"
 #include "engine/assets/types.h"
+#include "engine/audio/ogg_stream.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -32,6 +33,21 @@ std::shared_ptr<Pcm> streamed(const AudioClip& clip) {
     for (std::size_t i = 0; i < pcm->stream.size(); ++i, at += 2)
         pcm->stream[i] = static_cast<std::int16_t>(at[0] | (at[1] << 8));  // little-endian
     pcm->length = static_cast<double>(frames) / info->frequency;
+    return pcm;
+}
+
+// A long OGG clip keeps its compressed bytes; each voice decodes them as it plays.
+std::shared_ptr<Pcm> encoded(const AudioClip& clip) {
+    auto info = OggStream::info(clip.bytes);
+    if (!info || info->channels > 2) return nullptr;
+    const double length = static_cast<double>(info->frames) / info->rate;
+    if (length <= kStreamSeconds) return nullptr;
+    auto pcm = std::make_shared<Pcm>();
+    pcm->channels = info->channels;
+    pcm->rate = info->rate;
+    pcm->encoded = clip.bytes;
+    pcm->encodedFrames = info->frames;
+    pcm->length = length;
     return pcm;
 }
 }  // namespace
@@ -67,6 +83,7 @@ void AudioDevice::feed(void* self, unsigned char* stream, int bytes) {
 std::shared_ptr<Pcm> AudioDevice::decode(const AudioClip& clip) const {
     if (!open_ || clip.bytes.empty()) return nullptr;
     if (auto pcm = streamed(clip)) return pcm;
+    if (auto pcm = encoded(clip)) return pcm;
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {

@@ -24,8 +24,8 @@ public:
     int rate() const { return rate_; }
 
     // WAV or OGG bytes to interleaved stereo floats at the device rate (a long 16-bit WAV
-    // keeps its own samples, see Pcm::stream); null and a logged line naming the clip when
-    // they do not decode.
+    // keeps its own samples, see Pcm::stream; a long OGG its compressed bytes, see
+    // Pcm::encoded); null and a logged line naming the clip when they do not decode.
     std::shared_ptr<Pcm> decode(const AudioClip& clip) const;
 
 private:

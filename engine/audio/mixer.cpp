@@ -5,12 +5,33 @@
 
 namespace eng {
 
+namespace {
+// Frames an encoded voice decodes at a time (about 0.1 s at 44.1 kHz).
+constexpr std::int64_t kWindowFrames = 4096;
+}  // namespace
+
 Mixer::VoiceId Mixer::start(std::shared_ptr<const Pcm> pcm, double position,
                             const VoiceParams& params) {
+    Voice v{std::move(pcm), std::max(position, 0.0), params};
+    if (v.pcm && !v.pcm->encoded.empty()) {
+        // Opened and sized here, so the device thread only decodes.
+        v.reader = OggStream::open(v.pcm->encoded);
+        if (v.reader) v.window.resize(static_cast<std::size_t>(kWindowFrames * v.pcm->channels));
+    }
     std::lock_guard lock(mutex_);
     const VoiceId id = ++nextId_;
-    voices_[id] = Voice{std::move(pcm), std::max(position, 0.0), params};
+    voices_[id] = std::move(v);
     return id;
+}
+
+void Mixer::Voice::ensure(std::int64_t i) {
+    if (!reader) return;
+    const std::int64_t end = windowStart + windowFrames;
+    if (i >= windowStart && (i + 1 < end || (i < end && end >= pcm->encodedFrames))) return;
+    if (i >= unreadable) return;
+    windowStart = i;
+    windowFrames = reader->read(i, window.data(), kWindowFrames);
+    if (windowFrames == 0) unreadable = i;  // a cut or damaged clip: not retried every frame
 }
 
 void Mixer::set(VoiceId id, const VoiceParams& params) {
@@ -76,11 +97,20 @@ void Mixer::mix(float* out, int frames, int rate) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const Pcm& pcm = *v.pcm;
-        const bool streamed = pcm.samples.empty();
+        const bool encoded = v.reader != nullptr;
+        const bool streamed = !encoded && pcm.samples.empty();
         const auto clipFrames =
-            static_cast<std::int64_t>(streamed ? pcm.stream.size() : pcm.samples.size()) /
-            pcm.channels;
+            encoded ? pcm.encodedFrames
+                    : static_cast<std::int64_t>(streamed ? pcm.stream.size() : pcm.samples.size()) /
+                          pcm.channels;
         auto sample = [&](std::int64_t frame, int channel) {
+            if (encoded) {
+                const std::int64_t k = frame - v.windowStart;
+                if (k < 0 || k >= v.windowFrames) return 0.f;  // past what would decode
+                return static_cast<float>(
+                           v.window[static_cast<std::size_t>(k * pcm.channels + channel)]) /
+                       32768.f;
+            }
             const auto at = static_cast<std::size_t>(frame * pcm.channels + channel);
             return streamed ? static_cast<float>(pcm.stream[at]) / 32768.f : pcm.samples[at];
         };
@@ -96,6 +126,7 @@ void Mixer::mix(float* out, int frames, int rate) {
             if (i < clipFrames && clipFrames > 0) {
                 const float frac = static_cast<float>(at - static_cast<double>(i));
                 const std::int64_t j = std::min(i + 1, clipFrames - 1);
+                v.ensure(i);
                 const int rc = pcm.channels > 1 ? 1 : 0;
                 const float l = sample(i, 0) + (sample(j, 0) - sample(i, 0)) * frac;
                 const float r = sample(i, rc) + (sample(j, rc) - sample(i, rc)) * frac;

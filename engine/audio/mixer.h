@@ -3,20 +3,26 @@
 // Thread-safe: the device thread mixes while the main thread controls voices.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/ogg_stream.h"
+
 namespace eng {
 
 // Interleaved float samples at `rate`; `samples` may be empty when only the length is known
 // (the null device needs no samples). A long clip keeps its 16-bit samples in `stream`
-// instead, converted as the mixer reaches them.
+// instead, converted as the mixer reaches them; a long compressed one keeps its OGG bytes in
+// `encoded`, which each voice decodes a window at a time as it plays.
 struct Pcm {
     std::vector<float> samples;
     std::vector<std::int16_t> stream;
+    std::vector<std::uint8_t> encoded;
+    std::int64_t encodedFrames = 0;
     int channels = 2;
     int rate = 44100;
     double length = 0;  // seconds
@@ -55,6 +61,13 @@ private:
         std::shared_ptr<const Pcm> pcm;
         double position = 0;  // seconds
         VoiceParams params;
+        // An encoded clip: this voice's reader and the decoded frames around the position.
+        std::unique_ptr<OggStream> reader;
+        std::vector<std::int16_t> window;
+        std::int64_t windowStart = 0, windowFrames = 0;
+        std::int64_t unreadable = INT64_MAX;  // frames from here did not decode: silence
+        // Frames i and i + 1 decoded (as far as the clip has them).
+        void ensure(std::int64_t i);
     };
     // Moves one voice by dt; false when it ended.
     static bool step(Voice& v, double dt);

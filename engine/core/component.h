@@ -5,6 +5,7 @@
 // -> onDisable -> onDestroy. onFocus, onPause and onQuit reach every live component.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,22 @@ void destroy(Component* component);
 
 // Frame phases a component takes part in; the loop visits only components listed for a phase.
 enum PhaseBits : unsigned { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4, kAllPhases = 7 };
+
+// Kinds the frame's passes look up on every node. A class that owns a kind declares
+//   static constexpr std::uint32_t kKind = kKindGraphic; using KindType = Graphic;
+// and marks itself in its constructor, so Object::get finds it without a dynamic cast.
+enum KindBits : std::uint32_t {
+    kKindRect = 1u << 0,
+    kKindCanvas = 1u << 1,
+    kKindCanvasGroup = 1u << 2,
+    kKindGraphic = 1u << 3,
+    kKindMask = 1u << 4,
+    kKindRectClip = 1u << 5,
+    kKindRaycaster = 1u << 6,
+    kKindLayoutGroup = 1u << 7,
+    kKindAspectFitter = 1u << 8,
+    kKindSizeFitter = 1u << 9,
+};
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -56,6 +73,8 @@ public:
     bool destroyed() const { return destroyed_; }
     std::uint64_t id() const { return id_; }
     std::shared_ptr<Component> shared() { return shared_from_this(); }
+    // The KindBits this component is.
+    std::uint32_t kinds() const { return kinds_; }
 
     // Messages by name: a handler taking one string (or none, when arg is empty).
     using MessageHandler = std::function<void(const std::string&)>;
@@ -86,6 +105,8 @@ protected:
     // Just before onEnable and onDisable: engine registries keep their sets here, so a
     // subclass's own hooks need not call up.
     virtual void enableChanged(bool /*enabled*/) {}
+    // Constructors of kind-owning classes call it.
+    void addKind(std::uint32_t kind) { kinds_ |= kind; }
 
 private:
     friend class Object;
@@ -106,6 +127,7 @@ private:
     bool listed_ = false;        // in the world's phase lists
     bool pendingStart_ = false;  // in the world's start list
     World* lists_ = nullptr;     // the world whose lists hold it
+    std::uint32_t kinds_ = 0;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
 

@@ -104,7 +104,11 @@ struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static Mat4 trs(Vec3 t, Quat r, Vec3 s);
     Mat4 operator*(const Mat4& o) const;
-    Vec3 point(Vec3 p) const;
+    Vec3 point(Vec3 p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
     Vec3 vector(Vec3 v) const;
     Mat4 inverse() const;
     Vec3 translation() const { return {m[12], m[13], m[14]}; }

@@ -177,6 +177,7 @@ std::string Object::path() const {
 Component& Object::attach(std::shared_ptr<Component> c) {
     c->object_ = this;
     c->id_ = Player::hasCurrent() ? world().nextObjectId() : 0;
+    kinds_ |= c->kinds_;
     components_.push_back(c);
     if (Player::hasCurrent()) world().registerComponent(c);
     if (live_) {

@@ -86,11 +86,30 @@ public:
     Component& addShared(std::shared_ptr<Component> c) { return attach(std::move(c)); }
     template <class T>
     T* get() const {
-        for (auto& c : components_)
-            if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (ownsKind<T>()) {
+            if (!(kinds_ & T::kKind)) return nullptr;
+            for (auto& c : components_)
+                if (!c->destroyed() && (c->kinds() & T::kKind)) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (!c->destroyed())
+                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
+    // Whether T declares a kind of its own (subclasses share their base's, so they do not).
+    template <class T>
+    static constexpr bool ownsKind() {
+        if constexpr (requires {
+                          typename T::KindType;
+                          T::kKind;
+                      })
+            return std::is_same_v<typename T::KindType, T>;
+        else
+            return false;
+    }
+    // The KindBits of the components ever attached (a component gone leaves its bit).
+    std::uint32_t kinds() const { return kinds_; }
     template <class T>
     T& getOrAdd() {
         if (T* t = get<T>()) return *t;
@@ -99,9 +118,16 @@ public:
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (ownsKind<T>()) {
+            if (!(kinds_ & T::kKind)) return out;
+            for (auto& c : components_)
+                if (!c->destroyed() && (c->kinds() & T::kKind))
+                    out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (auto& c : components_)
+                if (!c->destroyed())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         return out;
     }
     // Self first, then descendants in hierarchy order.
@@ -177,6 +203,7 @@ private:
     Scene* scene_ = nullptr;  // set on top-level objects
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::uint32_t kinds_ = 0;
 };
 
 // Deferred to the end of the frame; handles read empty at once. destroyAfter waits scaled seconds.

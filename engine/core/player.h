@@ -97,6 +97,11 @@ public:
     }
     template <class T>
     T* get() const {
+        // The same type's name is one string in one program: pointers first, as the frame's
+        // lookups ask many times; then by text for types named apart (shared libraries).
+        const char* name = typeid(T).name();
+        for (auto& s : services_)
+            if (s.type.name() == name) return static_cast<T*>(s.ptr.get());
         for (auto& s : services_)
             if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.ptr.get());
         return nullptr;

@@ -179,6 +179,33 @@ void MeshText::worldTriangles(std::vector<Vertex>& out) const {
     });
 }
 
+void MeshText::screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const {
+    // The quads of worldTriangles, through the view, written member by member (whole Vertex
+    // temporaries stall on store-to-load forwarding).
+    const Mat4& w = transform().localToWorld();
+    static constexpr int kCorner[6] = {0, 3, 2, 2, 1, 0};  // addQuad's order
+    forEachQuad([&](const Vec3(&p)[4], Color32 c, const Vec2(&uv)[4]) {
+        const Color color = c.toColor();
+        Vec2 s[4];
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 at = w.point(p[k]).xy();
+            const Vec3 screen = view.toScreen(Vec3(at.x, at.y, 0));
+            s[k] = {screen.x, screen.y};
+        }
+        const std::size_t n = out.size();
+        out.resize(n + 6);
+        for (int j = 0; j < 6; ++j) {
+            Vertex& o = out[n + static_cast<std::size_t>(j)];
+            const int k = kCorner[j];
+            o.pos.x = s[k].x;
+            o.pos.y = s[k].y;
+            o.color = color;
+            o.uv.x = uv[k].x;
+            o.uv.y = uv[k].y;
+        }
+    });
+}
+
 std::shared_ptr<Texture> MeshText::texture() const {
     return Player::hasCurrent() ? Fonts::of(player()).atlas() : nullptr;
 }

@@ -171,6 +171,7 @@ public:
     std::shared_ptr<Material> sharedMaterial() const override { return material.shared(); }
     void setSharedMaterial(std::shared_ptr<Material> m) override;
     void worldTriangles(std::vector<Vertex>& out) const override;
+    void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
 
 protected:

@@ -220,7 +220,13 @@ Slices makeSlices(const Rect& r, Vec4 border, Vec2 uvMin, Vec2 uvMax, Vec4 uvBor
 
 void addQuad(std::vector<Vertex>& out, const Vertex& bl, const Vertex& br, const Vertex& tr,
              const Vertex& tl) {
-    out.insert(out.end(), {bl, br, tr, tr, tl, bl});
+    // One by one: an initializer list would copy all six through a temporary first.
+    out.push_back(bl);
+    out.push_back(br);
+    out.push_back(tr);
+    out.push_back(tr);
+    out.push_back(tl);
+    out.push_back(bl);
 }
 
 }  // namespace eng

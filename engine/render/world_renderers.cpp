@@ -61,6 +61,61 @@ void SpriteRenderer::worldTriangles(std::vector<Vertex>& out) const {
     for (std::size_t i = first; i < out.size(); ++i) out[i].pos = m.point(Vec3(out[i].pos)).xy();
 }
 
+void WorldRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const {
+    const std::size_t first = out.size();
+    worldTriangles(out);
+    for (std::size_t i = first; i < out.size(); ++i) {
+        // Member by member: a whole new Vertex built on the stack costs a stalled
+        // store-to-load forward per vertex.
+        Vertex& v = out[i];
+        const Vec3 s = view.toScreen(Vec3(v.pos));
+        v.pos.x = s.x;
+        v.pos.y = s.y;
+        v.uvBounds = {};
+        v.shadow = false;
+    }
+}
+
+void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const {
+    const Sprite* s = sprite_.get();
+    if (!s) return;
+    const Vec4 b = s->border;
+    if (drawMode == SpriteDrawMode::Sliced && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0)) {
+        WorldRenderer::screenTriangles(out, view);  // nine slices
+        return;
+    }
+    // The simple quad written straight in screen pixels (the same numbers worldTriangles and
+    // the view would give).
+    SpriteUv uv = spriteUv(s);
+    if (flipX) std::swap(uv.min.x, uv.max.x);
+    if (flipY) std::swap(uv.min.y, uv.max.y);
+    const Rect r = localBounds();
+    const Mat4& m = transform().localToWorld();
+    auto screen = [&](float x, float y) {
+        const Vec3 w = m.point(Vec3(x, y, 0));
+        const Vec3 p = view.toScreen(Vec3(w.x, w.y, 0));
+        return Vec2{p.x, p.y};
+    };
+    const Vec2 bl = screen(r.x, r.y), br = screen(r.xMax(), r.y), tr = screen(r.xMax(), r.yMax()),
+               tl = screen(r.x, r.yMax());
+    const std::size_t n = out.size();
+    out.resize(n + 6);
+    Vertex* o = out.data() + n;
+    auto put = [&](Vertex& v, Vec2 p, float u, float w) {
+        v.pos.x = p.x;
+        v.pos.y = p.y;
+        v.color = color;
+        v.uv.x = u;
+        v.uv.y = w;
+    };
+    put(o[0], bl, uv.min.x, uv.max.y);
+    put(o[1], br, uv.max.x, uv.max.y);
+    put(o[2], tr, uv.max.x, uv.min.y);
+    put(o[3], tr, uv.max.x, uv.min.y);
+    put(o[4], tl, uv.min.x, uv.min.y);
+    put(o[5], bl, uv.min.x, uv.max.y);
+}
+
 std::shared_ptr<Texture> SpriteRenderer::texture() const {
     return sprite_.get() ? sprite_->texture : nullptr;
 }
@@ -130,18 +185,31 @@ void addWorldSource(Renderer& renderer) {
                 addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
                         {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
             }
+            // Renderers in a row with the same layer and order share one item (they would
+            // sort next to each other anyway), and one batch while the texture and material
+            // stay the same: the draw is the same, the list much shorter.
+            constexpr std::size_t kNone = ~std::size_t{0};
+            std::size_t last = kNone;
+            int lastLayer = 0, lastOrder = 0;
             for (WorldRenderer* wr : renderers) {
                 if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
                 tris.clear();
-                wr->worldTriangles(tris);
+                wr->screenTriangles(tris, view);
                 if (tris.empty()) continue;
-                DrawItem& item = queue.push({cam->depth, layers.order(wr->sortingLayerName),
-                                             wr->sortingOrder, queue.nextSequence()});
-                DrawBatch& b = queue.addBatch(item, wr->texture(), wr->material.shared());
-                for (auto& v : tris) {
-                    Vec3 s = view.toScreen(Vec3(v.pos));
-                    b.vertices.push_back({s.xy(), v.color, v.uv});
+                const int layer = layers.order(wr->sortingLayerName);
+                if (last == kNone || layer != lastLayer || wr->sortingOrder != lastOrder) {
+                    queue.push({cam->depth, layer, wr->sortingOrder, queue.nextSequence()});
+                    last = queue.items().size() - 1;
+                    lastLayer = layer, lastOrder = wr->sortingOrder;
                 }
+                DrawItem& item = queue.item(last);
+                std::shared_ptr<Texture> texture = wr->texture();
+                const std::shared_ptr<Material>& material = wr->material.shared();
+                if (item.batches.empty() || item.batches.back().texture != texture ||
+                    item.batches.back().material != material)
+                    queue.addBatch(item, std::move(texture), material);
+                auto& out = item.batches.back().vertices;
+                out.insert(out.end(), tris.begin(), tris.end());
             }
         }
     });

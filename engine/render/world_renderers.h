@@ -9,11 +9,10 @@
 #include "engine/assets/types.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/render/camera.h"
 #include "engine/render/geometry.h"
 
 namespace eng {
-
-class Camera;
 
 // Shared by world renderers: material, sorting and the triangles in world space.
 class WorldRenderer : public Component {
@@ -25,6 +24,9 @@ public:
     void fields(Fields& f) override;
     // Triangles in world space (x, y; the object's z is ignored by the orthographic cameras).
     virtual void worldTriangles(std::vector<Vertex>& out) const = 0;
+    // The same triangles in screen pixels through a camera's view, appended to out (what the
+    // draw list takes). Renderers with a quicker way than worldTriangles override it.
+    virtual void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const;
     virtual std::shared_ptr<Texture> texture() const { return nullptr; }
 
 protected:
@@ -51,6 +53,7 @@ public:
     Rect localBounds() const;
 
     void worldTriangles(std::vector<Vertex>& out) const override;
+    void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
 
 private:

@@ -147,7 +147,8 @@ void LayoutGroup::applyLayout() {
     auto* rt = object().get<RectTransform>();
     if (!rt) return;
     Rect r = rt->rect();
-    std::vector<RectTransform*> kids;
+    auto& kids = kids_;
+    kids.clear();
     for (auto& c : object().children())
         if (c->activeSelf())
             if (auto* k = c->get<RectTransform>()) kids.push_back(k);
@@ -156,7 +157,8 @@ void LayoutGroup::applyLayout() {
     float inner = v ? r.height - padding.z - padding.w : r.width - padding.x - padding.y;
     float cross = v ? r.width - padding.x - padding.y : r.height - padding.z - padding.w;
     float total = spacing * static_cast<float>(kids.size() - 1);
-    std::vector<Vec2> sizes;
+    auto& sizes = sizes_;
+    sizes.clear();
     for (auto* k : kids) {
         Vec2 s = k->rect().size();
         if (v ? controlChildWidth && forceExpandWidth : controlChildHeight && forceExpandHeight)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
@@ -17,6 +18,9 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 class Canvas : public Component {
     ENG_COMPONENT(Canvas)
 public:
+    static constexpr std::uint32_t kKind = kKindCanvas;
+    using KindType = Canvas;
+    Canvas() { addKind(kKind); }
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100;
@@ -64,6 +68,9 @@ public:
 class CanvasGroup : public Component {
     ENG_COMPONENT(CanvasGroup)
 public:
+    static constexpr std::uint32_t kKind = kKindCanvasGroup;
+    using KindType = CanvasGroup;
+    CanvasGroup() { addKind(kKind); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -82,6 +89,9 @@ enum class AspectMode {
 class AspectRatioFitter : public Component {
     ENG_COMPONENT(AspectRatioFitter)
 public:
+    static constexpr std::uint32_t kKind = kKindAspectFitter;
+    using KindType = AspectRatioFitter;
+    AspectRatioFitter() { addKind(kKind); }
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1;
     void fields(Fields& f) override;
@@ -93,6 +103,9 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 class SizeFitter : public Component {
     ENG_COMPONENT(SizeFitter)
 public:
+    static constexpr std::uint32_t kKind = kKindSizeFitter;
+    using KindType = SizeFitter;
+    SizeFitter() { addKind(kKind); }
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void fields(Fields& f) override;
@@ -102,6 +115,9 @@ public:
 // Children placed in a row or a column, in sibling order; inactive children are skipped.
 class LayoutGroup : public Component {
 public:
+    static constexpr std::uint32_t kKind = kKindLayoutGroup;
+    using KindType = LayoutGroup;
+    LayoutGroup() { addKind(kKind); }
     Vec4 padding;  // left, right, top, bottom
     float spacing = 0;
     int childAlignment = 0;  // TextAnchor order: upper left .. lower right
@@ -112,6 +128,11 @@ public:
 
 protected:
     virtual bool vertical() const = 0;
+
+private:
+    // Kept from frame to frame.
+    std::vector<RectTransform*> kids_;
+    std::vector<Vec2> sizes_;
 };
 class ColumnLayout : public LayoutGroup {
     ENG_COMPONENT(ColumnLayout)

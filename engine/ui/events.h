@@ -160,6 +160,9 @@ Object* executeHierarchy(Object* target, Fn&& fn) {
 class GraphicRaycaster : public Component {
     ENG_COMPONENT(GraphicRaycaster)
 public:
+    static constexpr std::uint32_t kKind = kKindRaycaster;
+    using KindType = GraphicRaycaster;
+    GraphicRaycaster() { addKind(kKind); }
     bool ignoreReversedGraphics = true;
     void fields(Fields& f) override { f.field("ignoreReversedGraphics", ignoreReversedGraphics); }
     // Hits of this raycaster's canvas tree, front to back.

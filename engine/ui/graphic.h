@@ -75,6 +75,9 @@ enum class MaskCompare { Equal, NotEqual };
 
 class Graphic : public Component {
 public:
+    static constexpr std::uint32_t kKind = kKindGraphic;
+    using KindType = Graphic;
+    Graphic() { addKind(kKind); }
     void fields(Fields& f) override;
 
     Color color() const { return color_; }

@@ -12,6 +12,9 @@ namespace eng {
 class Mask : public Component {
     ENG_COMPONENT(Mask)
 public:
+    static constexpr std::uint32_t kKind = kKindMask;
+    using KindType = Mask;
+    Mask() { addKind(kKind); }
     bool showMaskGraphic = true;
     void fields(Fields& f) override { f.field("showMaskGraphic", showMaskGraphic); }
     bool maskEnabled() const { return isActiveAndEnabled(); }
@@ -20,6 +23,10 @@ public:
 // A rectangular clip with no graphic of its own (scroll viewports).
 class RectClip : public Component {
     ENG_COMPONENT(RectClip)
+public:
+    static constexpr std::uint32_t kKind = kKindRectClip;
+    using KindType = RectClip;
+    RectClip() { addKind(kKind); }
 };
 
 }  // namespace eng

@@ -31,14 +31,17 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vec2 ps = parentRect().size();
+    return rectIn(parentRect());
+}
+
+Rect RectTransform::rectIn(const Rect& parent) const {
+    Vec2 ps = parent.size();
     Vec2 size{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
               ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::anchorRef() const {
-    Rect pr = parentRect();
+Vec2 RectTransform::anchorRef(const Rect& pr) const {
     Vec2 a = lerp2(anchorMin_, anchorMax_, pivot_);
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
@@ -52,11 +55,24 @@ void RectTransform::sync() {
 }
 
 void RectTransform::apply() {
+    applyIn(parentRect());
+}
+
+void RectTransform::applyIn(const Rect& parent) {
     sync();
     Vec3 p = transform().localPosition();
-    Vec2 target = anchorRef() + anchoredPosition_;
+    Vec2 target = anchorRef(parent) + anchoredPosition_;
     transform().setLocalPosition({target.x, target.y, p.z});
     written_ = target;
+    solvedParent_ = parent;
+}
+
+bool RectTransform::solve(const Rect& parent) {
+    // Every setter writes at once, so a still rect under a still parent has nothing to do.
+    if (hasWritten_ && parent == solvedParent_ && transform().localPosition().xy() == written_)
+        return false;
+    applyIn(parent);
+    return true;
 }
 
 Vec2 RectTransform::anchoredPosition() {

@@ -23,6 +23,9 @@ enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 class RectTransform : public Component {
     ENG_COMPONENT(RectTransform)
 public:
+    static constexpr std::uint32_t kKind = kKindRect;
+    using KindType = RectTransform;
+    RectTransform() { addKind(kKind); }
     void fields(Fields& f) override;
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -62,17 +65,24 @@ public:
     bool screenPointToLocal(Vec2 screen, Vec2& local) const;
     bool containsScreenPoint(Vec2 screen) const;
 
-    // Writes the local position from the anchors (the layout pass calls it top-down).
+    // Writes the local position from the anchors.
     void apply();
+    // The layout pass, top-down with the parent's rect already known: writes only when the
+    // parent rect, the fields or the transform changed since the last write (true then).
+    bool solve(const Rect& parent);
+    // rect() for a known parent rect.
+    Rect rectIn(const Rect& parent) const;
     Canvas* canvas() const;
 
 private:
-    Vec2 anchorRef() const;
+    Vec2 anchorRef(const Rect& parent) const;
+    void applyIn(const Rect& parent);
     void sync();
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_, sizeDelta_{100, 100};
     Vec2 written_;
+    Rect solvedParent_;  // the parent rect of the last write
     bool hasWritten_ = false;
 };
 

@@ -17,6 +17,7 @@ namespace eng {
 
 namespace {
 constexpr float kOverlayDepth = 1e9f;  // overlay canvases draw after every camera
+const std::vector<std::shared_ptr<Component>> kNoComponents;
 
 }  // namespace
 
@@ -80,17 +81,27 @@ void UiSystem::setEventSystem(EventSystem* es) {
 
 namespace {
 
-void layoutNode(Object& o) {
-    for (auto& c : o.components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* f = dynamic_cast<AspectRatioFitter*>(c.get())) f->applyLayout();
-        if (auto* f = dynamic_cast<SizeFitter*>(c.get())) f->applyLayout();
+// Top-down with the parent's rect in hand, so no rect walks up the tree to find it.
+void layoutNode(Object& o, const Rect& parent, std::size_t& solved) {
+    const std::uint32_t kinds = o.kinds();
+    if (kinds & (kKindAspectFitter | kKindSizeFitter)) {
+        for (auto& c : o.components()) {
+            if (!(c->kinds() & (kKindAspectFitter | kKindSizeFitter)) || !c->isActiveAndEnabled())
+                continue;
+            if (c->kinds() & kKindAspectFitter)
+                static_cast<AspectRatioFitter*>(c.get())->applyLayout();
+            if (c->kinds() & kKindSizeFitter) static_cast<SizeFitter*>(c.get())->applyLayout();
+        }
     }
-    if (auto* rt = o.get<RectTransform>()) rt->apply();
-    if (auto* g = o.get<LayoutGroup>())
-        if (g->isActiveAndEnabled()) g->applyLayout();
+    Rect mine;
+    if (auto* rt = o.get<RectTransform>()) {
+        if (rt->solve(parent)) ++solved;
+        if (auto* g = o.get<LayoutGroup>())
+            if (g->isActiveAndEnabled()) g->applyLayout();
+        mine = rt->rectIn(parent);
+    }
     for (auto& child : o.children())
-        if (child->activeInHierarchy()) layoutNode(*child);
+        if (child->activeInHierarchy()) layoutNode(*child, mine, solved);
 }
 }  // namespace
 
@@ -102,6 +113,7 @@ void UiSystem::rootCanvases(std::vector<Canvas*>& out) {
 
 void UiSystem::layout() {
     Vec2 screen = screenSize();
+    solved_ = 0;
     rootCanvases(roots_);
     for (Canvas* c : roots_) {
         auto& rt = c->object().getOrAdd<RectTransform>();
@@ -133,10 +145,11 @@ void UiSystem::layout() {
                 t.setLocalScale({scale, scale, 1});
             }
         } else {
-            rt.apply();
+            if (rt.solve(rt.parentRect())) ++solved_;
         }
+        const Rect mine = rt.rect();
         for (auto& child : c->object().children())
-            if (child->activeInHierarchy()) layoutNode(*child);
+            if (child->activeInHierarchy()) layoutNode(*child, mine, solved_);
     }
 }
 
@@ -171,9 +184,10 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
         return true;
     };
     auto toScreen = [&](Vec3 p) { return ctx.camera ? ctx.view.toScreen(p).xy() : p.xy(); };
-    for (auto& comp : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
-        if (!g || !g->isActiveAndEnabled()) continue;
+    for (auto& comp : (o.kinds() & kKindGraphic) ? o.components() : kNoComponents) {
+        if (!(comp->kinds() & kKindGraphic)) continue;
+        auto* g = static_cast<Graphic*>(comp.get());
+        if (!g->isActiveAndEnabled()) continue;
         if (mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) {
             g->depth_ = -1;
             continue;
@@ -196,15 +210,27 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
         float alpha = ctx.alpha * tint.a;
         if (alpha <= 0 || mesh.currentIndexCount() == 0) continue;
         const Mat4& m = o.transform().localToWorld();
-        tris_.clear();
-        for (int i : mesh.indices()) {
-            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(i)];
-            Color c = v.color.toColor();
-            tris_.push_back({toScreen(m.point(v.position)),
-                             {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
-                             {v.uv0.x, v.uv0.y},
-                             {v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
-                             v.uv3.x == -1});
+        tris_.resize(mesh.indices().size());
+        for (std::size_t k = 0; k < tris_.size(); ++k) {
+            // Member by member: a whole Vertex built on the stack stalls on store-to-load
+            // forwarding once per vertex.
+            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(mesh.indices()[k])];
+            const Color c = v.color.toColor();
+            const Vec2 p = toScreen(m.point(v.position));
+            Vertex& o = tris_[k];
+            o.pos.x = p.x;
+            o.pos.y = p.y;
+            o.color.r = c.r * tint.r;
+            o.color.g = c.g * tint.g;
+            o.color.b = c.b * tint.b;
+            o.color.a = c.a * alpha;
+            o.uv.x = v.uv0.x;
+            o.uv.y = v.uv0.y;
+            o.uvBounds.x = v.uv1.x;
+            o.uvBounds.y = v.uv1.y;
+            o.uvBounds.z = v.uv2.x;
+            o.uvBounds.w = v.uv2.y;
+            o.shadow = v.uv3.x == -1;
         }
         if (g->maskable && ctx.clipEnd > ctx.clipBegin) {
             if (g->maskComparison() == MaskCompare::Equal) {

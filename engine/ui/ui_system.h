@@ -31,6 +31,8 @@ public:
 
     // Layout of every root canvas (scaler, canvas rect, anchors, layout components).
     void layout();
+    // Rects the last layout pass wrote (a still window: none).
+    std::size_t rectsSolved() const { return solved_; }
     // Draw items of every canvas into the queue.
     void draw(RenderQueue& queue);
     // Raycast-target graphics under a screen point, front to back.
@@ -52,6 +54,7 @@ private:
     Ref<Component> eventSystem_;
     // Kept from walk to walk.
     std::vector<Canvas*> roots_;
+    std::size_t solved_ = 0;
     std::vector<SortKey> keys_;
     std::vector<Convex> clips_;
     Convex quad_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
+#include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
 
@@ -115,9 +116,9 @@ void AllocationsPerStaticWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(AllocationsPerStaticWindowFrame)->Arg(20)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// A level: ten boxes of fifteen cards, each card a sprite with a label sprite child, one
-// camera, and a canvas of 40 graphics over it.
-void LevelShapedSceneFrame(benchmark::State& state) {
+// A level: ten boxes of fifteen cards, each card a sprite with a label child, one camera, and
+// a canvas of 40 graphics over it. The label is a sprite, or (textLabels) a two-digit text.
+void levelShapedScene(benchmark::State& state, bool textLabels) {
     Scene s(1080, 1920);
     auto cardSprite = squareSprite(16);
     auto camera = eng::Object::create("Camera");
@@ -132,14 +133,31 @@ void LevelShapedSceneFrame(benchmark::State& state) {
             card->transform().setLocalPosition({0, 0.2f * static_cast<float>(c), 0});
             card->add<eng::SpriteRenderer>().setSprite(cardSprite);
             auto label = eng::Object::create("Label", card.get());
-            label->add<eng::SpriteRenderer>().setSprite(cardSprite);
-            label->transform().setLocalScale({0.3f, 0.3f, 1});
+            if (textLabels) {
+                auto& text = label->add<eng::MeshText>();
+                text.setFontSize(0.3f);
+                text.size = {1, 0.4f};
+                text.setText(std::to_string(10 + (b * 15 + c) % 90));
+            } else {
+                label->add<eng::SpriteRenderer>().setSprite(cardSprite);
+                label->transform().setLocalScale({0.3f, 0.3f, 1});
+            }
         }
     }
     s.canvas(40, squareSprite(8));
     for (int i = 0; i < 3; ++i) s.player.frame();
     for (auto _ : state) s.player.frame();
 }
+
+void LevelShapedSceneFrame(benchmark::State& state) {
+    levelShapedScene(state, false);
+}
 BENCHMARK(LevelShapedSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same level with its 150 labels as world texts of two glyphs.
+void LevelShapedSceneWithTextLabelsFrame(benchmark::State& state) {
+    levelShapedScene(state, true);
+}
+BENCHMARK(LevelShapedSceneWithTextLabelsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

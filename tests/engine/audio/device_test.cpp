@@ -6,8 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include <vorbis/vorbisenc.h>
+
 #include "engine/assets/types.h"
 #include "engine/audio/device.h"
+#include "engine/audio/ogg_stream.h"
 
 namespace {
 
@@ -34,6 +37,66 @@ std::vector<std::uint8_t> wav(int rate, int samples, std::int16_t value) {
     put("data", 4);
     u32(data);
     for (int i = 0; i < samples; ++i) put(&value, 2);
+    return out;
+}
+
+// An OGG Vorbis clip: a mono 440 Hz tone at half scale, `seconds` long at `rate`.
+std::vector<std::uint8_t> oggTone(int rate, double seconds) {
+    std::vector<std::uint8_t> out;
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, 1, rate, 0.3f) != 0) return out;
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_block vb;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 1);
+    ogg_packet head, comm, code;
+    vorbis_analysis_headerout(&vd, &vc, &head, &comm, &code);
+    ogg_stream_packetin(&os, &head);
+    ogg_stream_packetin(&os, &comm);
+    ogg_stream_packetin(&os, &code);
+    ogg_page og;
+    auto put = [&](const ogg_page& p) {
+        out.insert(out.end(), p.header, p.header + p.header_len);
+        out.insert(out.end(), p.body, p.body + p.body_len);
+    };
+    while (ogg_stream_flush(&os, &og)) put(og);
+    const auto total = static_cast<long>(seconds * rate);
+    long done = 0;
+    bool eos = false;
+    while (!eos) {
+        const long n = std::min(4096L, total - done);
+        if (n > 0) {
+            float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+            for (long i = 0; i < n; ++i)
+                buf[0][i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * (done + i) / rate));
+            vorbis_analysis_wrote(&vd, static_cast<int>(n));
+            done += n;
+        } else {
+            vorbis_analysis_wrote(&vd, 0);
+        }
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet op;
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                while (ogg_stream_pageout(&os, &og)) {
+                    put(og);
+                    if (ogg_page_eos(&og)) eos = true;
+                }
+            }
+        }
+    }
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
     return out;
 }
 
@@ -93,6 +156,65 @@ TEST(AudioDevice, LongClipsKeepTheirSamplesAndMixLikeDecodedOnes) {
     double at = 0;
     ASSERT_TRUE(a.position(1, at));
     EXPECT_NEAR(at, std::fmod(5.9 + 9000 * 1.5 / 44100, 6.0), 1e-3);
+}
+
+// Long OGG clips keep only their compressed bytes; each voice decodes a window at a time,
+// through seeks and loops, and mixes what a whole decode would.
+TEST(AudioDevice, LongOggClipsDecodeAsTheyPlay) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Mixer mixer;
+    eng::AudioDevice device(mixer);
+    ASSERT_TRUE(device.open()) << device.error();
+    eng::AudioClip music;
+    music.name = "music";
+    music.bytes = oggTone(22050, 6);
+    ASSERT_FALSE(music.bytes.empty());
+    auto pcm = device.decode(music);
+    ASSERT_TRUE(pcm);
+    EXPECT_TRUE(pcm->samples.empty() && pcm->stream.empty()) << "nothing decoded up front";
+    EXPECT_EQ(pcm->encoded.size(), music.bytes.size());
+    EXPECT_EQ(pcm->channels, 1);
+    EXPECT_EQ(pcm->rate, 22050);
+    EXPECT_NEAR(pcm->length, 6.0, 0.01);
+
+    // The whole clip decoded once, as the reference.
+    auto whole = std::make_shared<eng::Pcm>(*pcm);
+    whole->encoded.clear();
+    auto reader = eng::OggStream::open(music.bytes);
+    ASSERT_TRUE(reader);
+    whole->stream.resize(static_cast<std::size_t>(pcm->encodedFrames));
+    ASSERT_EQ(reader->read(0, whole->stream.data(), pcm->encodedFrames), pcm->encodedFrames);
+    EXPECT_EQ(reader->read(pcm->encodedFrames, whole->stream.data(), 1), 0) << "past the end";
+
+    eng::Mixer a, b;
+    eng::VoiceParams loop{.gain = 0.8f, .pan = 0.3f, .pitch = 1.5f, .loop = true};
+    a.start(pcm, 5.9, loop);
+    b.start(whole, 5.9, loop);
+    auto same = [&](int frames, const char* when) {
+        std::vector<float> outA(2 * static_cast<std::size_t>(frames)), outB(outA.size());
+        a.mix(outA.data(), frames, 44100);
+        b.mix(outB.data(), frames, 44100);
+        float worst = 0, level = 0;
+        for (std::size_t i = 0; i < outA.size(); ++i) {
+            worst = std::max(worst, std::fabs(outA[i] - outB[i]));
+            level = std::max(level, std::fabs(outA[i]));
+        }
+        EXPECT_LT(worst, 1e-3f) << when;
+        EXPECT_GT(level, 0.2f) << when << ": the tone is heard";
+    };
+    same(9000, "across the loop");
+    a.seek(1, 3.2);
+    b.seek(1, 3.2);
+    same(20000, "after a seek, over several windows");
+
+    eng::AudioClip broken = music;
+    broken.bytes.resize(broken.bytes.size() / 3);  // cut off: shorter, or refused
+    if (auto cut = device.decode(broken)) {
+        eng::Mixer c;
+        c.start(cut, 0, {});
+        std::vector<float> out(2 * 4096);
+        c.mix(out.data(), 4096, 44100);  // plays what is there, never past the bytes
+    }
 }
 
 }  // namespace

@@ -104,4 +104,35 @@ TEST(MeshText, UiVariantFollowsTheRect) {
     EXPECT_EQ(s[4].position.x, t.meshInfo(0).vertices[0].x);
 }
 
+// The world text's quads written straight in screen pixels are exactly its world triangles
+// seen through the camera (underlay copies included).
+TEST(MeshText, ScreenQuadsMatchTheWorldTriangles) {
+    uitest::UiFixture f(300, 200);
+    auto cam = eng::Object::create("Camera");
+    auto& c = cam->add<eng::Camera>();
+    cam->transform().setLocalPosition({0.3f, 0.1f, -10});
+    c.orthographicSize = 2;
+    auto obj = eng::Object::create("Label");
+    obj->transform().setLocalPosition({0.5f, -0.25f, 2});
+    obj->transform().setLocalAngles({0, 0, 20});
+    auto& t = obj->add<eng::MeshText>();
+    t.setFontSize(0.5f);
+    t.setText("奶茶 42");
+    for (bool underlay : {false, true}) {
+        t.underlayColor = underlay ? eng::Color{0, 0, 0, 0.5f} : eng::Color::clear();
+        t.underlayDilate = underlay ? 0.02f : 0;
+        const eng::Camera::View view = c.view();
+        std::vector<eng::Vertex> quick, world;
+        t.screenTriangles(quick, view);
+        static_cast<const eng::WorldRenderer&>(t).WorldRenderer::screenTriangles(world, view);
+        ASSERT_FALSE(quick.empty());
+        ASSERT_EQ(quick.size(), world.size()) << underlay;
+        for (std::size_t i = 0; i < quick.size(); ++i) {
+            EXPECT_EQ(quick[i].pos, world[i].pos) << i;
+            EXPECT_EQ(quick[i].uv, world[i].uv) << i;
+            EXPECT_EQ(quick[i].color, world[i].color) << i;
+        }
+    }
+}
+
 }  // namespace

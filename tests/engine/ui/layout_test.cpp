@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture.h"
 
 namespace {
@@ -119,6 +121,69 @@ TEST(UiLayout, FittersAndLayoutGroups) {
     EXPECT_NEAR(top(a), 280, 1e-3);
     EXPECT_NEAR(top(b), 280 - 40 - 10, 1e-3);
     EXPECT_NEAR(a.transform().localPosition().x + a.get<eng::RectTransform>()->rect().x, 5, 1e-3);
+}
+
+// The layout pass writes only the rects whose inputs changed: a still window costs no solves,
+// and a change reaches exactly the rects below it that it moves.
+TEST(UiLayout, OnlyRectsWhoseInputsChangedAreSolvedAgain) {
+    uitest::UiFixture f(400, 400);
+    auto& panel = f.box("Panel", nullptr, {10, 10, 200, 100});
+    auto& stretch = f.box("Stretch", &panel, {});
+    stretch.get<eng::RectTransform>()->stretch();
+    f.box("Inner", &stretch, {5, 5, 20, 20});
+    auto& corner = f.box("Corner", &panel, {});
+    auto& crt = *corner.get<eng::RectTransform>();
+    crt.setAnchors({1, 1}, {1, 1});
+    crt.setPivot({1, 1});
+    crt.setSizeDelta({30, 30});
+    auto& dot = f.box("Dot", &corner, {1, 1, 4, 4});
+    f.player.frame();
+    f.player.frame();
+    auto cornerAt = [&] { return corner.transform().localPosition().xy(); };
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::size_t solved;
+        Vec2 corner;  // Corner's local position afterwards
+    } cases[] = {
+        {"nothing", [] {}, 0, {200, 100}},
+        {"parent resized (Stretch, Inner under it, Corner; Dot keeps its parent rect)",
+         [&] {
+             panel.get<eng::RectTransform>()->setSizeDelta({300, 120});
+         },
+         3,
+         {300, 120}},
+        {"nothing again", [] {}, 0, {300, 120}},
+        {"Corner moved by a tween",
+         [&] {
+             corner.transform().setLocalPosition({290, 110, 0});
+         },
+         1,
+         {290, 110}},
+        {"Dot moved under Stretch", [&] { dot.setParent(&stretch, true); }, 1, {290, 110}},
+        {"parent resized while inactive, then shown",
+         [&] {
+             panel.setActive(false);
+             f.player.frame();
+             panel.get<eng::RectTransform>()->setSizeDelta({250, 120});
+             panel.setActive(true);
+         },
+         4,
+         {240, 110}},  // Stretch, Inner and Dot under it, Corner
+        {"the screen resized (Panel sits on the canvas's corner)",
+         [&] { f.renderer.resize(500, 300); },
+         1,
+         {240, 110}},
+    };
+    for (auto& c : cases) {
+        c.apply();
+        f.player.frame();
+        EXPECT_EQ(f.ui.rectsSolved(), c.solved) << c.change;
+        EXPECT_EQ(cornerAt(), c.corner) << c.change;
+    }
+    EXPECT_EQ(panel.transform().localPosition().xy(), (Vec2{-250 + 10, -150 + 10}))
+        << "the canvas's centre is its origin";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/input/colliders.h"
 #include "fixture.h"
@@ -91,6 +92,30 @@ TEST(Registries, ToggleGroupSeesOnlyLiveMembers) {
     EXPECT_FALSE(t2.isOn());
     t3.setIsOn(false);
     EXPECT_TRUE(t3.isOn()) << "a group that allows no switch-off keeps its last one on";
+}
+
+// Lookups of the kinds the frame passes use skip the dynamic cast: they must still find a
+// subclass through its base, tell kinds apart, and forget a destroyed component at once.
+TEST(Registries, KindLookupsFindBasesSubclassesAndNotTheDestroyed) {
+    uitest::UiFixture f;
+    eng::Image& img = f.image("Picture", nullptr, {0, 0, 10, 10}, eng::Color::white());
+    eng::Object& o = img.object();
+    auto& text = o.add<eng::Text>();
+    EXPECT_EQ(o.get<eng::Graphic>(), &img) << "the first graphic, in add order";
+    EXPECT_EQ(o.get<eng::Image>(), &img);
+    EXPECT_EQ(o.get<eng::Text>(), &text);
+    EXPECT_EQ(o.getAll<eng::Graphic>(), (std::vector<eng::Graphic*>{&img, &text}));
+    EXPECT_EQ(o.get<eng::Canvas>(), nullptr);
+    EXPECT_EQ(o.get<eng::Mask>(), nullptr);
+    EXPECT_EQ(o.getInParent<eng::Canvas>(), f.canvas);
+    EXPECT_NE(o.get<eng::RectTransform>(), nullptr);
+    eng::destroy(&img);
+    EXPECT_EQ(o.get<eng::Graphic>(), &text) << "gone from the call on";
+    EXPECT_EQ(o.get<eng::Image>(), nullptr);
+    f.player.frame();
+    eng::destroy(&text);
+    EXPECT_EQ(o.get<eng::Graphic>(), nullptr);
+    EXPECT_TRUE(o.getAll<eng::Graphic>().empty());
 }
 
 }  // namespace
