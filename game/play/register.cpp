@@ -3,6 +3,7 @@
 #include "game/play/box.h"
 #include "game/play/card.h"
 #include "game/play/game_control.h"
+#include "game/play/gm_window.h"
 #include "game/play/put_card_view.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Box>();
     registry.add<Card>();
     registry.add<PutCardView>();
+    registry.add<GMWindow>();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "sdk/services/ads/register.h"
 #include "sdk/services/report/register.h"
 #include "game/play/register.h"
+#include "game/common/debugger/register.h"
 #include "game/start/register.h"
 #include "game/play/register_audio.h"
 #include "sdk/services/iap/register.h"
@@ -56,6 +57,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     sdk::RegisterReportComponents(registry);
     gf::RegisterAntiAddictionComponents(registry);
     RegisterPlayComponents(registry);
+    RegisterDebuggerComponents(registry);
     RegisterStartComponents(registry);
     RegisterAudioComponents(registry);
     gf::RegisterEffectModule();
