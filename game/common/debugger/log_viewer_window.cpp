@@ -356,7 +356,8 @@ void LogViewerWindow::AddLog(const std::string& condition, const std::string& st
     logsMemUsage += (internCost + record->GetMemoryUsage()) / 1024.f / 1024.f;
     if (maxSize < graphMemUsage + logsMemUsage) {
         ClearLogs();
-        const std::string notice = "Memory Usage Reach" + FloatText(maxSize) + " mb So It is Cleared";
+        const std::string notice =
+            "Memory Usage Reach" + FloatText(maxSize) + " mb So It is Cleared";
         // A cap below the notice's own size would clear and log again for ever: the notice
         // that crossed the cap is dropped without another.
         if (condition != notice) eng::log::info(notice);

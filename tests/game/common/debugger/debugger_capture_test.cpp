@@ -93,11 +93,27 @@ TEST_F(Capture, CollapseFiltersAndRebuild) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"all", false, true, true, true, "",
+        {"all",
+         false,
+         true,
+         true,
+         true,
+         "",
          {"same", "same", "same", "Assert one", "Exception two", "Careful", "same"}},
-        {"collapsed", true, true, true, true, "",
+        {"collapsed",
+         true,
+         true,
+         true,
+         true,
+         "",
          {"same", "Assert one", "Exception two", "Careful", "same"}},
-        {"errors hidden", false, true, true, false, "", {"same", "same", "same", "Careful", "same"}},
+        {"errors hidden",
+         false,
+         true,
+         true,
+         false,
+         "",
+         {"same", "same", "same", "Careful", "same"}},
         {"only errors", true, false, false, true, "", {"Assert one", "Exception two"}},
         {"text ignores case", false, true, true, true, "ONE", {"Assert one"}},
         {"text never matches the stack", false, true, true, true, "stack", {}},
@@ -166,7 +182,8 @@ TEST_F(Capture, SavedFileCopyAndPreferences) {
     std::ifstream in(player.app().persistentDataPath() / "logs.txt");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "Warning\nhidden warning\nw-stack\nLog\nshown\nl-stack\nLog\nshown\nl-stack\n");
+    EXPECT_EQ(text.str(),
+              "Warning\nhidden warning\nw-stack\nLog\nshown\nl-stack\nLog\nshown\nl-stack\n");
     EXPECT_EQ(log.Count("Saving logs to "), 1);
 
     console->CopySelectedLog();

@@ -28,7 +28,8 @@ TEST(DebuggerRegistry, PathsMakeGroupsInOrderAndErrorsReachTheCaller) {
     m.RegisterDebuggerWindow("Information/System", p("sys"), gf::Args::Empty());
     m.RegisterDebuggerWindow("Information/Input/Touch", p("touch"), gf::Args::Empty());
     m.RegisterDebuggerWindow("Information/Screen", p("screen"), gf::Args::Empty());
-    EXPECT_EQ(calls, (std::vector<std::string>{"log.init", "sys.init", "touch.init", "screen.init"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"log.init", "sys.init", "touch.init", "screen.init"}));
     auto& root = m.DebuggerWindowRoot();
     EXPECT_EQ(root.GetDebuggerWindowNames(), (std::vector<std::string>{"Log", "Information"}));
     EXPECT_EQ(root.GetGroup("Information")->GetDebuggerWindowNames(),
@@ -41,8 +42,9 @@ TEST(DebuggerRegistry, PathsMakeGroupsInOrderAndErrorsReachTheCaller) {
     for (const Bad& b : {Bad{"", true}, Bad{"Log", true}, Bad{"Log/Inner", true},
                          Bad{"Information/System", true}, Bad{"Other/X", false}}) {
         SCOPED_TRACE(b.path);
-        EXPECT_THROW(m.RegisterDebuggerWindow(b.path, b.window ? p("bad") : nullptr, gf::Args::Empty()),
-                     gf::GameFrameException);
+        EXPECT_THROW(
+            m.RegisterDebuggerWindow(b.path, b.window ? p("bad") : nullptr, gf::Args::Empty()),
+            gf::GameFrameException);
     }
     EXPECT_EQ(m.GetDebuggerWindow("Information/Input/Touch"),
               root.GetGroup("Information")->GetGroup("Input")->GetDebuggerWindow("Touch"));
@@ -101,7 +103,8 @@ TEST_F(HostRegistration, PendingWhileInactiveThenInOrderAtActivation) {
     EXPECT_EQ(host->GetDebuggerWindow("GM"), a.get());
     EXPECT_EQ(calls, (std::vector<std::string>{"a.init"}));
     auto names = host->Manager()->DebuggerWindowRoot().GetDebuggerWindowNames();
-    EXPECT_EQ(names, (std::vector<std::string>{"游戏日志", "GM", "Information", "Profiler", "Other"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"游戏日志", "GM", "Information", "Profiler", "Other"}));
     // A later registration goes straight in, after what exists.
     host->RegisterDebuggerWindow("Late", b);
     EXPECT_EQ(host->Manager()->DebuggerWindowRoot().GetDebuggerWindowNames().back(), "Late");
@@ -111,17 +114,35 @@ TEST_F(HostRegistration, TheBuiltInWindowsInTheirOrder) {
     MakeHost();
     Frames(1);
     ASSERT_TRUE(host->ActiveWindow());
-    const char* paths[] = {
-        "Information/System", "Information/Environment", "Information/Screen",
-        "Information/Graphics", "Information/Input/Summary", "Information/Input/Touch",
-        "Information/Input/Location", "Information/Input/Acceleration",
-        "Information/Input/Gyroscope", "Information/Input/Compass", "Information/Other/Scene",
-        "Information/Other/Path", "Information/Other/Time", "Information/Other/Quality",
-        "Information/Other/Web Player", "Profiler/Summary", "Profiler/Memory/总览",
-        "Profiler/Memory/All", "Profiler/Memory/贴图", "Profiler/Memory/Mesh",
-        "Profiler/Memory/材质", "Profiler/Memory/Shader", "Profiler/Memory/动画",
-        "Profiler/Memory/音频", "Profiler/Memory/Font", "Profiler/Memory/Text",
-        "Profiler/Memory/序列化", "Other/Settings", "Other/Operations"};
+    const char* paths[] = {"Information/System",
+                           "Information/Environment",
+                           "Information/Screen",
+                           "Information/Graphics",
+                           "Information/Input/Summary",
+                           "Information/Input/Touch",
+                           "Information/Input/Location",
+                           "Information/Input/Acceleration",
+                           "Information/Input/Gyroscope",
+                           "Information/Input/Compass",
+                           "Information/Other/Scene",
+                           "Information/Other/Path",
+                           "Information/Other/Time",
+                           "Information/Other/Quality",
+                           "Information/Other/Web Player",
+                           "Profiler/Summary",
+                           "Profiler/Memory/总览",
+                           "Profiler/Memory/All",
+                           "Profiler/Memory/贴图",
+                           "Profiler/Memory/Mesh",
+                           "Profiler/Memory/材质",
+                           "Profiler/Memory/Shader",
+                           "Profiler/Memory/动画",
+                           "Profiler/Memory/音频",
+                           "Profiler/Memory/Font",
+                           "Profiler/Memory/Text",
+                           "Profiler/Memory/序列化",
+                           "Other/Settings",
+                           "Other/Operations"};
     for (const char* p : paths) EXPECT_NE(host->GetDebuggerWindow(p), nullptr) << p;
     auto& root = host->Manager()->DebuggerWindowRoot();
     EXPECT_EQ(root.GetGroup("Information")->GetDebuggerWindowNames(),
