@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/service.h"
+#include "engine/assets/types.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -97,9 +99,38 @@ void DebuggerSystem::onDestroy() {
 void DebuggerSystem::start() {
     if (Instance() != this) return;
     m_VersionLabel = gf::AppSetting::appBuildTestApkVer;
+    LoadConsoleImages();
     m_DebuggerManager = std::make_unique<DebuggerManager>();
     m_DebuggerManager->RegisterDebuggerWindow("游戏日志", m_ConsoleWindow, gf::Args::Empty());
     SetDebuggerActive(!gf::GlobalData::IsReleaseVersion());
+}
+
+void DebuggerSystem::LoadConsoleImages() {
+    auto* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr;
+    if (!assets) return;
+    auto load = [&](const char* name) -> std::shared_ptr<eng::Texture> {
+        auto sprite = std::dynamic_pointer_cast<eng::Sprite>(
+            assets->builtin(std::string("Debugger/") + name, eng::Sprite::kKind));
+        return sprite ? sprite->texture : nullptr;
+    };
+    auto& i = m_ConsoleWindow->images;
+    i.clearImage = load("clear");
+    i.collapseImage = load("collapse");
+    i.clearOnNewSceneImage = load("clearOnNewScene");
+    i.showTimeImage = load("showTime");
+    i.showSceneImage = load("showScene");
+    i.showMemoryImage = load("showMemory");
+    i.showFpsImage = load("showFps");
+    i.saveLogsImage = load("saveLogs");
+    i.copyImage = load("copy");
+    i.logImage = load("log");
+    i.warningImage = load("warning");
+    i.errorImage = load("error");
+    i.barImage = load("bar");
+    i.button_activeImage = load("button_active");
+    i.even_logImage = load("even_log");
+    i.odd_logImage = load("odd_log");
+    i.selectedImage = load("selected");
 }
 
 void DebuggerSystem::SetDebuggerActive(bool active) {

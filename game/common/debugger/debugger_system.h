@@ -87,6 +87,8 @@ protected:
 private:
     eng::Routine CheckGmPermissionAsync();
     void RegisterAllDebuggerWindows();
+    // The console's icons and row backgrounds from the built-in resources.
+    void LoadConsoleImages();
     void LogFpsAndMemory();
     void OnGui();
     void DrawDebuggerWindowIcon();
