@@ -287,3 +287,32 @@ TEST_F(Windows, TheConsoleLaysOutOnlyTheVisibleRows) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(Windows, ADragScrollsTheListOnlyWhenItBeganInsideIt) {
+    MakeHost();
+    Frames(1);
+    LogViewerWindow& console = host->ConsoleWindow();
+    console.OnEnter();
+    for (int i = 0; i < 500; ++i)
+        console.AddLog("row " + std::to_string(i), "", LogViewerType::Log);
+    auto pass = gui.addPass([&] { console.OnGUIDraw(); });
+    // Screen pixels of the test window (a quarter of the GUI's units), bottom-left origin.
+    auto drag = [&](float guiY0, float guiY1) {
+        console.scrollPosition.y = 2000;
+        player.frame();
+        const float y0 = (kH - guiY0) / 4, y1 = (kH - guiY1) / 4;
+        input.script().drag({{125, y0}, {125, (y0 + y1) / 2}, {125, y1}});
+        for (int i = 0; i < 6; ++i) player.frame();
+        return console.scrollPosition.y;
+    };
+    const float inside = drag(600, 400);  // within the list
+    const float outside = drag(10, 400);  // began on the toolbar above it
+    EXPECT_NE(inside, 2000);
+    EXPECT_EQ(outside, 2000);
+}
+
+}  // namespace
+}  // namespace game::test
