@@ -90,7 +90,7 @@ void GMWindow::onEnable() {
     button_.alignment = eng::TextAnchor::MiddleCenter;
     button_.background = eng::Color{0.26f, 0.36f, 0.55f, 1};
     button_.activeBackground = eng::Color{0.16f, 0.24f, 0.42f, 1};
-    pass_ = gui::addPass([this] { OnGui(); }, 10);
+    if (gui::current()) pass_ = gui::addPass([this] { OnGui(); }, 10);
 }
 
 void GMWindow::onDisable() {

@@ -142,7 +142,8 @@ void DebuggerSystem::SetDebuggerActive(bool active) {
     if (m_DebuggerManager) m_DebuggerManager->ActiveWindow = active;
     m_FpsCounter = FpsCounter(0.5f);
     if (!ActiveWindow()) return;
-    if (!m_Pass) m_Pass = gui::addPass([this] { OnGui(); });
+    // A player without the GUI (some tools and tests) keeps the debugger without drawing it.
+    if (!m_Pass && gui::current()) m_Pass = gui::addPass([this] { OnGui(); });
     RegisterAllDebuggerWindows();
 }
 
