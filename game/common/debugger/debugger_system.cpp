@@ -268,7 +268,15 @@ void DebuggerSystem::DrawDebuggerWindowIcon() {
     gui::space(5);
     const float h = m_IconRect.height, w = m_IconRect.width;
     m_FpsButtonRect = {0.1f * h, 0.4f * h, 0.8f * w, 0.55f * h};
-    if (gui::button(m_FpsButtonRect, FpsButtonText())) m_ShowFullWindow = true;
+    // The text changes twice a second at most: made again only then.
+    const bool red = m_ConsoleWindow->numOfLogsError > 0;
+    const float fps = m_FpsCounter.CurrentFps();
+    if (fps != m_ShownFps || red != m_ShownRed || m_FpsText.empty()) {
+        m_ShownFps = fps;
+        m_ShownRed = red;
+        m_FpsText = FpsButtonText();
+    }
+    if (gui::button(m_FpsButtonRect, m_FpsText)) m_ShowFullWindow = true;
 }
 
 void DebuggerSystem::DrawDebuggerWindow() {

@@ -117,6 +117,9 @@ private:
     std::shared_ptr<IDebuggerWindow> m_ReferencePoolWindow;
     eng::gui::Pass m_Pass;
     std::vector<std::string> m_ToolbarNames;  // reused per pass
+    std::string m_FpsText;                    // the icon's button text, kept between passes
+    float m_ShownFps = -1;
+    bool m_ShownRed = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/common/debug_costom_control.h"
 #include "game/common/debugger/debugger_system.h"
+#include "game/common/debugger/runtime_memory_windows.h"
 #include "game/play/gm_window.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "tests/game/common/debugger/debugger_fixture.h"
@@ -58,6 +59,64 @@ TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
     EXPECT_TRUE(gm->ShowGM);
     EXPECT_TRUE(DrewWindow("GMWindow"));
     Shot(run, "gm_window.png");
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+TEST(DebuggerHostRun, EveryRegisteredWindowDrawsItsContent) {
+    TempDir dir("debugger_windows");
+    GameRun run(dir.path, true);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    host->SetShowFullWindow(true);
+    run.Frames(1);
+    const char* paths[] = {"Information/System",
+                           "Information/Environment",
+                           "Information/Screen",
+                           "Information/Graphics",
+                           "Information/Input/Summary",
+                           "Information/Input/Touch",
+                           "Information/Input/Location",
+                           "Information/Input/Acceleration",
+                           "Information/Input/Gyroscope",
+                           "Information/Input/Compass",
+                           "Information/Other/Scene",
+                           "Information/Other/Path",
+                           "Information/Other/Time",
+                           "Information/Other/Quality",
+                           "Information/Other/Web Player",
+                           "Profiler/Summary",
+                           "Profiler/Memory/总览",
+                           "Profiler/Memory/All",
+                           "Profiler/Memory/贴图",
+                           "Profiler/Memory/音频",
+                           "Profiler/Memory/Font",
+                           "Other/Settings",
+                           "Other/Operations",
+                           "GM"};
+    int shot = 0;
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(host->SelectDebuggerWindow(path));
+        IDebuggerWindow* window = host->GetDebuggerWindow(path);
+        if (auto* memory = dynamic_cast<RuntimeMemoryInformationWindow*>(window))
+            memory->TakeSample();
+        if (auto* summary = dynamic_cast<RuntimeMemorySummaryWindow*>(window))
+            summary->TakeSample();
+        if (std::string(path) == "Profiler/Memory/贴图") {
+            // The packed bundles' textures, each with its pixels counted.
+            auto& records = static_cast<RuntimeMemoryInformationWindow*>(window)->Records();
+            ASSERT_FALSE(records.empty());
+            for (auto& r : records) EXPECT_GE(r.Size, 4) << r.Name;
+        }
+        run.Frames(2);
+        int labels = 0;
+        for (auto& r : eng::gui::current()->records())
+            labels += r.kind == "label" || r.kind == "button";
+        EXPECT_GE(labels, 2);  // at least a title and a row
+        std::string name = "window_" + std::to_string(++shot) + ".png";
+        Shot(run, name);
+    }
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 

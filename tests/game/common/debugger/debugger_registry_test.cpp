@@ -157,3 +157,33 @@ TEST_F(HostRegistration, TheBuiltInWindowsInTheirOrder) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(HostRegistration, TheIconTurnsRedAfterAnErrorAndTheToolbarCloses) {
+    MakeHost();
+    Frames(2);
+    EXPECT_TRUE(Drew("window", "<b>帧率</b>"));
+    EXPECT_TRUE(host->FpsButtonText().starts_with("<color=#ffffffff><b>FPS: "));
+    eng::log::error("broken");
+    Frames(1);  // the console drains only while selected and entered: count by hand
+    host->ConsoleWindow().AddLog("broken", "", LogViewerType::Error);
+    EXPECT_TRUE(host->FpsButtonText().starts_with("<color=#ff0000ff><b>FPS: "));
+    host->ConsoleWindow().ClearLogs();
+    EXPECT_TRUE(host->FpsButtonText().starts_with("<color=#ffffffff>"));
+
+    host->SetShowFullWindow(true);
+    Frames(1);
+    EXPECT_TRUE(Drew("window", "<b>游戏日志系统</b>"));
+    EXPECT_TRUE(host->ConsoleWindow().show);  // entered on the first full draw
+    // Choosing the last toolbar entry ("关闭") goes back to the icon.
+    host->Manager()->DebuggerWindowRoot().SetSelectedIndex(
+        host->Manager()->DebuggerWindowRoot().DebuggerWindowCount());
+    Frames(1);
+    EXPECT_FALSE(host->ShowFullWindow());
+    host->Manager()->DebuggerWindowRoot().SetSelectedIndex(0);
+}
+
+}  // namespace
+}  // namespace game::test
