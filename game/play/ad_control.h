@@ -20,6 +20,8 @@ public:
     // Moves between timed interstitials in tiers 2 and 3 (the online parameters' defaults).
     int TimedAdStep1() const { return 30; }
     int TimedAdStep2() const { return 20; }
+    // Moves without a timed interstitial after a rewarded action.
+    int TimedNoAdSteps() const { return 30; }
     // One more move counted towards the timed interstitial of that step length.
     void AddStep(int target);
     void ReportStartLeve(int index);

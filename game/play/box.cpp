@@ -343,7 +343,7 @@ void Box::CheckCurTopUp() {
 
 void Box::TopCardDown() {
     auto ui = MainLevelPlayUICtrl::I().mainPlayUI();
-    if (!ui || ui->guidePos != GuidePos::Deal) {
+    if (!ui || ui->CurGuideState() != GuidePos::Deal) {
         if (ui) ui->SetGuidLig(false, GuidePos::Default);
         gf::CLog::Log("放下顶部卡牌结束指向奶茶或者垃圾桶指引");
     }

@@ -10,6 +10,9 @@ public:
     void OnInit() override {}
     void Updata(float, float) override {}
     void OnDispose() override {}
+
+    // Closes the forced-guide window when it is open.
+    void CloseForceGuideUI() {}
 };
 
 }  // namespace game

@@ -25,6 +25,11 @@ public:
     void SetGuideIsOver(bool over) { guideIsOver = over; }
     // A target was activated; true when it ended the step on screen.
     bool GuideOver(GuideTargetType, int) { return false; }
+    // Shows the current step of a guide that is not over (the level-play window asks on opening).
+    void CheckGuide() {}
+
+    // The current step waits for a tap on the cup.
+    bool isMilkCupGuide = false;
 
     bool guideIsOver = true;
 };

@@ -2,6 +2,8 @@
 
 #include "game/play/box.h"
 #include "game/play/card.h"
+#include "game/play/cards_mesh_group.h"
+#include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
 #include "game/play/gm_window.h"
 #include "game/play/put_card_view.h"
@@ -14,6 +16,8 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<Card>();
     registry.add<PutCardView>();
     registry.add<GMWindow>();
+    registry.add<EventPermeate>();
+    registry.add<cardsMeshGroup>();
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// GameControl, Box, Card, PutCardView.
+// GameControl, Box, Card, PutCardView, EventPermeate.
 void RegisterPlayComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "framework/ui/window/ui_module.h"
 #include "game/windows/fail_remind_ui.h"
+#include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterGameWindows() {
     gf::UIModule::RegisterWindow<MainMenu::orignalStartUI>();
     gf::UIModule::RegisterWindow<MainMenu::FailRemindUI>();
+    gf::UIModule::RegisterWindow<MainMenu::mainLevelPlayUI>();
 }
 
 }  // namespace game

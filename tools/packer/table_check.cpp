@@ -17,6 +17,7 @@
 #include "framework/kernel/config/config_read.h"
 #include "framework/kernel/config/game_configs.h"
 #include "tools/packer/media_check.h"
+#include "tools/packer/video_btn_check.h"
 
 namespace packer {
 
@@ -565,6 +566,7 @@ TableReport checkGameTables(const Plan& plan, const fs::path& contentDir) {
     Checker c{plan, contentDir, {}, {}};
     c.Run();
     checkMediaTables(plan, contentDir, c.report);
+    checkVideoButtonTable(plan, contentDir, c.report);
     return c.report;
 }
 

@@ -16,6 +16,7 @@
 #include "sdk/core/util.h"
 #include "sdk/core/value_text.h"
 #include "sdk/services/ads/ads_android.h"
+#include "sdk/services/ads/video_btn_data.h"
 
 namespace sdk {
 namespace {
@@ -244,6 +245,10 @@ void AdsManager::showInterstitialClose() {
     gf::CLog::AdsLog("Ads:收到插屏关闭回调");
     for (const auto& listener : std::vector<InterstCloseHandler>(m_InterstCloseCallBack))
         listener();
+}
+
+void AdsManager::VideoBtnResetLoaded() {
+    VideoBtnManager::ResetLoaded();
 }
 
 }  // namespace sdk

@@ -96,7 +96,7 @@ public:
     // Links the root and the report manager use.
     void NotifyScreenSizeChanged() override {}
     void SetIsOpenAdsRepory(bool on) override { IsOpenAdsRepory = on; }
-    void VideoBtnResetLoaded() override {}
+    void VideoBtnResetLoaded() override;
     void SetAdsGameName(const std::string& name) override { GameName = name; }
 
 protected:

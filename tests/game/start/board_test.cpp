@@ -215,10 +215,13 @@ TEST_F(BoardTest, ClogOffersClearPopupAfterIdleTime) {
 TEST_F(BoardTest, ADealSpawnsOneCardPerFrameAsManyAsItDrew) {
     LevelControl& level = LevelControl::I();
     int stock = level.WaitCardNum();
+    // The level-play window dealt once when it opened.
+    int before = 0;
+    for (int i = 0; i < 6; ++i) before += int(box(i).CardIDs().size());
     board->PutCards(false);
     ASSERT_TRUE(board->isDealing);
     int drawn = board->dealSpawnCount;
-    EXPECT_EQ(drawn, 30);  // six open empty boxes, five each
+    EXPECT_EQ(drawn, 30);  // six open boxes, five each
     EXPECT_EQ(level.WaitCardNum(), stock - drawn);
     board->PutCards(false);  // refused while one runs
     EXPECT_EQ(level.WaitCardNum(), stock - drawn);
@@ -236,7 +239,7 @@ TEST_F(BoardTest, ADealSpawnsOneCardPerFrameAsManyAsItDrew) {
     }
     EXPECT_EQ(board->pendingArrivals, 0);
     EXPECT_GE(lastFrame - firstFrame, drawn / 2);
-    int dealt = 0;
+    int dealt = -before;
     for (int i = 0; i < 6; ++i) dealt += int(box(i).CardIDs().size());
     EXPECT_EQ(dealt, drawn);
     EXPECT_FALSE(board->putCardParent->isShow);

@@ -69,7 +69,8 @@ inline std::string ShotPath(const std::string& name) {
 class GameRun {
 public:
     // Without render the frames skip drawing (fast); screenshots need it.
-    explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7)
+    explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
+                     int width = 540, int height = 960)
         : dir(std::move(dataDir)) {
         eng::log::setConsole(false);
         listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
@@ -77,6 +78,8 @@ public:
         gf::RandomHelper::Seed(seed);
         eng::PlayerOptions po;
         po.headless = true;
+        po.width = width;
+        po.height = height;
         po.persistentDir = dir;
         po.logToFile = false;
         player = std::make_unique<eng::Player>(po);
@@ -87,7 +90,7 @@ public:
         eng::Assets::install(*player);
         if (render)
             renderer =
-                &eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
+                &eng::startRenderer(*player, {.headless = true, .width = width, .height = height});
         eng::startInput(*player);
         eng::startUi(*player);
         eng::gui::startGui(*player);

@@ -22,13 +22,14 @@ struct OrderWatch {
     int milkTea = 0;
 };
 
-// Start menu, start button: a fresh level with its automatic deal.
+// Start menu, start button: a fresh level with its automatic deal, made by the level-play
+// window when it opens.
 void StartFreshLevel(GameRun& run, ScriptedPlayer& player) {
     ASSERT_GT(run.RunToStartMenu(), 0);
     run.StartMenu()->OnStartClick();
     ASSERT_TRUE(LevelControl::I().needAutoPutCards);
     ASSERT_TRUE(player.Settle()) << player.Why();
-    GameControl::I()->PutCards(true);
+    ASSERT_FALSE(LevelControl::I().needAutoPutCards);
 }
 
 TEST(LevelPlay, ScriptedLevelFromAFreshDealToACompletedOrder) {

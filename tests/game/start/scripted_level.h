@@ -1,6 +1,6 @@
 // A player that works the board through the calls the level-play window makes (taps on boxes,
-// the cup, the trash and the deal button), one decision whenever the board has settled, and
-// runs the landed callbacks every frame as the level-play controller does.
+// the cup, the trash and the deal button), one decision whenever the board has settled. The
+// level-play controller runs the landed callbacks while its window is open.
 #pragma once
 
 #include <string>
@@ -61,16 +61,16 @@ public:
     GameControl& Board() const { return *GameControl::I(); }
     bool Ready() const {
         GameControl* b = GameControl::I();
-        // The landed callbacks run after the frame here, so the save of a settled board comes
-        // with the next frame: a player's tap waits for it.
+        // The save of a settled board comes with the next frame: a player's tap waits for it,
+        // and for the first deal that the level-play window makes when it opens.
         return b && b->IsSettled() && b->CheckCanOperaCards() && b->curSelectBoxIndex < 0 &&
                !MainLevelPlayUICtrl::I().flyMaskIsShow && !second_ &&
-               !(b->boardChanged && LevelControl::I().isStartGame);
+               !(b->boardChanged && LevelControl::I().isStartGame) &&
+               !LevelControl::I().needAutoPutCards;
     }
     void Frame() {
         run_.player->frame();
         ++frames;
-        MainLevelPlayUICtrl::I().RunLandedCallBacks();
         if (onFrame) onFrame();
         // The second tap comes once the lifted run has risen, as a player's would.
         GameControl* b = GameControl::I();
@@ -144,12 +144,12 @@ public:
                 int k = box->GetTopCardID();
                 bool useless =
                     BoardRules::IsUseless(k, needed, level.CurOrderComFormulationIDList());
-                b.ClickBox(i);
+                hands.box(i);
                 if (useless) {
-                    second_ = [] { GameControl::I()->ClickGarbage(); };
+                    second_ = [this] { hands.trash(); };
                     return Action::Trash;
                 }
-                second_ = [] { GameControl::I()->ClickCup(); };
+                second_ = [this] { hands.cup(); };
                 return Action::Cup;
             }
         // Merge a run onto the box whose top run of that kind is longest.
@@ -173,15 +173,15 @@ public:
             }
         }
         if (bestFrom >= 0) {
-            b.ClickBox(bestFrom);
-            second_ = [bestTo] { GameControl::I()->ClickBox(bestTo); };
+            hands.box(bestFrom);
+            second_ = [this, bestTo] { hands.box(bestTo); };
             return Action::Move;
         }
         bool room = false;
         for (int i = 0; i < n; ++i)
             if (Box* box = open(i); box && box->GetCanInCardNum() > 0) room = true;
         if (level.WaitCardNum() > 0 && room) {
-            b.PutCards(false);
+            hands.deal();
             return Action::Deal;
         }
         // Open a covered kind: move a run into an empty box.
@@ -191,15 +191,23 @@ public:
                     if (Box* from = open(s);
                         from &&
                         int(from->cards.size()) > BoardRules::TopRunLength(from->CardIDs())) {
-                        b.ClickBox(s);
-                        second_ = [t] { GameControl::I()->ClickBox(t); };
+                        hands.box(s);
+                        second_ = [this, t] { hands.box(t); };
                         return Action::Move;
                     }
         return Action::None;
     }
 
+    // How a decision reaches the board: the board's own calls unless a test taps the window.
+    struct Hands {
+        std::function<void(int)> box = [](int i) { GameControl::I()->ClickBox(i); };
+        std::function<void()> cup = [] { GameControl::I()->ClickCup(); };
+        std::function<void()> trash = [] { GameControl::I()->ClickGarbage(); };
+        std::function<void()> deal = [] { GameControl::I()->PutCards(false); };
+    } hands;
+
     int frames = 0;
-    // Called after every frame (and its landed callbacks).
+    // Called after every frame.
     std::function<void()> onFrame;
 
 private:

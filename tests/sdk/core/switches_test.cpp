@@ -29,6 +29,7 @@ class VideoButton : public eng::Component, public IQEVVideoBtn {
 public:
     std::vector<BtnState> states;
     void SetButtonState(BtnState s) override { states.push_back(s); }
+    void VideoBtnShow(bool) override {}
 };
 
 class SwitchesTest : public test::SdkTest {

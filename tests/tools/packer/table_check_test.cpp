@@ -159,6 +159,17 @@ TEST_F(TableCheckTest, BrokenReferencesAreRefused) {
              d["Datas"] = Tree::array({{{"id", 1}, {"type", 7}, {"res", "x"}}});
          },
          "effect 1: type lies in 0..3"},
+        {"video flag out of range", "VideoBtnConfig", [](Tree& d) { Row(d, 101)["VideFlag"] = 3; },
+         "VideoBtnConfig.json: button 101: VideFlag lies in 0..2"},
+        {"video show type out of range", "VideoBtnConfig",
+         [](Tree& d) { Row(d, 102)["showType"] = -1; }, "button 102: showType lies in 0..2"},
+        {"video click sound unknown", "VideoBtnConfig",
+         [](Tree& d) { Row(d, 103)["AudioId"] = 5; },
+         "button 103: AudioId 5 is not a sound of AudioConfig"},
+        {"video button id twice", "VideoBtnConfig", [](Tree& d) { Row(d, 104)["id"] = 105; },
+         "id 105 is used twice"},
+        {"video row field misspelt", "VideoBtnConfig",
+         [](Tree& d) { Row(d, 106)["ReportLabel"] = "x"; }, "unknown field \"ReportLabel\""},
         {"text key without a language row", "MilkTeaConfig",
          [](Tree& d) { Row(d, 1001)["name"] = "milktea_nowhere_name"; },
          "row 1001: name \"milktea_nowhere_name\" has no LanguageConfig row"},
@@ -188,6 +199,22 @@ TEST_F(TableCheckTest, MissingTableIsReportedAndShortStarsWarn) {
     });
     EXPECT_TRUE(Has(report.errors, "GuideConfig.json: the table is missing"));
     EXPECT_TRUE(Has(report.warnings, "star 3 has 1 milk teas for 5 orders"));
+}
+
+TEST_F(TableCheckTest, VideoButtonsNeedARowAndAShowingRowWarnsOtherwise) {
+    fs::create_directories(root / "bundles/templates/UI");
+    std::ofstream(root / "bundles/templates/UI/VideoPanel.json") << R"({"name": "VideoPanel",
+        "children": [{"name": "a", "components": [{"type": "UIVideoBtn", "fields": {"videoID": 101}}]},
+                     {"name": "b", "components": [{"type": "ModelVideoBtn", "fields": {"videoID": 999}}]}]})";
+    auto report = CheckWith("VideoBtnConfig", [](Tree& d) {
+        Row(d, 107)["showType"] = 0;
+        Row(d, 108)["AudioId"] = 1009;  // a sound of the table
+    });
+    EXPECT_FALSE(Has(report.errors, "VideoBtnConfig.json"));
+    EXPECT_FALSE(Has(report.errors, "video button 101"));
+    EXPECT_TRUE(Has(report.errors,
+                    "VideoPanel.json: ModelVideoBtn names video button 999, which VideoBtnConfig lacks"));
+    EXPECT_TRUE(Has(report.warnings, "button 107: showType 0 (Condition) is shown by no game window"));
 }
 
 TEST_F(TableCheckTest, OtherContentIsNotChecked) {
