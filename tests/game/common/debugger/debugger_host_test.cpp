@@ -5,6 +5,7 @@
 #include "game/common/debug_costom_control.h"
 #include "game/common/debugger/debugger_system.h"
 #include "game/common/debugger/runtime_memory_windows.h"
+#include "game/play/audio_control.h"
 #include "game/play/gm_window.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "tests/game/common/debugger/debugger_fixture.h"
@@ -186,6 +187,56 @@ TEST(DebuggerHostRun, TheMemoryLineComesEvery120RealSecondsAlsoWhilePaused) {
         run.player->frame();
     }
     EXPECT_EQ(run.Count("QEVID: FPS:"), 2);
+}
+
+}  // namespace
+}  // namespace game::test
+
+#include "tests/game/start/scripted_level.h"
+
+namespace game::test {
+namespace {
+
+TEST(DebuggerHostRun, GmButtonsActOnARunningLevel) {
+    TempDir dir("debugger_gm_level");
+    GameRun run(dir.path, false, 21);
+    ScriptedPlayer hands(run);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    GMWindow& gm = host->object().getOrAdd<GMWindow>();
+    gm.ShowGM = true;
+    int orders = 0;
+    gf::MsgDispatcher::EventHandler watch = [&](const gf::Args&) { ++orders; };
+    gf::MsgDispatcher::AddEventListener("ComOneOrder", watch);
+    gm.CompleteOrder();  // no level running yet: nothing
+    EXPECT_EQ(orders, 0);
+
+    run.StartMenu()->OnStartClick();
+    ASSERT_TRUE(hands.Settle()) << hands.Why();
+    LevelControl& level = LevelControl::I();
+    const int firstOrder = level.CurOrderIndex();
+    const std::size_t before = level.CurOrderComFormulationIDList().size();
+    gm.CompleteFormulation();
+    EXPECT_EQ(level.CurOrderComFormulationIDList().size(), before + 1);
+    gm.CompleteOrder();
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(level.CurOrderIndex(), firstOrder + 1);
+
+    const int cards = level.WaitCardNum();
+    gm.addCardNumText = GMWindow::KeepInteger("abc", gm.addCardNumText);  // letters: "100" stays
+    gm.AddCards();
+    EXPECT_EQ(level.WaitCardNum(), cards + 100);
+    gm.vibrateTypeText = "2";
+    gm.vibrateTimeText = "35";
+    gm.SetVibration();
+    EXPECT_EQ(AudioControl::I().vibrativeType, 2);
+    EXPECT_EQ(AudioControl::I().vibrativeTime, 35);
+
+    gm.Close();
+    run.Frames(1);
+    EXPECT_EQ(host->object().get<GMWindow>(), nullptr);
+    gf::MsgDispatcher::RemoveEventListener("ComOneOrder", watch);
 }
 
 }  // namespace
