@@ -1,4 +1,5 @@
 #include "engine/assets/bundle.h"
+#include "engine/assets/live_assets.h"
 
 #include <zip.h>
 
@@ -278,6 +279,8 @@ std::shared_ptr<Asset> Bundle::decode(const BundleIndexEntry& e, std::string& er
     if (!asset)
         error = "bundle " + (name_.empty() ? origin_ : name_) + ", " + e.kind + " '" + e.name +
                 "': " + error;
+    else
+        live::note(asset);
     return asset;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace eng::log {
@@ -16,6 +18,12 @@ struct Sink {
     LogLevel traceLevel = LogLevel::Warning;
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, LogListener> listeners;
+    struct MainListener {
+        LogListener listener;
+        std::thread::id thread;
+        std::deque<LogEntry> waiting;  // lines of other threads
+    };
+    std::map<std::uint64_t, MainListener> mainListeners;
 };
 
 // The log is process-wide by nature: engine threads and libraries write to it.
@@ -28,11 +36,16 @@ Sink& sink() {
 
 std::string_view levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Assert: return "Assert";
-        case LogLevel::Exception: return "Exception";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Assert:
+            return "Assert";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "Info";
 }
@@ -53,8 +66,38 @@ void write(LogLevel level, std::string message) {
             s.file.flush();
         }
         for (auto& [id, l] : s.listeners) listeners.push_back(l);
+        for (auto& [id, m] : s.mainListeners) {
+            if (m.thread == std::this_thread::get_id())
+                listeners.push_back(m.listener);
+            else
+                m.waiting.push_back(entry);
+        }
     }
     for (auto& l : listeners) l(entry);
+}
+
+std::uint64_t listenMainThread(LogListener listener) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    auto id = s.nextId++;
+    s.mainListeners.emplace(
+        id, Sink::MainListener{std::move(listener), std::this_thread::get_id(), {}});
+    return id;
+}
+
+void deliverMainThread() {
+    Sink& s = sink();
+    std::vector<std::pair<LogListener, std::deque<LogEntry>>> due;
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto& [id, m] : s.mainListeners)
+            if (m.thread == std::this_thread::get_id() && !m.waiting.empty())
+                due.emplace_back(m.listener, std::move(m.waiting));
+        for (auto& [id, m] : s.mainListeners)
+            if (m.thread == std::this_thread::get_id()) m.waiting.clear();
+    }
+    for (auto& [listener, entries] : due)
+        for (auto& e : entries) listener(e);
 }
 
 std::uint64_t listen(LogListener listener) {
@@ -69,6 +112,7 @@ void unlisten(std::uint64_t id) {
     Sink& s = sink();
     std::lock_guard lock(s.mutex);
     s.listeners.erase(id);
+    s.mainListeners.erase(id);
 }
 
 void setFile(const std::filesystem::path& path) {

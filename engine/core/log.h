@@ -39,16 +39,30 @@ std::string join(const A&... parts) {
     return out.str();
 }
 template <class... A>
-void info(const A&... parts) { write(LogLevel::Info, join(parts...)); }
+void info(const A&... parts) {
+    write(LogLevel::Info, join(parts...));
+}
 template <class... A>
-void warning(const A&... parts) { write(LogLevel::Warning, join(parts...)); }
+void warning(const A&... parts) {
+    write(LogLevel::Warning, join(parts...));
+}
 template <class... A>
-void error(const A&... parts) { write(LogLevel::Error, join(parts...)); }
+void error(const A&... parts) {
+    write(LogLevel::Error, join(parts...));
+}
 template <class... A>
-void exception(const A&... parts) { write(LogLevel::Exception, join(parts...)); }
+void exception(const A&... parts) {
+    write(LogLevel::Exception, join(parts...));
+}
 
 std::uint64_t listen(LogListener listener);
 void unlisten(std::uint64_t id);
+
+// The main-thread event: the listener runs on the thread that registered it (the player's),
+// at once for lines written there and at the next deliverMainThread() (the start of the next
+// frame) for lines of other threads, in the order they were written.
+std::uint64_t listenMainThread(LogListener listener);
+void deliverMainThread();
 
 // The log file; empty path closes it. Console output can be silenced (tests).
 void setFile(const std::filesystem::path& path);

@@ -122,6 +122,7 @@ void Player::advanceTime() {
 }
 
 void Player::frame() {
+    log::deliverMainThread();  // lines other threads wrote since the last frame
     advanceTime();
     runPhase(Phase::Events);
     messages_.deliver(*world_);

@@ -103,6 +103,10 @@ bool framed(std::string_view kind, const Content& c, const Style* style, const S
                          std::min(1.f, bg->b * 1.2f + 0.04f), bg->a});
         list->AddRectFilled(min, max, col, gs.FrameRounding);
     }
+    const auto& picture =
+        lit && st.activeBackgroundImage ? st.activeBackgroundImage : st.backgroundImage;
+    if (picture)
+        if (ImTextureID tex = textureId(picture)) list->AddImage(tex, min, max);
     if (st.border > 0)
         list->AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), gs.FrameRounding, 0,
                       st.border * sc);

@@ -61,7 +61,9 @@ struct Style {
     Color textColor = Color::white();
     std::optional<Color> background;        // normal
     std::optional<Color> activeBackground;  // pressed, or a toggle that is on
-    float border = 0;                       // outline width
+    // Pictures stretched over the control, drawn over the colour of the same state.
+    std::shared_ptr<Texture> backgroundImage, activeBackgroundImage;
+    float border = 0;  // outline width
     Edges margin, padding;
     int fontSize = 0;  // 0: the GUI's font size
     bool bold = false;
@@ -82,6 +84,10 @@ public:
 
     Style label, box, button, toggle, textField, window;
     float scrollbarWidth = 14;
+    // Scroll views drawn with this skin: the vertical bar's width and the horizontal bar's
+    // height; below 0 both take scrollbarWidth, 0 hides that bar.
+    float verticalScrollbarWidth = -1;
+    float horizontalScrollbarHeight = -1;
 
 private:
     std::map<std::string, Style, std::less<>> custom_;
@@ -199,6 +205,18 @@ Pass addPass(std::function<void()> pass, int order = 0);
 bool wantsPointer();
 bool wantsKeyboard();
 
+// Draws with another skin while it lives, without copying it (the skin must outlive it).
+class SkinScope {
+public:
+    explicit SkinScope(const Skin& skin);
+    ~SkinScope();
+    SkinScope(const SkinScope&) = delete;
+    SkinScope& operator=(const SkinScope&) = delete;
+
+private:
+    const Skin* previous_;
+};
+
 // Multiplies positions, sizes and fonts of what is drawn while it lives.
 class ScaleScope {
 public:
@@ -214,8 +232,10 @@ float scale();
 
 // Windows: draggable and resizable; returns the rect as the player left it. Keep it and pass
 // it back next frame; a different rect moves the window there.
+// With a drag handle (a rect in the window's own units, from its top-left) only a press there
+// moves the window; without one any press on its title or background does.
 Rect window(int id, const Rect& rect, std::string_view title, const std::function<void()>& content,
-            const Style* style = nullptr);
+            const Style* style = nullptr, std::optional<Rect> dragHandle = std::nullopt);
 
 // Controls in the current layout (window, group, scroll view or area).
 void label(const Content& content, const Style* style = nullptr, Size size = {});

@@ -1,6 +1,8 @@
 // Windows, groups, scroll views and areas: the containers controls are laid out in.
 #include <imgui_internal.h>
 
+#include <algorithm>
+
 #include "engine/gui/state.h"
 
 namespace eng::gui {
@@ -83,7 +85,7 @@ void endGroup(std::string_view kind) {
 }  // namespace
 
 Rect window(int id, const Rect& rect, std::string_view title, const std::function<void()>& content,
-            const Style* style) {
+            const Style* style, std::optional<Rect> dragHandle) {
     auto& s = active();
     auto last = s.windowRects.find(id);
     if (last == s.windowRects.end() || !(last->second == rect)) {
@@ -96,9 +98,29 @@ Rect window(int id, const Rect& rect, std::string_view title, const std::functio
     std::string plain = stripTags(title);
     noteGlyphs(plain);
     std::string name = plain + "###gui-window-" + std::to_string(id);
-    bool visible = ImGui::Begin(name.c_str(), nullptr,
-                                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    if (dragHandle) flags |= ImGuiWindowFlags_NoMove;
+    bool visible = ImGui::Begin(name.c_str(), nullptr, flags);
     ImGui::PopStyleColor(colors);
+    if (dragHandle) {
+        ImVec2 origin = ImGui::GetWindowPos();
+        ImVec2 hmin{origin.x + dragHandle->x * s.scale, origin.y + dragHandle->y * s.scale};
+        // An endless handle (a width of the largest float) stops at the window's edge.
+        ImVec2 extent = ImGui::GetWindowSize();
+        ImVec2 hmax{std::min(hmin.x + dragHandle->width * s.scale, origin.x + extent.x),
+                    std::min(hmin.y + dragHandle->height * s.scale, origin.y + extent.y)};
+        if (ImGui::IsMouseClicked(0) && ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+            ImGui::IsMouseHoveringRect(hmin, hmax, false))
+            s.draggedWindow = id;
+        if (s.draggedWindow == id) {
+            if (!ImGui::IsMouseDown(0)) {
+                s.draggedWindow = -1;
+            } else {
+                ImVec2 d = ImGui::GetIO().MouseDelta;
+                if (d.x != 0 || d.y != 0) ImGui::SetWindowPos({origin.x + d.x, origin.y + d.y});
+            }
+        }
+    }
     ImGui::SetWindowFontScale(s.scale);
     ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     Rect result{pos.x / s.scale, pos.y / s.scale, size.x / s.scale, size.y / s.scale};
@@ -132,7 +154,17 @@ Vec2 beginScrollView(Vec2 position, Size size, Scrollbars bars) {
     ImGuiWindowFlags flags = 0;
     if (bars != Scrollbars::VerticalOnly) flags |= ImGuiWindowFlags_HorizontalScrollbar;
     if (bars == Scrollbars::HorizontalOnly) flags |= ImGuiWindowFlags_NoScrollWithMouse;
-    ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, s.skin->scrollbarWidth * s.scale);
+    const float vertical = s.skin->verticalScrollbarWidth >= 0 ? s.skin->verticalScrollbarWidth
+                                                               : s.skin->scrollbarWidth;
+    const float horizontal = s.skin->horizontalScrollbarHeight >= 0
+                                 ? s.skin->horizontalScrollbarHeight
+                                 : s.skin->scrollbarWidth;
+    // One bar size per view: the one the view shows; a zero-size bar is no bar at all.
+    const float bar = bars == Scrollbars::HorizontalOnly ? horizontal : vertical;
+    if (bar <= 0) flags |= ImGuiWindowFlags_NoScrollbar;
+    if (bars != Scrollbars::HorizontalOnly && horizontal <= 0)
+        flags &= ~ImGuiWindowFlags_HorizontalScrollbar;
+    ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, std::max(bar, 1.f) * s.scale);
     ImGui::BeginChild(id, ImVec2(size.width * s.scale, size.height * s.scale), false, flags);
     ImGui::PopStyleVar();
     Vec2 now{ImGui::GetScrollX() / s.scale, ImGui::GetScrollY() / s.scale};

@@ -44,6 +44,7 @@ struct Gui::State {
 
     // What the last frame returned, so a caller handing it back changes nothing.
     std::map<int, Rect> windowRects;
+    int draggedWindow = -1;  // a window moved by its drag handle, while the press lasts
     std::map<ImGuiID, Vec2> scrollPositions;
     // Width of what followed a flexible space, per group, measured last frame.
     std::map<ImGuiID, float> flexibleTail;

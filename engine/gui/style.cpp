@@ -90,6 +90,14 @@ StyleScope::~StyleScope() {
     if (ImGui::GetCurrentWindowRead()) ImGui::SetWindowFontScale(fontScale_);
 }
 
+SkinScope::SkinScope(const Skin& skin) : previous_(active().skin) {
+    active().skin = &skin;
+}
+
+SkinScope::~SkinScope() {
+    active().skin = previous_;
+}
+
 ImVec2 scaled(Size size, const Style& st) {
     float s = active().scale;
     float w = size.width > 0 ? size.width : st.fixedWidth;

@@ -1,26 +1,48 @@
-// DebugCostomControl: the in-game debugger's list of named GM functions.
+// DebugCostomControl: game code's own test ("GM") functions in the in-game debugger. Each is a
+// button with a name and a callback taking the text typed into the shared input field; they
+// show in one debugger window under "GM", made at the first registration and dropped again by
+// "ExitGame".
+//
+//   DebugCostomControl::AddFunction("打开全屏GM", &ProcedureStarGame::OpenFullScreenGm);
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "framework/kernel/core/handler.h"
+#include "game/common/debugger/debugger_window.h"
 
 namespace game {
 
-class DebugCostomControl {
+struct DebugCostomControlData {
+    std::string functionName;
+    gf::Handler<void(const std::string&)> functionCallBack;
+};
+
+class DebugCostomControl : public ScrollableDebuggerWindowBase {
 public:
-    using Function = std::function<void()>;
-    // Adds one more named function to the list (a name given twice keeps the first).
-    static void AddFunction(const std::string& name, Function action);
-    static const std::vector<std::pair<std::string, Function>>& Functions();
-    // Runs the function of that name; false when there is none.
-    static bool Run(const std::string& name);
+    using CallBack = gf::Handler<void(const std::string&)>;
+
+    // Without a debugger host nothing is registered; a callback given twice keeps the first.
+    static void AddFunction(const std::string& name, CallBack callback);
+    static void SetFunName(const CallBack& callback, const std::string& name);
+    static const std::vector<DebugCostomControlData>& Functions();
+    static bool IsRegistered();
+    static const std::string& InputText();
+    static void SetInputText(std::string text);
+    // Forgets everything, the input text too: a new run of the game in the same process.
     static void Clear();
 
-    // The debugger host's state the full-screen GM function switches.
-    static inline bool fullWindowShown = true;
-    static inline bool gmWindowShowsFunctions = false;
+protected:
+    void DrawWindowContent() override;
+
+private:
+    static void EnsureRegistered();
+    static void OnExitGame(const gf::Args& args);
+
+    eng::Vec2 functionScrollPosition{};
+    std::vector<DebugCostomControlData> drawList_;  // the pass's copy, reused
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/play/event_permeate.h"
 #include "game/play/game_control.h"
 #include "game/play/guide_view.h"
+#include "game/play/gm_window.h"
 #include "game/play/put_card_view.h"
 #include "game/play/ui_groups.h"
 
@@ -19,6 +20,7 @@ void RegisterPlayComponents(eng::ComponentRegistry& registry) {
     registry.add<RawImageGroup>();
     registry.add<imageGroup>();
     registry.add<gradeGroup>();
+    registry.add<GMWindow>();
     registry.add<EventPermeate>();
     registry.add<GuideView>();
     registry.add<cardsMeshGroup>();

@@ -26,6 +26,7 @@
 #include "sdk/services/report/register.h"
 #include "game/common/login/register.h"
 #include "game/play/register.h"
+#include "game/common/debugger/register.h"
 #include "game/start/register.h"
 #include "game/play/register_audio.h"
 #include "sdk/services/iap/register.h"
@@ -58,6 +59,7 @@ void RegisterAllComponents(eng::ComponentRegistry& registry) {
     gf::RegisterAntiAddictionComponents(registry);
     login::RegisterLoginComponents(registry);
     RegisterPlayComponents(registry);
+    RegisterDebuggerComponents(registry);
     RegisterStartComponents(registry);
     RegisterAudioComponents(registry);
     gf::RegisterEffectModule();

@@ -11,6 +11,8 @@
 #include "framework/resources/res_load_helper.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/common/debug_costom_control.h"
+#include "game/common/debugger/debugger_system.h"
+#include "game/play/gm_window.h"
 #include "game/play/level_control.h"
 #include "game/windows/orignal_start_ui.h"
 #include "sdk/services/report/report_manager.h"
@@ -67,9 +69,11 @@ void ProcedureStarGame::RegisterFullScreenGmFunction() {
     DebugCostomControl::AddFunction("打开全屏GM", &ProcedureStarGame::OpenFullScreenGm);
 }
 
-void ProcedureStarGame::OpenFullScreenGm() {
-    DebugCostomControl::fullWindowShown = false;
-    DebugCostomControl::gmWindowShowsFunctions = true;
+void ProcedureStarGame::OpenFullScreenGm(const std::string&) {
+    DebuggerSystem* host = DebuggerSystem::I();
+    if (!host) return;
+    host->SetShowFullWindow(false);
+    host->object().getOrAdd<GMWindow>().ShowGM = true;
 }
 
 void ProcedureStarGame::ReportPlayTime(int count) {

@@ -30,7 +30,7 @@ protected:
 private:
     void ShowMainMenuAndLoadLevelScene();
     void RegisterFullScreenGmFunction();
-    static void OpenFullScreenGm();
+    static void OpenFullScreenGm(const std::string& text);
     static void ReportPlayTime(int count);
     void OnReadyExitGame(const gf::Args& args);
     gf::ProcedureOwner* procedureFsm = nullptr;

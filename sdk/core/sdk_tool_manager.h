@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/task.h"
 #include "framework/kernel/core/handler.h"
 #include "sdk/core/game_info.h"
 #include "sdk/core/op_table.h"
@@ -50,6 +51,8 @@ public:
     void VibrateStatic_Override(std::int64_t milliseconds, int level);
     // Quits at once through the engine; no SDK call.
     void AppQuit();
+    // The GM gate: may this package open the tester tools? True at once in a debug package.
+    eng::Task<bool> IsCanShowGM();
     // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.
     void CleanAllFileCache();
 

@@ -41,7 +41,7 @@ TEST(GameStartRun, ProceduresReachTheStartMenuOverTheLevelScene) {
     EXPECT_EQ(controls[3], static_cast<gf::IControl*>(&LevelControl::I()));
     EXPECT_EQ(controls[10], static_cast<gf::IControl*>(&BoxControl::I()));
     ASSERT_EQ(DebugCostomControl::Functions().size(), 1u);
-    EXPECT_EQ(DebugCostomControl::Functions()[0].first, "打开全屏GM");
+    EXPECT_EQ(DebugCostomControl::Functions()[0].functionName, "打开全屏GM");
     // The board under the menu: ten boxes, covered once, camera depth 9.
     GameControl* board = GameControl::I();
     ASSERT_NE(board, nullptr);

@@ -44,6 +44,18 @@ class GameStart : public StartupGameStart {
     ENG_COMPONENT(GameStart)
 };
 
+// The main scene's debugger host is the game's too: a stand-in that takes its fields.
+class DebuggerSystem : public eng::Component {
+    ENG_COMPONENT(DebuggerSystem)
+public:
+    void fields(eng::Fields& f) override {
+        f.field("consoleSize", consoleSize);
+        f.field("consoleMaxSize", consoleMaxSize);
+    }
+    eng::Vec2 consoleSize;
+    float consoleMaxSize = 0;
+};
+
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
@@ -59,6 +71,7 @@ protected:
         RegisterUIWidgetComponents(reg);
         RegisterStartupComponents(reg);
         reg.add<GameStart>();
+        reg.add<DebuggerSystem>();
         eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
         eng::startInput(*player);
         eng::startUi(*player);

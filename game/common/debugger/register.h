@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+// DebuggerSystem.
+void RegisterDebuggerComponents(eng::ComponentRegistry& registry);
+
+}  // namespace game

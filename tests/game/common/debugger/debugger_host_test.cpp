@@ -1,0 +1,243 @@
+// The host in the shipped game: what each build shows, the test-mode gesture and the GM gate,
+// the toolbar, the memory line, the full-screen GM function.
+#include <gtest/gtest.h>
+
+#include "game/common/debug_costom_control.h"
+#include "game/common/debugger/debugger_system.h"
+#include "game/common/debugger/runtime_memory_windows.h"
+#include "game/play/audio_control.h"
+#include "game/play/gm_window.h"
+#include "sdk/core/sdk_tool_manager.h"
+#include "tests/game/common/debugger/debugger_fixture.h"
+#include "tests/game/start/game_fixture.h"
+
+namespace game::test {
+namespace {
+
+bool DrewWindow(const std::string& title) {
+    for (auto& r : eng::gui::current()->records())
+        if (r.kind == "window" && r.text == title) return true;
+    return false;
+}
+
+void Shot(GameRun& run, const std::string& name) {
+    std::string error;
+    ASSERT_NE(run.renderer, nullptr);
+    EXPECT_TRUE(run.renderer->saveScreenshot(DebuggerShotPath(name), &error)) << error;
+}
+
+TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
+    TempDir dir("debugger_debug");
+    GameRun run(dir.path, true);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->ActiveWindow());
+    EXPECT_EQ(host->object().name(), "Debugger");
+    EXPECT_TRUE(DrewWindow("<b>帧率</b>"));
+    EXPECT_EQ(host->IconRect(), DebuggerSystem::DefaultIconRect());
+    EXPECT_EQ(host->ConsoleWindow().size, (eng::Vec2{21.5f, 21.5f}));
+    EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
+    // The game's function came after the host started: "GM" follows the built-in groups.
+    EXPECT_EQ(host->Manager()->DebuggerWindowRoot().GetDebuggerWindowNames(),
+              (std::vector<std::string>{"游戏日志", "Information", "Profiler", "Other", "GM"}));
+    Shot(run, "icon.png");
+
+    host->SetShowFullWindow(true);
+    run.Frames(2);
+    EXPECT_TRUE(DrewWindow("<b>游戏日志系统</b>"));
+    EXPECT_TRUE(host->ConsoleWindow().show);
+    EXPECT_FALSE(host->ConsoleWindow().logs.empty());  // the game's log from the start
+    Shot(run, "console.png");
+
+    // "打开全屏GM" closes the full window and shows the game's GM window on the host's object.
+    ASSERT_EQ(DebugCostomControl::Functions().size(), 1u);
+    DebugCostomControl::Functions()[0].functionCallBack("1");
+    run.Frames(2);
+    EXPECT_FALSE(host->ShowFullWindow());
+    auto* gm = host->object().get<GMWindow>();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(gm->ShowGM);
+    EXPECT_TRUE(DrewWindow("GMWindow"));
+    Shot(run, "gm_window.png");
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+TEST(DebuggerHostRun, EveryRegisteredWindowDrawsItsContent) {
+    TempDir dir("debugger_windows");
+    GameRun run(dir.path, true);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    host->SetShowFullWindow(true);
+    run.Frames(1);
+    const char* paths[] = {"Information/System",
+                           "Information/Environment",
+                           "Information/Screen",
+                           "Information/Graphics",
+                           "Information/Input/Summary",
+                           "Information/Input/Touch",
+                           "Information/Input/Location",
+                           "Information/Input/Acceleration",
+                           "Information/Input/Gyroscope",
+                           "Information/Input/Compass",
+                           "Information/Other/Scene",
+                           "Information/Other/Path",
+                           "Information/Other/Time",
+                           "Information/Other/Quality",
+                           "Information/Other/Web Player",
+                           "Profiler/Summary",
+                           "Profiler/Memory/总览",
+                           "Profiler/Memory/All",
+                           "Profiler/Memory/贴图",
+                           "Profiler/Memory/音频",
+                           "Profiler/Memory/Font",
+                           "Other/Settings",
+                           "Other/Operations",
+                           "GM"};
+    int shot = 0;
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(host->SelectDebuggerWindow(path));
+        IDebuggerWindow* window = host->GetDebuggerWindow(path);
+        if (auto* memory = dynamic_cast<RuntimeMemoryInformationWindow*>(window))
+            memory->TakeSample();
+        if (auto* summary = dynamic_cast<RuntimeMemorySummaryWindow*>(window))
+            summary->TakeSample();
+        if (std::string(path) == "Profiler/Memory/贴图") {
+            // The packed bundles' textures, each with its pixels counted.
+            auto& records = static_cast<RuntimeMemoryInformationWindow*>(window)->Records();
+            ASSERT_FALSE(records.empty());
+            for (auto& r : records) EXPECT_GE(r.Size, 4) << r.Name;
+        }
+        run.Frames(2);
+        int labels = 0;
+        for (auto& r : eng::gui::current()->records())
+            labels += r.kind == "label" || r.kind == "button";
+        EXPECT_GE(labels, 2);  // at least a title and a row
+        std::string name = "window_" + std::to_string(++shot) + ".png";
+        Shot(run, name);
+    }
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+TEST(DebuggerHostRun, AReleaseBuildWaitsForTheGestureAndTheGate) {
+    struct Case {
+        const char* name;
+        bool versionPackage;  // release by the package flag (the gate answers true)
+        std::any argument;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"gate true, argument 1", true, 1, true},
+        {"gate false, argument 1", false, 1, false},
+        {"gate true, argument 0", true, 0, false},
+        {"gate true, not an integer", true, std::string("1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("debugger_release");
+        GameRun run(dir.path);
+        gf::AppSetting::IsVersionPackage = c.versionPackage;
+        sdk::SDKToolManager::Instance()->IsDebugVer = c.versionPackage;
+        ASSERT_GT(run.RunToStartMenu(), 0);
+        DebuggerSystem* host = DebuggerSystem::I();
+        ASSERT_NE(host, nullptr);
+        EXPECT_FALSE(host->ActiveWindow());
+        EXPECT_FALSE(DrewWindow("<b>帧率</b>"));
+        EXPECT_EQ(run.Count("QEVID: FPS:"), 0);
+        EXPECT_EQ(host->PendingWindows().size(), 1u);  // "GM", waiting
+
+        gf::MsgDispatcher::SendMessage("AppChangeTestMode",
+                                       gf::Args(std::vector<std::any>{c.argument}));
+        run.Frames(3);
+        EXPECT_EQ(host->ActiveWindow(), c.opens);
+        EXPECT_EQ(DrewWindow("<b>帧率</b>"), c.opens);
+        EXPECT_EQ(run.Count("Simulated device toast: 警告！，正式包开了非正式模式"),
+                  c.opens ? 1 : 0);
+        EXPECT_EQ(run.Count("gmtool_open") > 0, c.opens);  // the report, as the device logs it
+        const bool integer = c.argument.type() == typeid(int);
+        EXPECT_EQ(run.Count("收到消息改变APP测试模式:"), integer ? 1 : 0);
+        if (c.opens) {
+            EXPECT_EQ(
+                host->Manager()->DebuggerWindowRoot().GetDebuggerWindowNames(),
+                (std::vector<std::string>{"游戏日志", "GM", "Information", "Profiler", "Other"}));
+        }
+        // Inactive, nothing drains: the console's capture holds the lines.
+        if (!c.opens) {
+            EXPECT_GT(host->ConsoleWindow().QueuedCount(), 0u);
+        }
+        gf::AppSetting::IsVersionPackage = false;
+    }
+}
+
+TEST(DebuggerHostRun, TheMemoryLineComesEvery120RealSecondsAlsoWhilePaused) {
+    TempDir dir("debugger_memory");
+    GameRun run(dir.path);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
+    eng::Player::current().time().timeScale = 0;
+    for (int i = 0; i < 10; ++i) {
+        run.player->setNextFrameTime(10);
+        run.player->frame();
+    }
+    EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
+    for (int i = 0; i < 3; ++i) {
+        run.player->setNextFrameTime(10);
+        run.player->frame();
+    }
+    EXPECT_EQ(run.Count("QEVID: FPS:"), 2);
+}
+
+}  // namespace
+}  // namespace game::test
+
+#include "tests/game/start/scripted_level.h"
+
+namespace game::test {
+namespace {
+
+TEST(DebuggerHostRun, GmButtonsActOnARunningLevel) {
+    TempDir dir("debugger_gm_level");
+    GameRun run(dir.path, false, 21);
+    ScriptedPlayer hands(run);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    GMWindow& gm = host->object().getOrAdd<GMWindow>();
+    gm.ShowGM = true;
+    int orders = 0;
+    gf::MsgDispatcher::EventHandler watch = [&](const gf::Args&) { ++orders; };
+    gf::MsgDispatcher::AddEventListener("ComOneOrder", watch);
+    gm.CompleteOrder();  // no level running yet: nothing
+    EXPECT_EQ(orders, 0);
+
+    run.StartMenu()->OnStartClick();
+    ASSERT_TRUE(hands.Settle()) << hands.Why();
+    LevelControl& level = LevelControl::I();
+    const int firstOrder = level.CurOrderIndex();
+    const std::size_t before = level.CurOrderComFormulationIDList().size();
+    gm.CompleteFormulation();
+    EXPECT_EQ(level.CurOrderComFormulationIDList().size(), before + 1);
+    gm.CompleteOrder();
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(level.CurOrderIndex(), firstOrder + 1);
+
+    const int cards = level.WaitCardNum();
+    gm.addCardNumText = GMWindow::KeepInteger("abc", gm.addCardNumText);  // letters: "100" stays
+    gm.AddCards();
+    EXPECT_EQ(level.WaitCardNum(), cards + 100);
+    gm.vibrateTypeText = "2";
+    gm.vibrateTimeText = "35";
+    gm.SetVibration();
+    EXPECT_EQ(AudioControl::I().vibrativeType, 2);
+    EXPECT_EQ(AudioControl::I().vibrativeTime, 35);
+
+    gm.Close();
+    run.Frames(1);
+    EXPECT_EQ(host->object().get<GMWindow>(), nullptr);
+    gf::MsgDispatcher::RemoveEventListener("ComOneOrder", watch);
+}
+
+}  // namespace
+}  // namespace game::test
