@@ -8,6 +8,7 @@
 #include "app/demo_purchase.h"
 #include "app/demo_rating.h"
 #include "app/demo_ui.h"
+#include "app/demo_videobtn.h"
 #include "app/game_run.h"
 #include "app/options.h"
 #include "engine/assets/assets.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     if (options->demo == "purchase") return app::runPurchaseDemo(player, *options);
     if (options->demo == "fx") return app::runFxDemo(player, *options);
     if (options->demo == "kit") return app::runKitDemo(player, *options);
+    if (options->demo == "videobtn") return app::runVideoBtnDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/player.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/game_frame_entry.h"
@@ -40,7 +41,10 @@ void SetAlpha(eng::Graphic* graphic, float alpha) {
     graphic->setColor(c);
 }
 
-eng::Camera* UiCamera() {
+// The camera the placeholder's canvas draws through (none for an overlay canvas, whose world
+// units are screen pixels); the window module's UI camera for a rectangle outside a canvas.
+eng::Camera* UiCamera(const eng::RectTransform& rect) {
+    if (const eng::Canvas* canvas = rect.canvas()) return eng::canvasCamera(canvas);
     auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
     return ui ? ui->UICamera() : nullptr;
 }
@@ -208,7 +212,7 @@ int AdsManager::ShowInformationFlowNew(eng::RectTransform* InformationFlowRoot, 
 
 int AdsManager::RequestInformationFlow(eng::RectTransform& root, eng::RectTransform& picture,
                                        eng::RectTransform& footer, int scene) {
-    eng::Camera* camera = UiCamera();
+    eng::Camera* camera = UiCamera(root);
     const float h = ScreenHeight();
     auto rect = [&](eng::RectTransform& r) {
         return CalculationPlatformRect(gf::UIExtension::GetRect4ScreenPointPoint(&r, camera), h);
