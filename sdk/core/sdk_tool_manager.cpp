@@ -39,6 +39,7 @@ void SDKToolManager::awake() {
     m_gameInfoReadOver = false;
     IsDebugVer = IsDebugVersion();
     if (gf::AppSetting::IsIgnoreSDK) IsDebugVer = true;
+    onMessage("checkTestModeCallback", [this](const std::string& d) { checkTestModeCallback(d); });
     onMessage("downloadGoogleAssetSuccessCallBack",
               [this](const std::string& d) { downloadGoogleAssetSuccessCallBack(d); });
     onMessage("downloadGoogleAssetFailCallBack",

@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/task.h"
 #include "framework/kernel/core/handler.h"
 #include "sdk/core/game_info.h"
 #include "sdk/core/op_table.h"
@@ -53,6 +54,18 @@ public:
     // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.
     void CleanAllFileCache();
 
+    // GM gate (gm_gate.cpp): whether the debugger's GM tools may open. A debug package says
+    // yes at once; otherwise the native intranet check is asked and awaited (no time-out: with
+    // no answer the tools stay closed), then a non-empty online parameter "gm_tool_param" has
+    // the last word (1 opens, anything else closes).
+    //
+    //   bool gm = co_await tools->IsCanShowGM();   // in a routine
+    eng::Task<bool> IsCanShowGM();
+    // Finishes in the first frame in which the intranet check is over.
+    virtual eng::Task<> Await();
+    bool IntranetResult = false;
+    bool IsIntranetCheckOver = false;
+
     // Multi-game info table and asset packs.
     eng::Routine LoadGameInfo();
     // Finishes in the first frame in which the table's load is over.
@@ -79,6 +92,8 @@ protected:
 private:
     // Reads the domain mode once; in test-domain mode starts loading the domain table.
     void InitConfig();
+    void IsIntranet();
+    void checkTestModeCallback(const std::string& data);
     void downloadGoogleAssetSuccessCallBack(const std::string& data);
     void downloadGoogleAssetFailCallBack(const std::string& data);
     void downloadGoogleAssetScheduleCallBack(const std::string& data);

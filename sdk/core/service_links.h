@@ -27,6 +27,8 @@ public:
     virtual void InitReportManager() = 0;
     // A release package asked for test domains.
     virtual void ReportGetDType() {}
+    // A release package opened the GM module (the intranet check said so).
+    virtual void ReportGMLogOpen() {}
     virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) {
         (void)preUserId;
         (void)userId;
