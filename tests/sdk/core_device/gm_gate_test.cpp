@@ -33,7 +33,9 @@ protected:
         tools->startRoutine(Ask(tools, &out));
         for (int i = 0; i < frames && !out; ++i) {
             Frames(1);
-            if (tools->IsIntranetCheckOver) EXPECT_TRUE(out) << "done in the frame of the answer";
+            if (tools->IsIntranetCheckOver) {
+                EXPECT_TRUE(out) << "done in the frame of the answer";
+            }
         }
         return out;
     }
@@ -81,7 +83,9 @@ TEST_F(GmGateTest, ReleasePackageAsksTheIntranetAndTheOnlineParameterDecides) {
                   intranet ? 1 : 0);
         EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "警告！，GM在线参数为1"),
                   c.paramToast ? 1 : 0);
-        if (std::string(c.param) == "abc") EXPECT_TRUE(log_.Has("GM在线参数值为0"));
+        if (std::string(c.param) == "abc") {
+            EXPECT_TRUE(log_.Has("GM在线参数值为0"));
+        }
     }
     // Every intranet answer of code 1 sent the GM report.
     int reports = 0;
