@@ -11,6 +11,7 @@
 #include "framework/kernel/global/global_data.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/dispatch.h"
+#include "sdk/core/domain_isolation.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_define.h"
 #include "sdk/core/sdk_tool_android.h"
@@ -49,6 +50,7 @@ void SDKToolManager::awake() {
 }
 
 void SDKToolManager::start() {
+    DomainIsolationMgr::LoadDomainCongfig();
     if (!gf::AppSetting::IsVersionPackage && IsDebugVer)
         ShowToast("请注意，这个包是测试包！！！！");
     InitConfig();

@@ -19,12 +19,16 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "framework/kernel/core/domain_data.h"
 #include "framework/kernel/core/handler.h"
 #include "sdk/core/game_info.h"
 #include "sdk/core/op_table.h"
 #include "sdk/core/sdk_tool_ops.h"
 
 namespace sdk {
+
+enum class CdnType { Old = 0, New = 1 };
+enum class TeamType { Team3 = 0, Team4 = 1, Team5 = 2 };
 
 class SDKToolManager : public eng::Component {
     ENG_COMPONENT(SDKToolManager)
@@ -53,6 +57,18 @@ public:
     void AppQuit();
     // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.
     void CleanAllFileCache();
+
+    // Domains (domain_select.cpp). RD: the release domain, from the domain isolation table in
+    // the mini-game native mode (never the native SDK there), else from the native SDK; TD and
+    // RTD: the downloaded table's test or release domain, only in test-domain mode.
+    std::string GetGameBizDomainStatic_Override(const std::string& gamename, gf::DType dType,
+                                                const std::string& businessName);
+    // The CDN base address of the key for the phone's country: "cdn-xjp" outside country 100,
+    // there "merundapposs" (Old) or "cdn-hz" (New).
+    OptString GetGameCDNDomainStatic_Override(CdnType cdnType);
+    // base/<team folder>/<Release|Test>/<mini-game>/<platform>.
+    std::string GetGameNewCDNDomainByTeam(TeamType teamType);
+    static const char* TeamFolder(TeamType teamType);
 
     // GM gate (gm_gate.cpp): whether the debugger's GM tools may open. A debug package says
     // yes at once; otherwise the native intranet check is asked and awaited (no time-out: with

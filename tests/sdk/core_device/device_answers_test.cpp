@@ -311,7 +311,7 @@ TEST_F(DeviceAnswersTest, SecretArgumentsAreMaskedInBridgeLines) {
     SDKToolManager::Instance()->GetGameBizDomainStatic("g", "login");
     EXPECT_TRUE(
         log_.Has("调用安卓getGameBizDomainStatic:: gamename[g]businessName[login] "
-                 "返回值为：[http://127.0.0.1:8080]"));
+                 "返回值为：[]"));
 }
 
 }  // namespace
