@@ -45,6 +45,8 @@ public:
     virtual bool HasOnceReportKey(const std::string& key) const = 0;
     // Appends the key and saves the cache file.
     virtual void AddOnceReportKey(const std::string& key) = 0;
+    // Deletes the per-game and the global cache files.
+    virtual void DeleteCacheFiles() {}
 };
 
 }  // namespace sdk

@@ -198,6 +198,7 @@ public:
     // The SDK cache as the core asks for it.
     bool CacheLoaded() const override { return cacheLoaded_; }
     std::optional<std::string> CachedDeviceId() const override;
+    void DeleteCacheFiles() override;
     bool HasOnceReportKey(const std::string& key) const override;
     void AddOnceReportKey(const std::string& key) override;
 
