@@ -19,9 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gf {
-struct LoginUserData;
-}
+#include "framework/kernel/login/login_user_data.h"
 
 namespace sdk {
 
