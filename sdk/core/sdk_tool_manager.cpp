@@ -41,6 +41,11 @@ void SDKToolManager::awake() {
     IsDebugVer = IsDebugVersion();
     if (gf::AppSetting::IsIgnoreSDK) IsDebugVer = true;
     onMessage("checkTestModeCallback", [this](const std::string& d) { checkTestModeCallback(d); });
+    onMessage("createQRcodeCallback", [this](const std::string& d) { createQRcodeCallback(d); });
+    onMessage("showPhotoCameraAuthorizationCallback",
+              [this](const std::string& d) { showPhotoCameraAuthorizationCallback(d); });
+    onMessage("serverFileSelectorCallBack",
+              [this](const std::string& d) { serverFileSelectorCallBack(d); });
     onMessage("downloadGoogleAssetSuccessCallBack",
               [this](const std::string& d) { downloadGoogleAssetSuccessCallBack(d); });
     onMessage("downloadGoogleAssetFailCallBack",

@@ -53,6 +53,20 @@ public:
     void U3DGameStart_Override() { U3DGameStart(); }
     // Vibrates only while the player's vibration setting is on.
     void VibrateStatic_Override(std::int64_t milliseconds, int level);
+    // Other tools (other_tools.cpp). An empty title on a phone of mainland China becomes
+    // "更多设置". Each receiver replaces the one stored before and stays after its answer.
+    void StartSettingStatic_M(const std::string& pageTitle);
+    void createQRcodeAsyncStatic_Override(const std::string& content, int widthPix, int heightPix,
+                                          int padding,
+                                          std::function<void(const std::string&)> callback);
+    void ShowPhotoCameraAuthorizationStatic_Override(int type,
+                                                     std::function<void(int, int)> Result);
+    void FileSelector(const std::string& fileFormat,
+                      std::function<void(const std::string&)> callBack);
+    std::function<void(const std::string&)> QRcodeCallback;
+    std::function<void(int, int)> ShowPhotoCameraAuthorizationCallback;
+    std::function<void(const std::string&)> fileSelectorCallBack;
+
     // Quits at once through the engine; no SDK call.
     void AppQuit();
     // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.
@@ -109,6 +123,9 @@ private:
     // Reads the domain mode once; in test-domain mode starts loading the domain table.
     void InitConfig();
     void IsIntranet();
+    void createQRcodeCallback(const std::string& path);
+    void showPhotoCameraAuthorizationCallback(const std::string& data);
+    void serverFileSelectorCallBack(const std::string& data);
     void checkTestModeCallback(const std::string& data);
     void downloadGoogleAssetSuccessCallBack(const std::string& data);
     void downloadGoogleAssetFailCallBack(const std::string& data);
