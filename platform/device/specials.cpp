@@ -128,9 +128,13 @@ void Device::defineSpecials() {
         answerLater(delay(), "createQRcodeCallback", profile_["tools"].value("qrCodePath", ""));
     });
     s["checkThirdSensitiveInfoStatic"] = none([this](const Args&) {
-        json verdict{{"code", "200"},
+        const auto& tools = profile_["tools"];
+        json verdict{{"code", tools.value("sensitiveCheckCode", "200")},
                      {"msg", ""},
-                     {"data", {{"riskDescription", ""}, {"requestId", ""}, {"levelFlag", true}}}};
+                     {"data",
+                      {{"riskDescription", ""},
+                       {"requestId", ""},
+                       {"levelFlag", tools.value("sensitiveCheckPasses", true)}}}};
         answerLater(delay(), "checkThirdSensitiveInfoCallback",
                     json{{"result", verdict.dump()}}.dump());
     });

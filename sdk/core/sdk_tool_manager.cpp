@@ -42,6 +42,14 @@ void SDKToolManager::awake() {
     if (gf::AppSetting::IsIgnoreSDK) IsDebugVer = true;
     onMessage("checkTestModeCallback", [this](const std::string& d) { checkTestModeCallback(d); });
     onMessage("createQRcodeCallback", [this](const std::string& d) { createQRcodeCallback(d); });
+    onMessage("checkThirdSensitiveInfoCallback",
+              [this](const std::string& d) { checkThirdSensitiveInfoCallback(d); });
+    onMessage("redeemGetAllInfoCallback",
+              [this](const std::string& d) { redeemGetAllInfoCallback(d); });
+    onMessage("redeemGetCodeCallback", [this](const std::string& d) { redeemGetCodeCallback(d); });
+    onMessage("redeemVerifyCodeCallback",
+              [this](const std::string& d) { redeemVerifyCodeCallback(d); });
+    onMessage("redeemOffCodeCallback", [this](const std::string& d) { redeemOffCodeCallback(d); });
     onMessage("showPhotoCameraAuthorizationCallback",
               [this](const std::string& d) { showPhotoCameraAuthorizationCallback(d); });
     onMessage("serverFileSelectorCallBack",

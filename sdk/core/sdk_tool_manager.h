@@ -19,11 +19,13 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "engine/ui/signal.h"
 #include "framework/kernel/core/domain_data.h"
 #include "framework/kernel/core/handler.h"
 #include "sdk/core/game_info.h"
 #include "sdk/core/op_table.h"
 #include "sdk/core/sdk_tool_ops.h"
+#include "sdk/core/tool_records.h"
 
 namespace sdk {
 
@@ -53,6 +55,26 @@ public:
     void U3DGameStart_Override() { U3DGameStart(); }
     // Vibrates only while the player's vibration setting is on.
     void VibrateStatic_Override(std::int64_t milliseconds, int level);
+    // Content check, redeem codes and notifications (content_check.cpp). The content check's
+    // receiver stays stored; every malformed answer reaches it with IsOk false. Redeem answers
+    // raise their events (code 1 carries the payload); the logged answers mask the codes.
+    void CheckThirdSensitiveInfo_M(const std::string& checkInfo,
+                                   std::function<void(CheckSensitiveReult)> callBack, int etype,
+                                   const std::string& scenestr);
+    std::function<void(CheckSensitiveReult)> CheckThirdSensitiveInfoCallBack;
+    eng::Signal<int, std::optional<std::vector<CDKActivity>>> CDKActivityInfo;
+    eng::Signal<int, std::string> GenerateCdk;
+    eng::Signal<int, std::optional<CDKInfo>> VerifyCdk;
+    eng::Signal<int, std::string> OffCodeCdk;
+    void CheckAllowedUserNotification();
+    void CreateUserNotificationInfoStatic_Override(const std::string& title,
+                                                   const std::string& content,
+                                                   const std::string& dateStr, int type);
+    void CreateBadgeNumberNotificationInfoStatic_Override(const std::string& dateStr);
+    void CreateNotify(const NotifyData& notifyData);
+    void ClearNotify(const std::string& NotifyId) { GameClearLocalNotify(NotifyId); }
+    NotifyParams GetNotifyParams();
+
     // Other tools (other_tools.cpp). An empty title on a phone of mainland China becomes
     // "更多设置". Each receiver replaces the one stored before and stays after its answer.
     void StartSettingStatic_M(const std::string& pageTitle);
@@ -124,6 +146,11 @@ private:
     void InitConfig();
     void IsIntranet();
     void createQRcodeCallback(const std::string& path);
+    void checkThirdSensitiveInfoCallback(const std::string& data);
+    void redeemGetAllInfoCallback(const std::string& data);
+    void redeemGetCodeCallback(const std::string& data);
+    void redeemVerifyCodeCallback(const std::string& data);
+    void redeemOffCodeCallback(const std::string& data);
     void showPhotoCameraAuthorizationCallback(const std::string& data);
     void serverFileSelectorCallBack(const std::string& data);
     void checkTestModeCallback(const std::string& data);
