@@ -29,6 +29,11 @@ public:
     virtual void ReportGetDType() {}
     // A release package opened the GM module (the intranet check said so).
     virtual void ReportGMLogOpen() {}
+    // A label event sent once per install.
+    virtual void ReportEventOnlyOnce(const std::string& key, const std::string& label) {
+        (void)key;
+        (void)label;
+    }
     virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) {
         (void)preUserId;
         (void)userId;

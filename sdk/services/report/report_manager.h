@@ -105,6 +105,9 @@ public:
     void ReportEvent(const std::string& key, const std::string& label, int count = 0);
     void ReportGameTimes(const std::string& key, int ms, const std::string& label);
     void OnEvenToOnlyOnce(const std::string& event_id, const std::string& label);
+    void ReportEventOnlyOnce(const std::string& key, const std::string& label) override {
+        OnEvenToOnlyOnce(key, label);
+    }
     void OnEvenToOnlyOnce(const std::string& event_id, const std::string& label, int n);
     void TrackVideo(int type);
 
