@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "engine/ui/controls.h"
 #include "framework/data/user_data_prefs.h"
 #include "framework/kernel/global/global_data.h"
+#include "sdk/core/idfa_mono.h"
 #include "sdk/core/permissions.h"
 #include "tests/sdk/core/sdk_fixture.h"
 
@@ -128,6 +130,34 @@ TEST_F(PermissionsTest, TrackingEntryGrantsItsRewardOnce) {
     alt->online.clear();
     EXPECT_FALSE(IDFAHelper::RefreshIDFAEnterState());
     EXPECT_TRUE(log_.Has("IDFA:在线参数配置错误"));
+}
+
+TEST_F(PermissionsTest, EntryRewardsOnceWithinASecondOfTrackingAllowed) {
+    alt->trackState = 0;
+    auto root = eng::Object::create("Entry");
+    auto open = eng::Object::create("Open", root.get());
+    auto award = eng::Object::create("Award", root.get());
+    auto tips = eng::Object::create("Tips", root.get());
+    root->setActive(false);
+    auto& entry = root->add<IDFAMono>();
+    entry.btnOpenIDFA = eng::Ref<eng::Button>(&open->add<eng::Button>());
+    entry.btnReceiveAward = eng::Ref<eng::Button>(&award->add<eng::Button>());
+    entry.objReceiveTips = tips;
+    int rewards = 0;
+    entry.ReceiveAwardCallBack = [&] { ++rewards; };
+    root->setActive(true);
+    Frames(2);
+    EXPECT_EQ(entry.StartState(), IDFAState::NoOpenIDFA);
+    EXPECT_TRUE(open->activeSelf());
+    EXPECT_FALSE(tips->activeSelf());
+    alt->trackState = 1;                     // the player allows tracking
+    for (int i = 0; i < 70; ++i) Frames(1);  // a little over a second of game time
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(tips->activeSelf());
+    EXPECT_FALSE(open->activeSelf());
+    EXPECT_EQ(gf::GlobalData::IDFAReceiveAward(), 1);
+    for (int i = 0; i < 120; ++i) Frames(1);
+    EXPECT_EQ(rewards, 1) << "one reward";
 }
 
 }  // namespace
