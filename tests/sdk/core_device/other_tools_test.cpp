@@ -1,6 +1,9 @@
 // The platform tools with behaviour of their own, against the simulated device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../core/sdk_fixture.h"
 #include "engine/bridge/bridge.h"
 #include "framework/data/user_data_prefs.h"
@@ -81,6 +84,17 @@ TEST_F(OtherToolsTest, StoredReceiversGetTheAnswers) {
               (std::vector<std::string>{"camera 1 0", "file []", "file []", "qr /sdcard/qr.png"}));
     EXPECT_TRUE(log_.Has("解析相机/相册权限申请回调：videoFlag[1] result[x] "));
     EXPECT_EQ(Calls("createQRcodeAsyncStatic"), std::vector<std::string>{"hello|64|64|2"});
+}
+
+TEST_F(OtherToolsTest, AlbumCopiesKeepTheFileNameInTheAlbumFolder) {
+    StartSdk();
+    const auto src = dir_ / "shot.png";
+    { std::ofstream(src) << "png"; }
+    SDKToolManager::Instance()->Copy2SystemDCIM(src.string());
+    SDKToolManager::Instance()->Copy2SystemDCIM((dir_ / "missing.png").string());
+    const auto album = player_.app().persistentDataPath() / "DCIM";
+    EXPECT_TRUE(std::filesystem::exists(album / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(album / "missing.png"));
 }
 
 }  // namespace
