@@ -9,6 +9,7 @@
 #include "app/demo_purchase.h"
 #include "app/demo_rating.h"
 #include "app/demo_ui.h"
+#include "app/demo_videobtn.h"
 #include "app/game_run.h"
 #include "app/options.h"
 #include "engine/assets/assets.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     if (options->demo == "fx") return app::runFxDemo(player, *options);
     if (options->demo == "kit") return app::runKitDemo(player, *options);
     if (options->demo == "logout") return app::runLogoutDemo(player, *options);
+    if (options->demo == "videobtn") return app::runVideoBtnDemo(player, *options);
     if (!options->demo.empty()) {
         std::cerr << "unknown demo " << options->demo << '\n';
         return 2;

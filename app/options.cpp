@@ -18,7 +18,8 @@ std::string usage() {
            "DIR]\n"
            "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
            "               [--device-profile FILE] [--scene NAME] [--demo "
-           "motion|ui|confirm|kit|fx|rating|purchase]\n";
+           "motion|ui|confirm|kit|fx|rating|purchase]\n"
+           "               [--demo videobtn]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -276,9 +276,7 @@ eng::Rect LevelControl::GetBrandShowUVRect(int index, bool isBrand) {
 }
 
 int LevelControl::TimedAdLeveRank() const {
-    if (CurOrderIndex() < 3) return 1;
-    if (CurOrderIndex() < 6) return 2;
-    return 3;
+    return AdControl::I().TimedAdTier(CurOrderIndex());
 }
 
 void LevelControl::ComFormulation_GM() {

@@ -10,6 +10,7 @@
 #include "framework/resources/resources_info.h"
 #include "framework/ui/pool/game_object_pool_control.h"
 #include "game/play/ad_control.h"
+#include "game/play/ad_manager.h"
 #include "game/play/audio_control.h"
 #include "game/play/box_control.h"
 #include "game/play/box_manager.h"
@@ -75,6 +76,7 @@ void GameStart::RegisterLogicCtr() {
     gf::DataManagerPool::RegisterModelType<RankManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<IllustrateManager>(
         {.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<AdManager>({.GameName = kGameName, .AutoSyn = true});
     auto& logic = gf::GameFrameEntry::GetModule<gf::MineGameLogicModule>();
     logic.RegisterLogicCtr(gf::GameObjectPoolControl::I(), false);
     logic.RegisterLogicCtr(MainLevelPlayUICtrl::I(), false);

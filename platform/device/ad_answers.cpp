@@ -4,9 +4,11 @@
 // widgets get ids.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "platform/device/ad_screen.h"
 #include "platform/device/device.h"
+#include "platform/device/feed_widgets.h"
 
 namespace plat {
 
@@ -14,6 +16,23 @@ using eng::bridge::Args;
 using eng::bridge::textAt;
 using eng::bridge::Value;
 using nlohmann::json;
+
+namespace {
+
+int intAt(const Args& a, std::size_t i) {
+    const int* v = i < a.size() ? std::get_if<int>(&a[i]) : nullptr;
+    return v ? *v : 0;
+}
+
+// The leading elements of an int-array argument; missing ones stay 0.
+template <std::size_t N>
+void copyInts(const Args& a, std::size_t i, std::array<int, N>& out) {
+    const auto* v = i < a.size() ? std::get_if<std::vector<int>>(&a[i]) : nullptr;
+    if (!v) return;
+    for (std::size_t k = 0; k < N && k < v->size(); ++k) out[k] = (*v)[k];
+}
+
+}  // namespace
 
 void Device::defineAdAnswers() {
     auto& s = specials_;
@@ -64,7 +83,29 @@ void Device::defineAdAnswers() {
         return Value();
     };
 
-    s["showAdsStatic"] = [this](const Args&) { return Value(++nextAdWidget_); };
+    // Feed widgets: kept with their rectangles and colours until removed (feed_widgets.h).
+    s["showAdsStatic"] = [this](const Args& a) {
+        FeedWidget w;
+        w.scene = intAt(a, 0);
+        w.feedId = intAt(a, 1);
+        copyInts(a, 2, w.root);
+        copyInts(a, 3, w.picture);
+        copyInts(a, 4, w.footer);
+        copyInts(a, 5, w.titleColor);
+        copyInts(a, 6, w.actionBackgroundColor);
+        copyInts(a, 7, w.actionColor);
+        return Value(FeedWidgets::of(player_).add(w));
+    };
+    s["removeAdsWidgetStatic"] = [this](const Args& a) {
+        if (!FeedWidgets::of(player_).remove(intAt(a, 0)))
+            eng::log::info("Simulated device: no feed widget ", intAt(a, 0), " to remove");
+        return Value();
+    };
+    s["setAdsVisibleStatic"] = [this](const Args& a) {
+        const bool* on = a.size() > 1 ? std::get_if<bool>(&a[1]) : nullptr;
+        FeedWidgets::of(player_).setVisible(intAt(a, 0), on && *on);
+        return Value();
+    };
     s["requestGameOverBigAdsStatic"] = [this](const Args&) {
         answerLater(delay(), "requestGameOverBigAdsCallback",
                     json{{"result", profile_["ads"]["bigAdsResult"]}}.dump());

@@ -109,7 +109,6 @@ private:
     nlohmann::json profile_;
     std::vector<NativeCall> journal_;
     std::vector<NativeCall> reports_;
-    int nextAdWidget_ = 0;
     std::vector<Pending> pending_;
     std::map<std::string, Special> specials_;
     std::unique_ptr<EffectPlayer> effects_;

@@ -72,6 +72,21 @@ void Device::defineSpecials() {
     // Desktop stand-ins.
     s["copyMsgToClipboard"] = none([](const Args& a) { eng::system::setClipboard(textAt(a, 0)); });
     s["openUrl"] = none([](const Args& a) { eng::system::openUrl(textAt(a, 0)); });
+    // The album is the folder "DCIM" of the persistent data; the copy keeps the file's own name
+    // (no folders of the argument), and only an existing regular file is copied.
+    s["copy2SystemDCIM"] = none([this](const Args& a) {
+        const std::filesystem::path from = textAt(a, 0);
+        std::error_code ec;
+        if (from.empty() || !std::filesystem::is_regular_file(from, ec)) {
+            eng::log::info("Simulated device: no file to copy to the album: ", from.string());
+            return;
+        }
+        const auto album = player_.app().persistentDataPath() / "DCIM";
+        std::filesystem::create_directories(album, ec);
+        std::filesystem::copy_file(from, album / from.filename(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) eng::log::info("Simulated device: album copy failed: ", ec.message());
+    });
     s["showToast"] =
         none([](const Args& a) { eng::log::info("Simulated device toast: ", textAt(a, 0)); });
     s["vibrateStatic"] = none([](const Args& a) {
@@ -130,9 +145,13 @@ void Device::defineSpecials() {
         answerLater(delay(), "createQRcodeCallback", profile_["tools"].value("qrCodePath", ""));
     });
     s["checkThirdSensitiveInfoStatic"] = none([this](const Args&) {
-        json verdict{{"code", "200"},
+        const auto& tools = profile_["tools"];
+        json verdict{{"code", tools.value("sensitiveCheckCode", "200")},
                      {"msg", ""},
-                     {"data", {{"riskDescription", ""}, {"requestId", ""}, {"levelFlag", true}}}};
+                     {"data",
+                      {{"riskDescription", ""},
+                       {"requestId", ""},
+                       {"levelFlag", tools.value("sensitiveCheckPasses", true)}}}};
         answerLater(delay(), "checkThirdSensitiveInfoCallback",
                     json{{"result", verdict.dump()}}.dump());
     });

@@ -5,6 +5,7 @@
 
 #include "engine/core/player.h"
 #include "platform/device/ad_screen.h"
+#include "platform/device/feed_widgets.h"
 
 namespace plat {
 
@@ -52,6 +53,7 @@ eng::Rect AdOverlay::closeButton() const {
 }
 
 void AdOverlay::draw() {
+    feeds_.draw(FeedWidgets::of(player_));
     const AdShow* show = screen_.current();
     if (!show) return;
     float w = static_cast<float>(player_.app().screen().width);

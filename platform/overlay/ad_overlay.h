@@ -6,11 +6,14 @@
 //
 //   plat::AdOverlay::install(player);   // after eng::gui::startGui
 //
+// Feed ads the game placed are drawn where the device keeps them, under the full-screen shows.
+//
 // Drawn with the engine's immediate-mode GUI, which lies over the game and takes input first.
 #pragma once
 
 #include "engine/core/math.h"
 #include "engine/gui/gui.h"
+#include "platform/overlay/feed_drawing.h"
 
 namespace eng {
 class Player;
@@ -40,6 +43,7 @@ private:
     AdScreen& screen_;
     eng::gui::Pass pass_;
     eng::gui::Style dim_, video_, bar_, title_, close_;
+    FeedDrawing feeds_;
 };
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include "framework/kernel/global/global_data.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/dispatch.h"
+#include "sdk/core/domain_isolation.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_define.h"
 #include "sdk/core/sdk_tool_android.h"
@@ -39,6 +40,20 @@ void SDKToolManager::awake() {
     m_gameInfoReadOver = false;
     IsDebugVer = IsDebugVersion();
     if (gf::AppSetting::IsIgnoreSDK) IsDebugVer = true;
+    onMessage("checkTestModeCallback", [this](const std::string& d) { checkTestModeCallback(d); });
+    onMessage("createQRcodeCallback", [this](const std::string& d) { createQRcodeCallback(d); });
+    onMessage("checkThirdSensitiveInfoCallback",
+              [this](const std::string& d) { checkThirdSensitiveInfoCallback(d); });
+    onMessage("redeemGetAllInfoCallback",
+              [this](const std::string& d) { redeemGetAllInfoCallback(d); });
+    onMessage("redeemGetCodeCallback", [this](const std::string& d) { redeemGetCodeCallback(d); });
+    onMessage("redeemVerifyCodeCallback",
+              [this](const std::string& d) { redeemVerifyCodeCallback(d); });
+    onMessage("redeemOffCodeCallback", [this](const std::string& d) { redeemOffCodeCallback(d); });
+    onMessage("showPhotoCameraAuthorizationCallback",
+              [this](const std::string& d) { showPhotoCameraAuthorizationCallback(d); });
+    onMessage("serverFileSelectorCallBack",
+              [this](const std::string& d) { serverFileSelectorCallBack(d); });
     onMessage("downloadGoogleAssetSuccessCallBack",
               [this](const std::string& d) { downloadGoogleAssetSuccessCallBack(d); });
     onMessage("downloadGoogleAssetFailCallBack",
@@ -48,6 +63,7 @@ void SDKToolManager::awake() {
 }
 
 void SDKToolManager::start() {
+    DomainIsolationMgr::LoadDomainCongfig();
     if (!gf::AppSetting::IsVersionPackage && IsDebugVer)
         ShowToast("请注意，这个包是测试包！！！！");
     InitConfig();

@@ -27,6 +27,13 @@ public:
     virtual void InitReportManager() = 0;
     // A release package asked for test domains.
     virtual void ReportGetDType() {}
+    // A release package opened the GM module (the intranet check said so).
+    virtual void ReportGMLogOpen() {}
+    // A label event sent once per install.
+    virtual void ReportEventOnlyOnce(const std::string& key, const std::string& label) {
+        (void)key;
+        (void)label;
+    }
     virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) {
         (void)preUserId;
         (void)userId;
@@ -43,6 +50,8 @@ public:
     virtual bool HasOnceReportKey(const std::string& key) const = 0;
     // Appends the key and saves the cache file.
     virtual void AddOnceReportKey(const std::string& key) = 0;
+    // Deletes the per-game and the global cache files.
+    virtual void DeleteCacheFiles() {}
 };
 
 }  // namespace sdk

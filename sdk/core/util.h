@@ -10,12 +10,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/kernel/login/login_user_data.h"
 
 namespace sdk {
 
@@ -46,6 +50,19 @@ public:
     // not an array gives an empty list.
     static std::vector<AnswerData> DataParses(
         std::string_view data, std::initializer_list<std::string_view> secretKeys = {});
+
+    // The saved login user (login_user_file.cpp): "LoginUserInfo.txt" in the user-data folder,
+    // the record as JSON enciphered with the downloaded-tables key. The password is never
+    // written (it reads back absent). Unreadable, undecipherable or unparsable: no user.
+    static constexpr const char* SaveFileName = "LoginUserInfo.txt";
+    // The native login's user text {key=value, ...}; nullptr for an empty text.
+    static std::unique_ptr<gf::LoginUserData> ResolveUserInfo(const std::string& userStr);
+    static std::unique_ptr<gf::LoginUserData> ReadLoginUserInfo();
+    static void SaveLoginUserInfo(const gf::LoginUserData& loginUserData);
+    static void DeleteLoginInfo();
+    // The login-user file and the SDK's cache files.
+    static void DeleteSDKCashInfo();
+    static std::filesystem::path LoginUserInfoPath();
 
     // Decimal integers: blanks around and a sign allowed; nothing else.
     static std::optional<std::int32_t> ParseInt32(std::string_view text);

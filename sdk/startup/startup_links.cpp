@@ -1,6 +1,7 @@
 #include "sdk/startup/startup_links.h"
 
 #include "framework/kernel/antiaddiction/anti_addiction.h"
+#include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/audio/audio_facades.h"
 #include "framework/media/audio/audio_manager.h"
@@ -9,6 +10,7 @@
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/iap_manager.h"
+#include "sdk/core/permissions.h"
 #include "sdk/core/qev_sdk_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "sdk/services/ads/ads_manager.h"
@@ -87,11 +89,16 @@ void LinkStartup() {
             },
         .initAudioManager = [] { gf::AudioManager::Instance().InitAudioManager(); },
         .destroyAudioManager = [] { gf::AudioManager::Instance().Destroy(); },
+        .checkPermissions =
+            [](int homeCount, double playSeconds) {
+                PermissionMgr::CheckRequestPermission(homeCount, playSeconds);
+            },
         .showUpdateDialog =
             [] {
                 if (auto* user = AppUserManager::Instance()) user->ShowUpdateDalogStatic();
             },
     });
+    gf::GameFrameEntry::SetShutdownHook("PermissionMgr", [] { PermissionMgr::ClearRequests(); });
     LinkNetwork();
     gf::AntiAddiction::SetHooks({
         .underAgeLimitLevel =

@@ -10,7 +10,11 @@ namespace gf {
 class APPInfo {
 public:
     static void InitializeApp();
-    static EReleasePlatform releasePlatform() { return EReleasePlatform::RPGoogle; }
+    // The platform the package is released for (Google Play unless set before the start;
+    // tests set it to cover the other platforms' behaviour).
+    static inline EReleasePlatform ReleasePlatform = EReleasePlatform::RPGoogle;
+    static EReleasePlatform releasePlatform() { return ReleasePlatform; }
+    static void SetReleasePlatform(EReleasePlatform platform) { ReleasePlatform = platform; }
 };
 
 }  // namespace gf

@@ -38,6 +38,8 @@ void AdsManager::awake() {
     onMessage("showInterstitialResult",
               [this](const std::string& d) { showInterstitialResult(d); });
     onMessage("showInterstitialClose", [this](const std::string&) { showInterstitialClose(); });
+    onMessage("requestGameOverBigAdsCallback",
+              [this](const std::string& d) { requestGameOverBigAdsCallback(d); });
 }
 
 void AdsManager::onDestroy() {

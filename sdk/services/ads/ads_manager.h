@@ -18,12 +18,15 @@
 // input off) for 0.5 s of real time. Main thread only.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/kernel/core/handler.h"
 #include "sdk/core/service_links.h"
 #include "sdk/services/ads/ads_ops.h"
@@ -84,6 +87,30 @@ public:
                                 const std::string& mtype);
     bool IsInterstitialReadyStatic(const std::string& game, const std::string& mtype);
 
+    // Feed ads (feed_ads.cpp): a native advert drawn over a window's placeholder, a root
+    // rectangle with a picture area, a footer and a loading indicator. The older layout finds
+    // the parts by child name ("PictureRect", "FooterRect", "PictureRect/PictureMask",
+    // "SnowflakeImg"); the newer one takes them from the root's outlets (the same names and
+    // "afterAd"). A show returns the native widget id, or -1 when nothing was requested.
+    std::array<int, 3> TitleColor{}, ActionBackgroundColor{}, ActionColor{};
+    int InformationFlowscene = 2;
+    int InformationFlowID = 99;
+    bool isUseNewInfoFlow = false;
+    int currInformationFlowId = -1;
+    eng::Ref<eng::RectTransform> LstInformationFlowRoot;
+
+    void SetInformationFlowUIColor(int titleColorR, int titleColorG, int titleColorB,
+                                   int actionBackgroundColorR, int actionBackgroundColorG,
+                                   int actionBackgroundColorB, int actionColorR, int actionColorG,
+                                   int actionColorB);
+    int ShowInformationFlow(eng::RectTransform* InformationFlowRoot);
+    int ShowInformationFlowNew(eng::RectTransform* InformationFlowRoot, int SceneId);
+    void RemoveInformationFlow(int id);
+    // A screen rectangle {x, y, width, height} from top-left, bottom-left, top-right and
+    // bottom-right points of a bottom-origin screen: top-origin pixels, truncated.
+    static std::array<int, 4> CalculationPlatformRect(const std::array<eng::Vec2, 4>& points,
+                                                      float screenHeight);
+
     // The remaining native operations, generated from the list (three-way route).
     SDK_ADS_OPS(SDK_ADS_DECL)
 
@@ -92,9 +119,10 @@ public:
     void setVideoButtonStatus(const std::string& data);
     void showInterstitialResult(const std::string& data);
     void showInterstitialClose();
+    void requestGameOverBigAdsCallback(const std::string& data);
 
     // Links the root and the report manager use.
-    void NotifyScreenSizeChanged() override {}
+    void NotifyScreenSizeChanged() override;
     void SetIsOpenAdsRepory(bool on) override { IsOpenAdsRepory = on; }
     void VideoBtnResetLoaded() override;
     void SetAdsGameName(const std::string& name) override { GameName = name; }
@@ -106,6 +134,9 @@ protected:
 private:
     eng::Routine ShowVideoSequence(int flag, VideoCallback callback);
     eng::Routine Wait05();
+    eng::Routine RelayoutInformationFlow();
+    int RequestInformationFlow(eng::RectTransform& root, eng::RectTransform& picture,
+                               eng::RectTransform& footer, int scene);
     bool CheckCanShowInterst();
     void showTyped(const std::string& interName, bool IsPauseGame, const char* mtype);
 

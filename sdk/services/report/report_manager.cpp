@@ -1,6 +1,7 @@
 #include "sdk/services/report/report_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/object.h"
 #include "framework/data/clog.h"
@@ -214,6 +215,12 @@ void ReportManager::MineGameExitLogic(const gf::Args&) {
 }
 
 // ---- Play time ----------------------------------------------------------------------------
+
+void ReportManager::DeleteCacheFiles() {
+    std::error_code ec;
+    std::filesystem::remove(CashDataUtility::CashDataPath(), ec);
+    std::filesystem::remove(CashDataUtility::GlobalCashDataPath(), ec);
+}
 
 std::optional<std::string> ReportManager::CachedDeviceId() const {
     return CashDataUtility::SDKGlobalCashData().dev_id;

@@ -105,6 +105,9 @@ public:
     void ReportEvent(const std::string& key, const std::string& label, int count = 0);
     void ReportGameTimes(const std::string& key, int ms, const std::string& label);
     void OnEvenToOnlyOnce(const std::string& event_id, const std::string& label);
+    void ReportEventOnlyOnce(const std::string& key, const std::string& label) override {
+        OnEvenToOnlyOnce(key, label);
+    }
     void OnEvenToOnlyOnce(const std::string& event_id, const std::string& label, int n);
     void TrackVideo(int type);
 
@@ -198,6 +201,7 @@ public:
     // The SDK cache as the core asks for it.
     bool CacheLoaded() const override { return cacheLoaded_; }
     std::optional<std::string> CachedDeviceId() const override;
+    void DeleteCacheFiles() override;
     bool HasOnceReportKey(const std::string& key) const override;
     void AddOnceReportKey(const std::string& key) override;
 

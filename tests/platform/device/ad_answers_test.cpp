@@ -7,6 +7,7 @@
 #include "engine/core/core.h"
 #include "platform/device/ad_screen.h"
 #include "platform/device/device.h"
+#include "platform/device/feed_widgets.h"
 
 namespace fs = std::filesystem;
 using eng::bridge::CallStatic;
@@ -157,6 +158,27 @@ TEST_F(AdAnswersTest, FeedWidgetsGetIds) {
     };
     EXPECT_EQ(show(), 1);
     EXPECT_EQ(show(), 2);
+}
+
+TEST_F(AdAnswersTest, FeedWidgetsKeepTheirRectanglesAndColoursUntilRemoved) {
+    const char* kFeed = "com.quorvel.game.feed.Cocos2dxAdsViewHelper";
+    const int id = CallStatic<int>(
+        kFeed, "showAdsStatic", 3, 99, std::vector<int>{100, 200, 300, 400},
+        std::vector<int>{10, 10, 280, 200}, std::vector<int>{0, 300, 300, 100},
+        std::vector<int>{1, 2, 3}, std::vector<int>{4, 5, 6}, std::vector<int>{7, 8, 9});
+    auto& widgets = plat::FeedWidgets::of(player_);
+    const plat::FeedWidget* w = widgets.find(id);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->scene, 3);
+    EXPECT_EQ(w->root, (std::array<int, 4>{100, 200, 300, 400}));
+    EXPECT_EQ(w->footer, (std::array<int, 4>{0, 300, 300, 100}));
+    EXPECT_EQ(w->actionBackgroundColor, (std::array<int, 3>{4, 5, 6}));
+    CallStatic<void>(kFeed, "setAdsVisibleStatic", id, false);
+    EXPECT_FALSE(widgets.find(id)->visible);
+    CallStatic<void>(kFeed, "removeAdsWidgetStatic", id);
+    EXPECT_EQ(widgets.find(id), nullptr);
+    CallStatic<void>(kFeed, "removeAdsWidgetStatic", id);  // gone already: nothing
+    EXPECT_TRUE(widgets.all().empty());
 }
 
 TEST_F(AdAnswersTest, ReportCallsAreRecordedLoggedAndWritten) {
