@@ -91,8 +91,6 @@ public:
 
     // Quits at once through the engine; no SDK call.
     void AppQuit();
-    // The GM gate: may this package open the tester tools? True at once in a debug package.
-    eng::Task<bool> IsCanShowGM();
     // Reaches the alternative SDK whenever one is set, whatever the switch and the mode.
     void CleanAllFileCache();
 

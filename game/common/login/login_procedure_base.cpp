@@ -24,8 +24,18 @@ namespace {
 using Bus = gf::MsgDispatcher;
 using BusHandler = gf::MsgDispatcher::EventHandler;
 
+// The SDK's saved login user file; tests put a store of their own in its place.
+SavedLoginUser UtilStore() {
+    return {[] { return std::shared_ptr<gf::LoginUserData>(sdk::Util::ReadLoginUserInfo()); },
+            [](const gf::LoginUserData& user) { sdk::Util::SaveLoginUserInfo(user); },
+            [] { sdk::Util::DeleteLoginInfo(); },
+            [](const std::string& text) {
+                return std::shared_ptr<gf::LoginUserData>(sdk::Util::ResolveUserInfo(text));
+            }};
+}
+
 SavedLoginUser& SavedSlot() {
-    static SavedLoginUser link;
+    static SavedLoginUser link = UtilStore();
     return link;
 }
 

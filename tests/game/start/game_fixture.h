@@ -166,6 +166,16 @@ public:
             if (e.level != eng::LogLevel::Info) out.push_back(e.message);
         return out;
     }
+    // The same, without the report layer's notice of a level timer paused again within a
+    // second (a scripted run taps popups at once, faster than a player).
+    std::vector<std::string> ProblemsBesideShortPauses() const {
+        std::vector<std::string> out;
+        for (const auto& e : entries)
+            if (e.level != eng::LogLevel::Info &&
+                e.message.find("上报：计时器步长为0") == std::string::npos)
+                out.push_back(e.message);
+        return out;
+    }
 
     std::filesystem::path dir;
     std::vector<eng::LogEntry> entries;

@@ -55,12 +55,12 @@ TEST_F(PopupLevelTips, GoOnRestartAndClose) {
     tips = Ask();
     ASSERT_NE(tips, nullptr);
     IllustrateControl::I().curOrderId() = {1001};
-    AdControl::I().curComplteOrderNum = 2;
+    gf::DataManagerPool::Instance().GetModel<AdManager>()->data.curComplteOrderNum = 2;
     int interstitials = run.Count("显示重玩插屏插屏");
     Tap(tips->restar);
     EXPECT_EQ(OpenWindows(), "mainLevelPlayUI,");
     EXPECT_TRUE(IllustrateControl::I().curOrderId().empty());
-    EXPECT_EQ(AdControl::I().curComplteOrderNum, 0);
+    EXPECT_EQ(AdControl::I().CurComplteOrderNum(), 0);
     EXPECT_TRUE(LevelControl::I().needAutoPutCards);
     EXPECT_EQ(LevelControl::I().CurOrderIndex(), firstOrder);
     EXPECT_EQ(run.Count("显示重玩插屏插屏"), interstitials + 1);

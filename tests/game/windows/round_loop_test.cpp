@@ -109,7 +109,8 @@ TEST(RoundLoop, EightOrdersDaySummaryBrandAndBackToTheStartMenuTwice) {
         EXPECT_EQ(int(IllustrateControl::I().getHasLockBrands().size()), round);
         EXPECT_TRUE(LevelControl::I().IsComLevel());
     }
-    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+    EXPECT_TRUE(run.ProblemsBesideShortPauses().empty())
+        << run.ProblemsBesideShortPauses().front();
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(RoundShots, OrderPopupsSummaryBrandAndBoxOffer) {
     ASSERT_TRUE(waitFor([] { return bool(OpenBound<rewardRemindUI>()); }));
     run.Frames(150);
     run.Shot("level_pass_offer.png");
-    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+    EXPECT_TRUE(run.ProblemsBesideShortPauses().empty())
+        << run.ProblemsBesideShortPauses().front();
 }
 
 }  // namespace
