@@ -1,5 +1,7 @@
 #include "game/windows/collection_ui.h"
 
+#include "game/play/ad_control.h"
+
 #include "engine/ui/canvas.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/ui/widgets/font_deal_tool.h"
@@ -43,7 +45,10 @@ void collectionUI::Refresh() {
     PlaceTopForNotch(imgTop);
 }
 
-void collectionUI::OpenLater() {}
+void collectionUI::OpenLater() {
+    if (const auto& brand = IllustrateControl::I().curBrandsConfig())
+        AdControl::I().ReportMilkOrBrand(RewardType::Brand, brand->id);
+}
 
 void collectionUI::OnReceiveClick() {
     if (handled_) return;

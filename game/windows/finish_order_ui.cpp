@@ -101,7 +101,10 @@ void finishOrderUI::Refresh() {
     PlaceTopForNotch(imgTop);
 }
 
-void finishOrderUI::OpenLater() {}
+void finishOrderUI::OpenLater() {
+    if (const auto& tea = IllustrateControl::I().curConfig())
+        AdControl::I().ReportMilkOrBrand(RewardType::MilkTea, tea->id);
+}
 
 void finishOrderUI::OnVideoClick(bool ready) {
     if (AdControl::I().isTestPack) {
@@ -129,6 +132,12 @@ void finishOrderUI::OnNormalRewardClick() {
     MainLevelPlayUICtrl::I().RefreshWaitCard();
     CloseSelf();
     LevelControl::I().StartNextOrder();
+    AdControl& ads = AdControl::I();
+    const auto& setting = gf::ConfigMgr::Instance().settingConfig;
+    if (setting && ads.CurComplteOrderNum() == setting->ad_everyNum && !ads.isTestPack) {
+        ads.ShowGameSettleInsertAD();
+        gf::CLog::Log("播放广告");
+    }
 }
 
 void finishOrderUI::OnContinueClick() {

@@ -1,5 +1,11 @@
 #include "game/windows/illustrate_ui.h"
 
+#include "game/play/main_level_play_ui_ctrl.h"
+
+#include "game/play/delete_car_control.h"
+
+#include "game/play/ad_control.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -314,9 +320,17 @@ void IllustrateUI::Refresh() {
     PlaceTopForNotch(imgTop ? imgTop->object().get<eng::RectTransform>() : nullptr);
 }
 
-void IllustrateUI::OpenLater() {}
+void IllustrateUI::OpenLater() {
+    DeleteCarControl::I().uiQuen.push_back(POPUIType::IllustrateUI);
+    if (MainLevelPlayUICtrl::I().mainPlayUI())
+        AdControl::I().ReportLevelPause(LevelControl::I().CurOrderIndex());
+}
 
-void IllustrateUI::CloseBefore() {}
+void IllustrateUI::CloseBefore() {
+    DeleteCarControl::I().CheckHasClearUI(POPUIType::IllustrateUI);
+    if (MainLevelPlayUICtrl::I().mainPlayUI())
+        AdControl::I().ReportLevelContinue(LevelControl::I().CurOrderIndex());
+}
 
 void IllustrateUI::Dispose() {
     for (auto& tab : tabs)

@@ -1,5 +1,7 @@
 #include "game/windows/prop_remind_ui.h"
 
+#include "game/play/illustrate_control.h"
+
 #include <algorithm>
 
 #include "engine/core/object.h"
@@ -80,9 +82,7 @@ void propRemindUI::OpenLater() {
 
 void propRemindUI::CloseBefore() {
     BaseUI::CloseBefore();
-    auto& queue = DeleteCarControl::I().uiQuen;
-    if (auto it = std::find(queue.begin(), queue.end(), POPUIType::propRemindUI); it != queue.end())
-        queue.erase(it);
+    DeleteCarControl::I().CheckHasClearUI(POPUIType::propRemindUI);
 }
 
 void propRemindUI::Dispose() {
@@ -141,6 +141,8 @@ void propRemindUI::OnRestartClick() {
     level.RestartLevel();
     if (auto ui = MainLevelPlayUICtrl::I().mainPlayUI()) ui->SetGuidLig(false, GuidePos::Default);
     if (GuideControl::I().GuideIsOver()) level.needAutoPutCards = true;
+    IllustrateControl::I().curOrderId().clear();
+    AdControl::I().ResetCurOrderNum();
     CloseSelf();
 }
 

@@ -1,5 +1,11 @@
 #include "game/windows/setting_ui.h"
 
+#include "game/play/level_control.h"
+
+#include "game/play/main_level_play_ui_ctrl.h"
+
+#include "game/play/ad_control.h"
+
 #include "engine/core/object.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/game_frame_entry.h"
@@ -161,6 +167,7 @@ void settingUI::OnVibrationClick() {
 
 void settingUI::OnCloseClick() {
     Click();
+    AdControl::I().ReportLevelContinue(LevelControl::I().CurOrderIndex());
     CloseSelf();
 }
 
@@ -218,14 +225,14 @@ void settingUI::Refresh() {
 
 void settingUI::OpenLater() {
     DeleteCarControl::I().uiQuen.push_back(POPUIType::settingUI);
+    if (MainLevelPlayUICtrl::I().mainPlayUI())
+        AdControl::I().ReportLevelPause(LevelControl::I().CurOrderIndex());
 }
 
 void settingUI::CloseBefore() {
     BaseUI::CloseBefore();
     // The clear popup that waited for this one may come now.
-    auto& queue = DeleteCarControl::I().uiQuen;
-    if (auto it = std::find(queue.begin(), queue.end(), POPUIType::settingUI); it != queue.end())
-        queue.erase(it);
+    DeleteCarControl::I().CheckHasClearUI(POPUIType::settingUI);
 }
 
 void settingUI::Dispose() {

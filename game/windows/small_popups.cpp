@@ -1,5 +1,7 @@
 #include "game/windows/small_popups.h"
 
+#include "game/play/ad_control.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -165,6 +167,8 @@ void RestarCertainUI::OnRestartClick() {
         level.curStep -= 1;
     }
     IllustrateControl::I().curOrderId().clear();
+    AdControl::I().ResetCurOrderNum();
+    AdControl::I().ShowReviveAD();
     if (GameControl* board = GameControl::I()) board->StopClearUICoro();
     if (!askingWindowName.empty()) CloseWindow(askingWindowName);
     CloseSelf();

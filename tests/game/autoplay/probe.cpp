@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/player.h"
+#include "framework/kernel/core/game_frame_entry.h"
 #include "game/play/board_rules.h"
 #include "game/play/box.h"
 #include "game/play/box_control.h"
@@ -9,6 +11,7 @@
 #include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
+#include "platform/device/ad_screen.h"
 
 namespace game::autoplay {
 
@@ -82,6 +85,10 @@ BoardProbe ReadBoard() {
         if (Box* box = ref.get(); box && !box->AllCardIsWaitMove(false))
             flag(true, ("box" + std::to_string(box->index) + "Moving").c_str());
     flag(!board->IsSettled(), "unsettled");
+    // A full-screen ad (an interstitial after an order) and the pause it brings.
+    flag(eng::Player::hasCurrent() && plat::AdScreen::of(eng::Player::current()).current(),
+         "adOnScreen");
+    flag(gf::GameFrameEntry::IsPauseGame(), "paused");
     flag(board->curSelectBoxIndex >= 0, "selection");
     return p;
 }
