@@ -73,10 +73,17 @@ bool Bot::SettleForDecision() {
         bool saving = b && b->boardChanged && LevelControl::I().isStartGame;
         // A tool's tap plays its video first; the tool runs on the video's result.
         if (toolWait_ > 0) {
-            if (GameControl::I() && GameControl::I()->ItemIsUsing())
+            // Its video starts a fixed stretch of real time after the tap: frames and a clock.
+            if (!toolGuard_) toolGuard_.emplace(10);
+            if (GameControl::I() && GameControl::I()->ItemIsUsing()) {
                 toolWait_ = 0;
-            else if (--toolWait_ == 0)
+            } else if (toolWait_ > 1 || !toolGuard_->Expired()) {
+                if (toolWait_ > 1) --toolWait_;
+            } else {
+                toolWait_ = 0;
                 transcript.push_back("tool did not run");
+            }
+            if (toolWait_ == 0) toolGuard_.reset();
             Frame();
             continue;
         }
@@ -187,7 +194,10 @@ bool Bot::AnswerOrderPopup() {
     transcript.push_back(video ? "order reward by video" : "order reward");
     TapAt(ScreenOf(button));
     const int order = LevelControl::I().CurOrderIndex();
-    for (int i = 0; i < kToolFrames && !LevelControl::I().isInGaming; ++i) Frame();
+    // A rewarded video starts a fixed stretch of real time after the tap: frames and a clock.
+    test::WallGuard guard(10);
+    for (int i = 0; (i < kToolFrames || !guard.Expired()) && !LevelControl::I().isInGaming; ++i)
+        Frame();
     transcript.push_back("next order " + std::to_string(order));
     return LevelControl::I().isInGaming;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     // Frames a tool's tap may take to run the tool (its video included).
     static constexpr int kToolFrames = 900;
     int toolWait_ = 0;
+    std::optional<test::WallGuard> toolGuard_;
     int magnetsUsed_ = 0, arrangesUsed_ = 0, videosUsed_ = 0;
     std::string lost_;  // a decision whose first tap lifted nothing
     std::string lastDecision_;
