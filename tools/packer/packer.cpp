@@ -15,6 +15,7 @@
 #include "tools/packer/check.h"
 #include "tools/packer/lang_check.h"
 #include "tools/packer/scene_check.h"
+#include "tools/packer/template_check.h"
 #include "tools/packer/table_check.h"
 
 namespace packer {
@@ -231,6 +232,7 @@ struct Packer {
         TableReport tables = checkGameTables(plan, o.contentDir);
         checkLanguages(plan, o.contentDir, o.codeTextKeys, tables);
         checkScenes(plan, o.contentDir, o.game, tables);
+        checkGameTemplates(plan, o.contentDir, tables);
         for (auto& w : tables.warnings) say("warning: " + w);
         result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;

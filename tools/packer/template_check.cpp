@@ -65,8 +65,9 @@ struct TemplateChecker {
         report.errors.push_back(where + ": " + what);
     }
 
-    // The outlets of owner (a template root or an item object) against the rules.
-    void Outlets(const json& owner, const std::string& where,
+    // The outlets of owner (a template root or an item object) against the rules; their objects
+    // are named from the template's root.
+    void Outlets(const json& owner, const json& root, const std::string& where,
                  const std::vector<OutletRule>& rules) {
         const json* infos = OutletList(owner);
         if (!infos) {
@@ -90,7 +91,7 @@ struct TemplateChecker {
             if (kind != rule.kind)
                 Error(where,
                       fmt::format("outlet \"{}\" is a {}, not a {}", rule.name, kind, rule.kind));
-            const json* object = Find(owner, info.value("Object", ""));
+            const json* object = Find(root, info.value("Object", ""));
             if (!object) {
                 Error(where, fmt::format("outlet \"{}\" names no object", rule.name));
                 continue;
@@ -117,7 +118,7 @@ struct TemplateChecker {
         std::ifstream in(asset->source, std::ios::binary);
         auto root = json::parse(in, nullptr, false);
         if (root.is_discarded() || !root.is_object()) return;  // the reading checks report it
-        Outlets(root, where, rule.outlets);
+        Outlets(root, root, where, rule.outlets);
         if (!rule.itemsUnder) return;
         const json* parent = nullptr;
         if (const json* infos = OutletList(root))
@@ -130,7 +131,7 @@ struct TemplateChecker {
             for (auto& item : *ch) {
                 if (!item.is_object() || !OutletList(item)) continue;
                 ++count;
-                Outlets(item, where + ": " + rule.itemsUnder + "/" + item.value("name", ""),
+                Outlets(item, root, where + ": " + rule.itemsUnder + "/" + item.value("name", ""),
                         rule.itemOutlets);
             }
         if (rule.items > 0 && count != rule.items)

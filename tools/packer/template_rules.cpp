@@ -136,7 +136,7 @@ const std::vector<TemplateRule>& GameTemplateRules() {
         {"UI/MainMenu/noCardUI",
          {{"logoText", "Text"}, {"imgGuideOver", "GameObject"}, {"bg", "Image"}}},
         {"UI/MainMenu/ForceGuideUI",
-         {{"guide_mask", "Image", "GuideView"},
+         {{"guide_mask", "GuideView", "Image"},
           {"Finger", "Button"},
           {"texContent", "Text"},
           {"texBg", "Text"},
