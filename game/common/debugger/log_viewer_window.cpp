@@ -39,22 +39,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-LogViewerType FromLevel(eng::LogLevel level) {
-    switch (level) {
-        case eng::LogLevel::Info:
-            return LogViewerType::Log;
-        case eng::LogLevel::Warning:
-            return LogViewerType::Warning;
-        case eng::LogLevel::Error:
-            return LogViewerType::Error;
-        case eng::LogLevel::Assert:
-            return LogViewerType::Assert;
-        case eng::LogLevel::Exception:
-            return LogViewerType::Exception;
-    }
-    return LogViewerType::Log;
-}
-
 float RealTime() {
     return eng::Player::hasCurrent() ? static_cast<float>(eng::Player::current().realtime()) : 0.f;
 }
@@ -95,6 +79,26 @@ std::string_view LogViewerTypeName(LogViewerType type) {
             return "Exception";
     }
     return "Log";
+}
+
+LogViewerType LogViewerTypeOf(eng::LogLevel level) {
+    switch (level) {
+        case eng::LogLevel::Info:
+            return LogViewerType::Log;
+        case eng::LogLevel::Warning:
+            return LogViewerType::Warning;
+        case eng::LogLevel::Error:
+            return LogViewerType::Error;
+        case eng::LogLevel::Assert:
+            return LogViewerType::Assert;
+        case eng::LogLevel::Exception:
+            return LogViewerType::Exception;
+    }
+    return LogViewerType::Log;
+}
+
+std::string LogStackText(const eng::LogEntry& entry) {
+    return entry.stackTrace.empty() ? std::string() : entry.stackTrace.text();
 }
 
 float Log::GetMemoryUsage() const {
@@ -148,9 +152,7 @@ void LogViewerWindow::Initialize(const gf::Args&) {
         c.listener = eng::log::listen([](const eng::LogEntry& e) {
             LogViewerWindow* w = TheCapture().owner.load();
             if (!w) return;
-            w->OnLogReceivedThreaded(e.message,
-                                     e.stackTrace.empty() ? std::string() : e.stackTrace.text(),
-                                     FromLevel(e.level));
+            w->OnLogReceivedThreaded(e.message, LogStackText(e), LogViewerTypeOf(e.level));
         });
         c.created = true;
     }
