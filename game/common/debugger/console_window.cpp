@@ -17,22 +17,6 @@ namespace gui = eng::gui;
 
 namespace {
 
-LogViewerType FromLevel(eng::LogLevel level) {
-    switch (level) {
-        case eng::LogLevel::Info:
-            return LogViewerType::Log;
-        case eng::LogLevel::Warning:
-            return LogViewerType::Warning;
-        case eng::LogLevel::Error:
-            return LogViewerType::Error;
-        case eng::LogLevel::Assert:
-            return LogViewerType::Assert;
-        case eng::LogLevel::Exception:
-            return LogViewerType::Exception;
-    }
-    return LogViewerType::Log;
-}
-
 int Byte(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
@@ -75,8 +59,7 @@ ConsoleWindow::~ConsoleWindow() {
 void ConsoleWindow::Initialize(const gf::Args&) {
     if (!listener_)
         listener_ = eng::log::listenMainThread([this](const eng::LogEntry& e) {
-            OnLogMessage(e.message, e.stackTrace.empty() ? std::string() : e.stackTrace.text(),
-                         FromLevel(e.level));
+            OnLogMessage(e.message, LogStackText(e), LogViewerTypeOf(e.level));
         });
     if (!eng::Player::hasCurrent()) return;
     eng::Prefs& p = eng::Player::current().prefs();

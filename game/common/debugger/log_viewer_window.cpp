@@ -39,22 +39,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-LogViewerType FromLevel(eng::LogLevel level) {
-    switch (level) {
-        case eng::LogLevel::Info:
-            return LogViewerType::Log;
-        case eng::LogLevel::Warning:
-            return LogViewerType::Warning;
-        case eng::LogLevel::Error:
-            return LogViewerType::Error;
-        case eng::LogLevel::Assert:
-            return LogViewerType::Assert;
-        case eng::LogLevel::Exception:
-            return LogViewerType::Exception;
-    }
-    return LogViewerType::Log;
-}
-
 float RealTime() {
     return eng::Player::hasCurrent() ? static_cast<float>(eng::Player::current().realtime()) : 0.f;
 }
@@ -79,6 +63,31 @@ float QueuedBytes(const Log& l) {
     return l.GetMemoryUsage() / 1024.f / 1024.f;
 }
 
+// The switches saved at shutdown and read back at the next start, with their first-run values.
+struct SavedFlag {
+    const char* key;
+    bool LogViewerWindow::*member;
+    int fallback;
+};
+constexpr SavedFlag kSavedFlags[] = {
+    {"LogViewer_clearOnNewSceneLoaded", &LogViewerWindow::clearOnNewSceneLoaded, 0},
+    {"LogViewer_showTime", &LogViewerWindow::showTime, 0},
+    {"LogViewer_showScene", &LogViewerWindow::showScene, 0},
+    {"LogViewer_showMemory", &LogViewerWindow::showMemory, 0},
+    {"LogViewer_showFps", &LogViewerWindow::showFps, 0},
+    {"LogViewer_showGraph", &LogViewerWindow::showGraph, 0},
+    {"LogViewer_showLog", &LogViewerWindow::showLog, 1},
+    {"LogViewer_showWarning", &LogViewerWindow::showWarning, 1},
+    {"LogViewer_showError", &LogViewerWindow::showError, 1},
+    {"LogViewer_showClearOnNewSceneLoadedButton", &LogViewerWindow::showClearOnNewSceneLoadedButton,
+     1},
+    {"LogViewer_showTimeButton", &LogViewerWindow::showTimeButton, 1},
+    {"LogViewer_showSceneButton", &LogViewerWindow::showSceneButton, 1},
+    {"LogViewer_showMemButton", &LogViewerWindow::showMemButton, 1},
+    {"LogViewer_showFpsButton", &LogViewerWindow::showFpsButton, 1},
+    {"LogViewer_showSearchText", &LogViewerWindow::showSearchText, 1},
+};
+
 }  // namespace
 
 std::string_view LogViewerTypeName(LogViewerType type) {
@@ -95,6 +104,26 @@ std::string_view LogViewerTypeName(LogViewerType type) {
             return "Exception";
     }
     return "Log";
+}
+
+LogViewerType LogViewerTypeOf(eng::LogLevel level) {
+    switch (level) {
+        case eng::LogLevel::Info:
+            return LogViewerType::Log;
+        case eng::LogLevel::Warning:
+            return LogViewerType::Warning;
+        case eng::LogLevel::Error:
+            return LogViewerType::Error;
+        case eng::LogLevel::Assert:
+            return LogViewerType::Assert;
+        case eng::LogLevel::Exception:
+            return LogViewerType::Exception;
+    }
+    return LogViewerType::Log;
+}
+
+std::string LogStackText(const eng::LogEntry& entry) {
+    return entry.stackTrace.empty() ? std::string() : entry.stackTrace.text();
 }
 
 float Log::GetMemoryUsage() const {
@@ -148,9 +177,7 @@ void LogViewerWindow::Initialize(const gf::Args&) {
         c.listener = eng::log::listen([](const eng::LogEntry& e) {
             LogViewerWindow* w = TheCapture().owner.load();
             if (!w) return;
-            w->OnLogReceivedThreaded(e.message,
-                                     e.stackTrace.empty() ? std::string() : e.stackTrace.text(),
-                                     FromLevel(e.level));
+            w->OnLogReceivedThreaded(e.message, LogStackText(e), LogViewerTypeOf(e.level));
         });
         c.created = true;
     }
@@ -177,22 +204,8 @@ void LogViewerWindow::ReadPreferences() {
     auto flag = [&](const char* key, int fallback) { return p.getInt(key, fallback) == 1; };
     currentView = static_cast<LogViewerViewKind>(p.getInt("LogViewer_currentView", 1));
     collapse = flag("LogViewer_collapse", 0);
-    clearOnNewSceneLoaded = flag("LogViewer_clearOnNewSceneLoaded", 0);
-    showTime = flag("LogViewer_showTime", 0);
-    showScene = flag("LogViewer_showScene", 0);
-    showMemory = flag("LogViewer_showMemory", 0);
-    showFps = flag("LogViewer_showFps", 0);
-    showGraph = flag("LogViewer_showGraph", 0);
-    showLog = flag("LogViewer_showLog", 1);
-    showWarning = flag("LogViewer_showWarning", 1);
-    showError = flag("LogViewer_showError", 1);
+    for (const auto& f : kSavedFlags) this->*f.member = flag(f.key, f.fallback);
     filterText = p.getString("LogViewer_filterText", "");
-    showClearOnNewSceneLoadedButton = flag("LogViewer_showClearOnNewSceneLoadedButton", 1);
-    showTimeButton = flag("LogViewer_showTimeButton", 1);
-    showSceneButton = flag("LogViewer_showSceneButton", 1);
-    showMemButton = flag("LogViewer_showMemButton", 1);
-    showFpsButton = flag("LogViewer_showFpsButton", 1);
-    showSearchText = flag("LogViewer_showSearchText", 1);
     showCopyButton = flag("LogViewer_showCopyButton", 1);
     showSaveButton = flag("LogViewer_showSaveButton", 1);
 }
@@ -203,23 +216,9 @@ void LogViewerWindow::Shutdown() {
     auto put = [&](const char* key, bool v) { p.setInt(key, v ? 1 : 0); };
     p.setInt("LogViewer_currentView", static_cast<int>(currentView));
     put("LogViewer_show", show);
-    put("LogViewer_clearOnNewSceneLoaded", clearOnNewSceneLoaded);
-    put("LogViewer_showTime", showTime);
-    put("LogViewer_showScene", showScene);
-    put("LogViewer_showMemory", showMemory);
-    put("LogViewer_showFps", showFps);
-    put("LogViewer_showGraph", showGraph);
-    put("LogViewer_showLog", showLog);
-    put("LogViewer_showWarning", showWarning);
-    put("LogViewer_showError", showError);
+    for (const auto& f : kSavedFlags) put(f.key, this->*f.member);
     p.setString("LogViewer_filterText", filterText);
     p.setFloat("LogViewer_size", size.x);
-    put("LogViewer_showClearOnNewSceneLoadedButton", showClearOnNewSceneLoadedButton);
-    put("LogViewer_showTimeButton", showTimeButton);
-    put("LogViewer_showSceneButton", showSceneButton);
-    put("LogViewer_showMemButton", showMemButton);
-    put("LogViewer_showFpsButton", showFpsButton);
-    put("LogViewer_showSearchText", showSearchText);
     p.save();
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/gui/gui.h"
 #include "game/common/debugger/debugger_window.h"
@@ -32,6 +33,9 @@ enum class LogViewerType : std::int32_t {
     Exception = 4
 };
 std::string_view LogViewerTypeName(LogViewerType type);
+// The captured form of an engine log line: its type, and its stack trace as text ("" if none).
+LogViewerType LogViewerTypeOf(eng::LogLevel level);
+std::string LogStackText(const eng::LogEntry& entry);
 
 enum class LogViewerViewKind : std::int32_t {
     None = 0,

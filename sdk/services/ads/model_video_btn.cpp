@@ -11,14 +11,6 @@
 
 namespace sdk {
 
-namespace {
-
-double Now() {
-    return eng::time().unscaledTime;
-}
-
-}  // namespace
-
 void ModelVideoBtn::fields(eng::Fields& f) {
     f.field("UseThisMousDwon", UseThisMousDwon);
     f.field("videoID", videoID);
@@ -26,18 +18,15 @@ void ModelVideoBtn::fields(eng::Fields& f) {
 }
 
 void ModelVideoBtn::AddVideoBtnEvent(std::function<void(bool)> callback) {
-    if (!videoBtnEvent) videoBtnEvent = std::make_unique<VideoBtnEvent>();
-    videoBtnEvent->addListener(std::move(callback));
+    tap.AddBtnEvent(std::move(callback));
 }
 
 void ModelVideoBtn::AddVideoPlayCallBack(std::function<void(bool)> callback) {
-    if (!videoPlayEvent) videoPlayEvent = std::make_unique<VideoBtnEvent>();
-    videoPlayEvent->addListener(std::move(callback));
+    tap.AddPlayCallBack(std::move(callback));
 }
 
 void ModelVideoBtn::RemoveVideoBtnListeners() {
-    if (videoBtnEvent) videoBtnEvent->removeAllListeners();
-    if (videoPlayEvent) videoPlayEvent->removeAllListeners();
+    tap.RemoveListeners();
 }
 
 void ModelVideoBtn::SetButtonState(BtnState state) {
@@ -100,38 +89,14 @@ void ModelVideoBtn::onTapRelease() {
 void ModelVideoBtn::ClickVideoBtn() {
     if (!btnData) return;
     PlayClickSound();
-    if (isPlayCoolDown) {
-        gf::CLog::Log(gf::LogTAG::GameTAG1,
-                      fmt::format("目前正处于视频播放CD中:{}", float(playCoolDownEnd - Now())));
-        return;
-    }
-    if (isClickCoolDown) {
-        gf::CLog::Log(gf::LogTAG::GameTAG1,
-                      fmt::format("目前正处于视频点击CD中{}", float(clickCoolDownEnd - Now())));
-        return;
-    }
-    isClickCoolDown = true;
-    clickCoolDownEnd = Now() + ClickCoolDownSeconds;
+    if (!tap.Accept()) return;
     video_btn::ReportClick(Names());
-    if (videoBtnEvent) videoBtnEvent->invoke(buttonState_ == BtnState::Active);
+    tap.InvokeBtnEvent(buttonState_ == BtnState::Active);
     if (buttonState_ != BtnState::Active) return;
-    isPlayCoolDown = true;
-    playCoolDownEnd = Now() + PlayCoolDownSeconds;
-    video_btn::ReportPlay(Names());
-    auto* ads = AdsManager::Instance();
-    if (!ads) return;
-    eng::Ref<ModelVideoBtn> self(this);
-    auto names = Names();
-    VideoBtnManager::Row row = btnData;
-    ads->ShowVide(btnData->videFlag(), [self, names, row](const std::string&, bool success) {
-        if (auto* button = self.get()) {
-            button->OnVideoPlayResult(success);
-            return;
-        }
-        if (success)
-            video_btn::ReportSuccess(names, *row);
-        else
-            video_btn::ReportFail(names);
+    tap.Play(Names(), btnData, [self = eng::Ref<ModelVideoBtn>(this)](bool success) {
+        auto* button = self.get();
+        if (button) button->OnVideoPlayResult(success);
+        return button != nullptr;
     });
 }
 
@@ -173,16 +138,13 @@ void ModelVideoBtn::start() {
 }
 
 void ModelVideoBtn::update() {
-    const double now = Now();
-    if (isClickCoolDown && now > clickCoolDownEnd) isClickCoolDown = false;
-    if (isPlayCoolDown && now > playCoolDownEnd) isPlayCoolDown = false;
+    tap.Update();
 }
 
 void ModelVideoBtn::onDestroy() {
     if (statusHandler) gf::MsgDispatcher::RemoveEventListener("VideoButtonStatus", statusHandler);
     statusHandler = {};
-    videoBtnEvent.reset();
-    videoPlayEvent.reset();
+    tap.ResetListeners();
 }
 
 void ModelVideoBtn::OnVideoButtonStatus(const gf::Args& args) {
@@ -224,7 +186,7 @@ void ModelVideoBtn::OnVideoPlayResult(bool success) {
     } else {
         video_btn::ReportFail(Names());
     }
-    if (videoPlayEvent) videoPlayEvent->invoke(success);
+    tap.InvokePlayResult(success);
 }
 
 void ModelVideoBtn::Hide() {

@@ -21,14 +21,15 @@
 #include "sdk/services/ads/ui_video_btn.h"
 #include "sdk/services/ads/video_btn_data.h"
 #include "sdk/services/ads/video_btn_reports.h"
+#include "sdk/services/ads/video_btn_tap.h"
 
 namespace sdk {
 
 class ModelVideoBtn : public eng::Component, public eng::MouseHandler, public IQEVVideoBtn {
     ENG_COMPONENT(ModelVideoBtn)
 public:
-    static constexpr int PlayCoolDownSeconds = 5;
-    static constexpr int ClickCoolDownSeconds = 1;
+    static constexpr int PlayCoolDownSeconds = video_btn::Tap::PlayCoolDownSeconds;
+    static constexpr int ClickCoolDownSeconds = video_btn::Tap::ClickCoolDownSeconds;
 
     bool UseThisMousDwon = true;
     int videoID = 0;
@@ -51,11 +52,8 @@ public:
 
     BtnState ButtonState() const { return buttonState_; }
     const VideoBtnManager::Row& BtnData() const { return btnData; }
-    static bool IsPlayCoolDown() { return isPlayCoolDown; }
-    static void ResetPlayCoolDown() {
-        isPlayCoolDown = false;
-        playCoolDownEnd = 0;
-    }
+    static bool IsPlayCoolDown() { return playCoolDown.on; }
+    static void ResetPlayCoolDown() { playCoolDown = {}; }
 
     void onTapRelease() override;
 
@@ -84,17 +82,13 @@ private:
     void Hide();
     video_btn::ReportNames Names() const { return {reportName, reportParam1, reportParam2}; }
 
-    std::unique_ptr<VideoBtnEvent> videoBtnEvent;
-    std::unique_ptr<VideoBtnEvent> videoPlayEvent;
     BtnState buttonState_ = BtnState::Hide;
     VideoBtnManager::Row btnData;
     bool isVideoOpen = true;
     std::string reportName, reportParam1, reportParam2;
     bool hasCustomReportData = false;
-    static inline bool isPlayCoolDown = false;
-    static inline double playCoolDownEnd = 0;
-    bool isClickCoolDown = false;
-    double clickCoolDownEnd = 0;
+    static inline video_btn::PlayCoolDown playCoolDown;
+    video_btn::Tap tap{playCoolDown};
     gf::MsgDispatcher::EventHandler statusHandler;
 };
 

@@ -14,9 +14,6 @@ namespace sdk {
 
 namespace {
 
-double Now() {
-    return eng::time().unscaledTime;
-}
 double GameTime() {
     return eng::time().time;
 }
@@ -30,18 +27,15 @@ void UIVideoBtn::fields(eng::Fields& f) {
 }
 
 void UIVideoBtn::AddVideoBtnEvent(std::function<void(bool)> callback) {
-    if (!videoBtnEvent) videoBtnEvent = std::make_unique<VideoBtnEvent>();
-    videoBtnEvent->addListener(std::move(callback));
+    tap.AddBtnEvent(std::move(callback));
 }
 
 void UIVideoBtn::AddVideoPlayCallBack(std::function<void(bool)> callback) {
-    if (!videoPlayEvent) videoPlayEvent = std::make_unique<VideoBtnEvent>();
-    videoPlayEvent->addListener(std::move(callback));
+    tap.AddPlayCallBack(std::move(callback));
 }
 
 void UIVideoBtn::RemoveVideoBtnListeners() {
-    if (videoBtnEvent) videoBtnEvent->removeAllListeners();
-    if (videoPlayEvent) videoPlayEvent->removeAllListeners();
+    tap.RemoveListeners();
 }
 
 void UIVideoBtn::SetButtonState(BtnState state) {
@@ -130,55 +124,31 @@ void UIVideoBtn::start() {
 
 void UIVideoBtn::update() {
     Button::update();
-    UpdateCoolDowns();
+    tap.Update();
 }
 
 void UIVideoBtn::onDestroy() {
     isDestroyed = true;
     Button::onDestroy();
-    videoBtnEvent.reset();
-    videoPlayEvent.reset();
+    tap.ResetListeners();
 }
 
 void UIVideoBtn::onPointerClick(eng::PointerEvent& e) {
     if (e.button != eng::InputButton::Left || !isActiveAndEnabled() || !isInteractable()) return;
     if (!btnData) return;
     PlayClickSound();
-    if (isPlayCoolDown) {
-        gf::CLog::Log(gf::LogTAG::GameTAG1,
-                      fmt::format("目前正处于视频播放CD中:{}", float(playCoolDownEnd - Now())));
-        return;
-    }
-    if (isClickCoolDown) {
-        gf::CLog::Log(gf::LogTAG::GameTAG1,
-                      fmt::format("目前正处于视频点击CD中{}", float(clickCoolDownEnd - Now())));
-        return;
-    }
-    isClickCoolDown = true;
-    clickCoolDownEnd = Now() + ClickCoolDownSeconds;
+    if (!tap.Accept()) return;
     ReportButtonClick();
-    if (videoBtnEvent) videoBtnEvent->invoke(buttonState_ == BtnState::Active);
+    tap.InvokeBtnEvent(buttonState_ == BtnState::Active);
     onClick.invoke();
     if (buttonState_ != BtnState::Active) return;
-    isPlayCoolDown = true;
-    playCoolDownEnd = Now() + PlayCoolDownSeconds;
-    video_btn::ReportPlay({reportName, reportParam1, reportParam2});
-    auto* ads = AdsManager::Instance();
-    if (!ads) return;
     // The answer may come after the button is gone: its reports still go out then.
-    eng::Ref<UIVideoBtn> self(this);
-    video_btn::ReportNames names{reportName, reportParam1, reportParam2};
-    VideoBtnManager::Row row = btnData;
-    ads->ShowVide(btnData->videFlag(), [self, names, row](const std::string&, bool success) {
-        if (auto* button = self.get()) {
-            button->OnVideoPlayResult(success);
-            return;
-        }
-        if (success)
-            video_btn::ReportSuccess(names, *row);
-        else
-            video_btn::ReportFail(names);
-    });
+    tap.Play({reportName, reportParam1, reportParam2}, btnData,
+             [self = eng::Ref<UIVideoBtn>(this)](bool success) {
+                 auto* button = self.get();
+                 if (button) button->OnVideoPlayResult(success);
+                 return button != nullptr;
+             });
 }
 
 void UIVideoBtn::PlayClickSound() {
@@ -232,19 +202,13 @@ void UIVideoBtn::OnVideoPlayResult(bool success) {
         ReportVideoSuccess();
     else
         video_btn::ReportFail({reportName, reportParam1, reportParam2});
-    if (videoPlayEvent) videoPlayEvent->invoke(success);
+    tap.InvokePlayResult(success);
 }
 
 void UIVideoBtn::ReportVideoSuccess() {
     if (!btnData) return;
     if (!video_btn::ReportSuccess({reportName, reportParam1, reportParam2}, *btnData))
         OnSuccessWithoutReportLabel();
-}
-
-void UIVideoBtn::UpdateCoolDowns() {
-    const double now = Now();
-    if (isClickCoolDown && now > clickCoolDownEnd) isClickCoolDown = false;
-    if (isPlayCoolDown && now > playCoolDownEnd) isPlayCoolDown = false;
 }
 
 void UIVideoBtn::Hide() {

@@ -26,6 +26,7 @@
 #include "engine/ui/controls.h"
 #include "sdk/core/video_button.h"
 #include "sdk/services/ads/video_btn_data.h"
+#include "sdk/services/ads/video_btn_tap.h"
 
 namespace sdk {
 
@@ -35,8 +36,8 @@ enum class BtnReportState { None = 0, Create = 1, Ready = 2 };
 class UIVideoBtn : public eng::Button, public IQEVVideoBtn {
     ENG_COMPONENT(UIVideoBtn)
 public:
-    static constexpr int PlayCoolDownSeconds = 5;
-    static constexpr int ClickCoolDownSeconds = 1;
+    static constexpr int PlayCoolDownSeconds = video_btn::Tap::PlayCoolDownSeconds;
+    static constexpr int ClickCoolDownSeconds = video_btn::Tap::ClickCoolDownSeconds;
     // A new showing within this much game time of the last one is ignored.
     static constexpr float ShowGuardSeconds = 0.5f;
 
@@ -62,12 +63,9 @@ public:
     const std::string& ReportName() const { return reportName; }
 
     // The shared play cool-down (every UIVideoBtn), and whether it runs now.
-    static bool IsPlayCoolDown() { return isPlayCoolDown; }
+    static bool IsPlayCoolDown() { return playCoolDown.on; }
     // Forgets the shared play cool-down, as at a fresh start.
-    static void ResetPlayCoolDown() {
-        isPlayCoolDown = false;
-        playCoolDownEnd = 0;
-    }
+    static void ResetPlayCoolDown() { playCoolDown = {}; }
 
     void onPointerClick(eng::PointerEvent& e) override;
 
@@ -93,11 +91,8 @@ private:
     eng::Routine VideoReadyRecheckRoutine(float seconds);
     void OnVideoPlayResult(bool success);
     void ReportVideoSuccess();
-    void UpdateCoolDowns();
     void Hide();
 
-    std::unique_ptr<VideoBtnEvent> videoBtnEvent;
-    std::unique_ptr<VideoBtnEvent> videoPlayEvent;
     BtnState buttonState_ = BtnState::Hide;
     VideoBtnManager::Row btnData;
     BtnReportState btnReportState = BtnReportState::None;
@@ -106,10 +101,8 @@ private:
     bool hasCustomReportData = false;
     double enableCoolDownEnd = 0;
     bool isDestroyed = false;
-    static inline bool isPlayCoolDown = false;
-    static inline double playCoolDownEnd = 0;
-    bool isClickCoolDown = false;
-    double clickCoolDownEnd = 0;
+    static inline video_btn::PlayCoolDown playCoolDown;
+    video_btn::Tap tap{playCoolDown};
 };
 
 }  // namespace sdk
