@@ -176,7 +176,9 @@ TEST_F(IdleHintTest, ReadyBoxFirstElseEqualTopsAndTheFingerFollowsTheLift) {
         EXPECT_EQ(weak.ComitCard.get(), c.commit < 0 ? nullptr : Top(c.commit));
         EXPECT_EQ(weak.FirstCard.get(), c.first < 0 ? nullptr : Top(c.first));
         EXPECT_EQ(weak.LastCard.get(), c.last < 0 ? nullptr : Top(c.last));
-        if (c.commit >= 0) EXPECT_TRUE(Finger(Top(c.commit)));
+        if (c.commit >= 0) {
+            EXPECT_TRUE(Finger(Top(c.commit)));
+        }
         if (c.first >= 0) {
             EXPECT_TRUE(Finger(Top(c.first)));
             EXPECT_FALSE(Finger(Top(c.last)));

@@ -53,7 +53,9 @@ TEST(LevelPlayShots, MidLevelOnPhoneAndTabletShapesWithAndWithoutANotch) {
         }
         bool tall = float(shape.height) / float(shape.width) > kWideRatio;
         EXPECT_EQ(want.tall, tall);
-        if (tall && shape.notch) EXPECT_TRUE(w->LayoutInput().oneEndedNotch);
+        if (tall && shape.notch) {
+            EXPECT_TRUE(w->LayoutInput().oneEndedNotch);
+        }
         // Mid-level: one move made, a run lifted.
         ASSERT_NE(player.Act(), ScriptedPlayer::Action::None);
         ASSERT_TRUE(player.Settle()) << player.Why();
