@@ -14,6 +14,7 @@
 #include "game/windows/level_tips_ui.h"
 #include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
+#include "tests/game/windows/level_play_fixture.h"
 
 namespace game::autoplay {
 
@@ -96,14 +97,8 @@ bool Bot::SettleForDecision() {
 
 namespace {
 
-// A tap through the engine's input, landing next frame.
-void TapAt(eng::Vec2 point) {
-    eng::input()->script().tap(point);
-}
-
-eng::Vec2 ScreenOf(const eng::Object& object) {
-    return MainLevelPlayUICtrl::UIScreenPoint(object);
-}
+using test::ScreenOf;
+using test::TapAt;
 
 // The screen point of a box's overlay (its tap area), or nothing without the window.
 std::optional<eng::Vec2> BoxPoint(int box) {
