@@ -5,6 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/kernel/config/config_mgr.h"
+#include "framework/media/lang/lang_module.h"
 #include "game/play/box_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/window_opener.h"
@@ -180,6 +181,37 @@ TEST(StartMenu, PositionButtonFlipsAtForty) {
         EXPECT_EQ(label() == locate, s.state == orignalStartUI::PositionBtnState::locatePos);
     }
     EXPECT_EQ(menu->listProvider.GetListCount(), 34);
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+// The buttons' captions come from the language table and change with the chosen language.
+TEST(StartMenu, FixedLabelsFollowTheLanguage) {
+    TempDir dir("start-labels");
+    GameRun run(dir.path, true);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    run.Frames(2);
+    auto menu = run.StartMenu();
+    ASSERT_TRUE(menu && menu->StartGameBtn && menu->setBtn && menu->IllustratedBtn);
+    auto label = [](eng::Button* b) { return TextOf(b->object().findChild("Label")); };
+    auto& lang = gf::GameFrameEntry::GetModule<gf::LangModule>();
+    struct Case {
+        gf::ELangType lang;
+        const char *start, *setting, *collection;
+    } cases[] = {{gf::ELangType::EN, "Open shop", "Settings", "Collection"},
+                 {gf::ELangType::ZH_CN, "开始营业", "设置", "图鉴"},
+                 {gf::ELangType::ZH_TW, "開始營業", "設定", "圖鑑"},
+                 {gf::ELangType::EN, "Open shop", "Settings", "Collection"}};
+    // The test phone speaks English: the first row is the captions the menu opened with.
+    ASSERT_EQ(lang.LangType(), gf::ELangType::EN);
+    for (const Case& c : cases) {
+        lang.SetLangType(c.lang);
+        EXPECT_EQ(lang.LangType(), c.lang);
+        EXPECT_EQ(label(menu->StartGameBtn), c.start) << int(c.lang);
+        EXPECT_EQ(label(menu->setBtn), c.setting) << int(c.lang);
+        EXPECT_EQ(label(menu->IllustratedBtn), c.collection) << int(c.lang);
+    }
+    run.Frames(1);
+    run.Shot("start_menu_en.png");
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 
