@@ -17,8 +17,15 @@ public:
     void Update() override;
     std::shared_ptr<eng::TemplateAsset> LoadBuiltin(const std::string& path) override;
 
+    // Windows holding the template of "UI/<name>": answered loads minus releases.
+    int Held(const std::string& path) const;
+
 private:
     AssetsUILoader builtin_;
+    // One bundle record serves every window of a template, also a window reopened while the
+    // last one still closes: the bundle goes back only when its last holder releases it.
+    std::shared_ptr<std::map<std::string, int>> held_ =
+        std::make_shared<std::map<std::string, int>>();
 };
 
 // A window template held as the resources module's record of its bundle.

@@ -3,6 +3,8 @@
 // closes again (the level window, open already, is closed last).
 #include <gtest/gtest.h>
 
+#include "framework/resources/resources_module.h"
+#include "framework/ui/window/resources_ui_loader.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/windows/main_level_play_ui.h"
 #include "tests/game/start/game_fixture.h"
@@ -54,6 +56,47 @@ TEST(Windows, EveryRegisteredWindowOpensWithItsOutletsAndCloses) {
         ++opened;
     }
     EXPECT_GE(opened, 2);
+}
+
+// A window opened again while its last copy still closes (the template goes back two frame
+// ends after the close) shares the template: no failed release, a bound window, and the
+// bundle released once the last copy has closed.
+TEST(Windows, ReopeningWhileTheLastCopyClosesKeepsTheTemplate) {
+    TempDir dir("windows-reopen");
+    GameRun run(dir.path);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    auto& ui = gf::GameFrameEntry::GetModule<gf::UIModule>();
+    auto& res = gf::GameFrameEntry::GetModule<gf::ResourcesModule>();
+    auto* loader = dynamic_cast<gf::ResourcesUILoader*>(&gf::UIModule::Loader());
+    ASSERT_NE(loader, nullptr);
+    const std::string ns = "game::MainMenu", cls = "settingUI";
+    const std::string path = "UI/MainMenu/settingUI",
+                      bundle = "ui/mainmenu/settingui.prefab.bundle";
+    auto open = [&] {
+        auto w = ui.Open(ns, cls, {});
+        EXPECT_NE(w, nullptr);
+        EXPECT_GT(run.RunUntil([&] { return w && w->isInstance; }, 300), 0) << "never bound";
+        return w;
+    };
+    for (int gap : {0, 1, 2, 3, 6}) {
+        SCOPED_TRACE(gap);
+        const std::size_t before = run.entries.size();
+        open();
+        ui.CloseForName(cls);
+        run.Frames(gap);
+        auto again = open();
+        ASSERT_TRUE(again && again->gameObject);
+        run.Frames(4);
+        EXPECT_NE(res.GetBundleInfo(bundle), nullptr) << "released under the open copy";
+        EXPECT_EQ(loader->Held(path), 1);
+        ui.CloseForName(cls);
+        run.Frames(4);
+        EXPECT_EQ(res.GetBundleInfo(bundle), nullptr) << "kept after the last close";
+        EXPECT_EQ(loader->Held(path), 0);
+        for (std::size_t i = before; i < run.entries.size(); ++i)
+            if (run.entries[i].level != eng::LogLevel::Info)
+                ADD_FAILURE() << run.entries[i].message;
+    }
 }
 
 }  // namespace
