@@ -1,7 +1,9 @@
 // The collection window in the shipped game: cells from the pool, locked and collected faces,
-// star tabs and fast tab taps, the detail page, the brand page's slide, and its pictures.
+// star tabs and fast tab taps, the detail page, the brand page's slide (the star tabs go with
+// the milk-tea page), and its pictures.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_system.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/window_opener.h"
@@ -17,6 +19,28 @@ int ActiveChildren(eng::ScrollView* scroll) {
     int n = 0;
     if (scroll && scroll->content)
         for (const auto& c : scroll->content->object().children()) n += c->activeSelf() ? 1 : 0;
+    return n;
+}
+
+eng::Vec2 CentreOf(eng::Object& o) {
+    eng::Vec2 c[4];
+    o.getOrAdd<eng::RectTransform>().screenCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+}
+
+// The star tabs that a tap at their own centre reaches.
+int TabsHit(GameRun& run, const IllustrateUI& w) {
+    int n = 0;
+    for (const auto& tab : w.tabs) {
+        eng::Object& o = *tab->gameObject;
+        for (const auto& hit : eng::UiSystem::of(*run.player).raycast(CentreOf(o))) {
+            eng::Object* g = &hit.graphic->object();
+            if (g == &o || g->isChildOf(&o)) {
+                ++n;
+                break;
+            }
+        }
+    }
     return n;
 }
 
@@ -55,6 +79,7 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     for (const auto& item : w->brandItems) brandsShown += item->ActiveImage->activeSelf() ? 1 : 0;
     EXPECT_EQ(brandsShown, 1);
     run.Frames(20);
+    EXPECT_EQ(TabsHit(run, *w), int(w->tabs.size()));
     run.Shot("collection_milk_tea.png");
 
     // Fast taps over three tabs: only the last fill's cells stay in the grid.
@@ -85,6 +110,9 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     ASSERT_GT(run.RunUntil([&] { return !w->isSliding; }, 600), 0);
     EXPECT_TRUE(w->BrandsChoose->activeSelf());
     EXPECT_FALSE(w->MilkChoose->activeSelf());
+    run.Frames(2);
+    // The star tabs belong to the milk-tea page: they go with it.
+    EXPECT_EQ(TabsHit(run, *w), 0);
     run.Shot("collection_brands.png");
     ASSERT_TRUE(Tap(w->close));
     run.Frames(5);
