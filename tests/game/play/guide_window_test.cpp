@@ -142,9 +142,16 @@ TEST_F(GuideWindowTest, OnlyTheTargetInTheHoleTakesTaps) {
     EXPECT_EQ(w->guide_mask->guideEventPermeate->target.get(), &target->object());
     eng::Vec2 in = Center(target), out = Center(other);
     run.Shot("guide_hole.png");
-    // Clear in the hole, darkened outside it.
-    eng::Color under = run.renderer->pixel(int(in.x), run.renderer->height() - 1 - int(in.y));
-    eng::Color dark = run.renderer->pixel(int(out.x), run.renderer->height() - 1 - int(out.y));
+    // Clear in the hole, darkened outside it: both buttons sampled above their captions, whose
+    // glyphs would decide the colour at the centre.
+    auto face = [&](eng::Button* b) {
+        eng::Vec2 c[4];
+        b->object().get<eng::RectTransform>()->screenCorners(c);
+        eng::Vec2 p = (c[0] + c[2]) * 0.5f;
+        p.y += (c[2].y - c[0].y) * 0.4f;
+        return run.renderer->pixel(int(p.x), run.renderer->height() - 1 - int(p.y));
+    };
+    eng::Color under = face(target), dark = face(other);
     EXPECT_GT(under.r + under.g + under.b, 2 * (dark.r + dark.g + dark.b)) << "hole not clear";
     Tap(out);
     Tap({5, 5});
