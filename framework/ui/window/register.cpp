@@ -1,6 +1,7 @@
 #include "framework/ui/window/register.h"
 
 #include "engine/core/registry.h"
+#include "framework/ui/screen/register.h"
 #include "framework/ui/window/model_outlet.h"
 #include "framework/ui/window/ui_outlet.h"
 
@@ -11,6 +12,8 @@ void RegisterUIWindowComponents(eng::ComponentRegistry& registry) {
     registry.add<SpriteAtlasList>();
     registry.add<ModelOutlet>();
     registry.add<ModelClick>();
+    // The UI root template carries the notch adaptor.
+    RegisterUIScreenComponents(registry);
 }
 
 }  // namespace gf

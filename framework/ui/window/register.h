@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace gf {
 
-// UIOutlet, SpriteAtlasList, ModelOutlet, ModelClick.
+// UIOutlet, SpriteAtlasList, ModelOutlet, ModelClick, and the screen adaptation components the
+// UI root carries.
 void RegisterUIWindowComponents(eng::ComponentRegistry& registry);
 
 }  // namespace gf

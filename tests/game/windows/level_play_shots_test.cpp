@@ -32,9 +32,16 @@ TEST(LevelPlayShots, MidLevelOnPhoneAndTabletShapesWithAndWithoutANotch) {
         ASSERT_GT(run.RunToStartMenu(), 0);
         eng::RectTransform* root = LevelControl::I().UIRoot();
         ASSERT_NE(root, nullptr);
-        if (shape.notch) {
-            // The notch adaptor pulls the root in at the top on screens beyond 2:1.
-            root->object().add<gf::AdaptiveBangs>().IsNeedAdaptiveBangs = true;
+        // The shipped root's notch adaptor pulls it in at the top on screens beyond 2:1; the
+        // shapes without a notch show the root as a phone without one would have it.
+        auto* notch = root->object().get<gf::AdaptiveBangs>();
+        ASSERT_NE(notch, nullptr);
+        ASSERT_TRUE(notch->IsNeedAdaptiveBangs);
+        EXPECT_FLOAT_EQ(root->offsetMax().y,
+                        -gf::AdaptiveBangs::MarginFor(shape.width, shape.height, true));
+        if (!shape.notch) {
+            notch->IsNeedAdaptiveBangs = false;
+            root->setOffsetMax({root->offsetMax().x, 0});
             run.Frames(2);
         }
         ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
