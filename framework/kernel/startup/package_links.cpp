@@ -25,16 +25,23 @@ void PackageUILoader::LoadPrefab(const std::string& path, Loaded done) {
         CLog::AssetBundleLog("LoadPrefab" + path + "完成[" + t->name + "]");
         done(std::make_shared<TemplateAssetRecord>(t));
     });
-    handles_[path] = handle;
+    if (handle) handles_[path].push_back(std::move(handle));
 }
 
 void PackageUILoader::UnloadUnusedBundle(const std::string& path) {
     std::string key = path;
     if (key.ends_with(kPrefabSuffix)) key.resize(key.size() - kPrefabSuffix.size());
     auto it = handles_.find(key);
-    if (it == handles_.end()) return;
-    it->second->Release();
-    handles_.erase(it);
+    if (it == handles_.end() || it->second.empty()) return;
+    auto handle = std::move(it->second.front());
+    it->second.erase(it->second.begin());
+    if (it->second.empty()) handles_.erase(it);
+    if (handle) handle->Release();
+}
+
+int PackageUILoader::Held(const std::string& path) const {
+    auto it = handles_.find(path);
+    return it == handles_.end() ? 0 : int(it->second.size());
 }
 
 std::shared_ptr<eng::TemplateAsset> PackageUILoader::LoadBuiltin(const std::string& path) {

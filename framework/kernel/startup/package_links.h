@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/resources/package/yo_asset_handle.h"
 #include "framework/ui/window/ui_loader.h"
@@ -18,8 +19,13 @@ public:
     void UnloadUnusedBundle(const std::string& path) override;
     std::shared_ptr<eng::TemplateAsset> LoadBuiltin(const std::string& path) override;
 
+    // Handles held for "UI/<name>": one per window that loaded it and has not released it.
+    int Held(const std::string& path) const;
+
 private:
-    std::map<std::string, std::shared_ptr<YOAssetHandle>> handles_;
+    // A window reopened while its last copy still closes loads a second handle: each window
+    // gives back one, and the copy still open keeps its own.
+    std::map<std::string, std::vector<std::shared_ptr<YOAssetHandle>>> handles_;
     AssetsUILoader builtin_;
 };
 

@@ -4,7 +4,6 @@
 // server; load groups.
 #include <fstream>
 
-#include "tests/common/frames_until.h"
 #include "engine/assets/package.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
@@ -20,6 +19,7 @@
 #include "framework/resources/package/yo_resources_module.h"
 #include "framework/ui/extension/ui_extension.h"
 #include "startup_fixture.h"
+#include "tests/common/frames_until.h"
 #include "tools/packer/package_writer.h"
 
 namespace gf::test {
@@ -237,7 +237,18 @@ TEST_P(PackageModeOn, PoolAndWindowLoaderUseTheModule) {
     ASSERT_TRUE(RunUntil([&] { return done; }));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Name(), "UIRoot");
+    // A second window of the same template before the first has given its handle back: each
+    // release gives back one handle, the other window's stays.
+    bool again = false;
+    loader.LoadPrefab("UI/UIRoot", [&](std::shared_ptr<UITemplate> r) { again = r != nullptr; });
+    ASSERT_TRUE(RunUntil([&] { return again; }));
+    EXPECT_EQ(loader.Held("UI/UIRoot"), 2);
     loader.UnloadUnusedBundle("UI/UIRoot.prefab");
+    EXPECT_EQ(loader.Held("UI/UIRoot"), 1);
+    loader.UnloadUnusedBundle("UI/UIRoot.prefab");
+    EXPECT_EQ(loader.Held("UI/UIRoot"), 0);
+    loader.UnloadUnusedBundle("UI/UIRoot.prefab");
+    EXPECT_EQ(loader.Held("UI/UIRoot"), 0);
 }
 
 TEST_P(PackageModeOn, LoadGroupsCountEachPathOnceAndFinish) {
