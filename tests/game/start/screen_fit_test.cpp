@@ -1,6 +1,6 @@
-// The shipped canvas and UI root fit the phone: the canvas says the game is portrait and picks
-// what controls its scale from the screen's shape, and the root's notch adaptor pulls the
-// windows in at the top on screens beyond 2:1.
+// The shipped canvas and UI root fit the phone: the canvas says the game is portrait and its
+// width controls the scale on every shape (the windows are laid out for a 1080-wide canvas),
+// and the root's notch adaptor pulls the windows in at the top on screens beyond 2:1.
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
@@ -15,14 +15,13 @@ namespace {
 TEST(ScreenFit, PortraitCanvasAndTheRootsNotchAdaptorPerScreenShape) {
     struct Shape {
         int width, height;
-        float match;   // of the canvas scaler: 0 the width controls, 1 the height
         float margin;  // pulled in at the top of the root
     } shapes[] = {
-        {540, 960, 0, 0},    // 16:9, the design's shape
-        {540, 1080, 0, 0},   // 2:1 exactly
-        {540, 1170, 0, 85},  // 19.5:9
-        {720, 1600, 0, 85},  // 20:9
-        {720, 960, 1, 0},    // 3:4 tablet: the height controls
+        {540, 960, 0},    // 16:9, the design's shape
+        {540, 1080, 0},   // 2:1 exactly
+        {540, 1170, 85},  // 19.5:9
+        {720, 1600, 85},  // 20:9
+        {720, 960, 0},    // 3:4 tablet
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
@@ -35,7 +34,7 @@ TEST(ScreenFit, PortraitCanvasAndTheRootsNotchAdaptorPerScreenShape) {
         ASSERT_NE(canvas, nullptr);
         auto* scaler = canvas->object().get<eng::CanvasScaler>();
         ASSERT_NE(scaler, nullptr);
-        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, s.match);
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
         eng::RectTransform* root = LevelControl::I().UIRoot();
         ASSERT_NE(root, nullptr);
         auto* notch = root->object().get<gf::AdaptiveBangs>();
