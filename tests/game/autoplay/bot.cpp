@@ -7,13 +7,17 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/ad_control.h"
 #include "game/play/box.h"
+#include "game/play/force_guide_ctrl.h"
 #include "game/play/game_control.h"
+#include "game/play/guide_control.h"
+#include "game/play/guide_targets.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/clear_remind_ui.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/food_remind_ui.h"
+#include "game/windows/force_guide_ui.h"
 #include "game/windows/level_tips_ui.h"
 #include "game/windows/main_level_play_ui.h"
 #include "game/windows/orignal_start_ui.h"
@@ -373,6 +377,55 @@ LevelResult Bot::PlayFreshLevel() {
         result_.dump = "the level window never opened\n" + ReadBoard().Dump();
         return result_;
     }
+    return PlayLevel();
+}
+
+LevelResult Bot::PlayGuideLevel() {
+    result_ = {};
+    guideSteps = 0;
+    magnetsUsed_ = arrangesUsed_ = videosUsed_ = extraCardsUsed_ = clearsUsed_ = 0;
+    awaitedOffer_.clear();
+    auto hang = [&](std::string why) {
+        result_.end = End::Hang;
+        result_.dump = std::move(why) + "\n" + ReadBoard().Dump();
+        transcript.push_back("end hang");
+        return result_;
+    };
+    if (run_.RunToStartMenu() < 0) return hang("the start menu never showed");
+    GuideControl& guide = GuideControl::I();
+    if (guide.GuideIsOver()) return hang("the guide is already over");
+    TapAt(ScreenOf(run_.StartMenu()->StartGameBtn->object()));
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    auto window = [ui] {
+        auto w = ui ? ui->GetUI<MainMenu::ForceGuideUI>() : nullptr;
+        return w && w->isInstance ? w : nullptr;
+    };
+    for (int i = 0; i < settleFrames && !(window() && guide.isInGuiding); ++i) Frame();
+    if (!window()) return hang("the guide window never opened");
+    const eng::Vec2 middle{float(run_.player->options().width) / 2,
+                           float(run_.player->options().height) / 2};
+    while (!guide.GuideIsOver()) {
+        const int step = guide.guideStep;
+        // The step shows once the board has settled and the window is round its target.
+        for (int i = 0; i < settleFrames &&
+                        !(eng::input()->script().idle() && window() && ReadBoard().busy.empty());
+             ++i)
+            Frame();
+        auto w = window();
+        if (!w) return hang("no guide window at step " + std::to_string(step));
+        const bool panel = w->texBg && w->texBg->object().activeInHierarchy();
+        eng::RectTransform* target = GuideTargetRect(guide.curGuideTargetT, guide.guideTargetParam);
+        if (!panel && !target) return hang("no target at guide step " + std::to_string(step));
+        const eng::Vec2 at = panel ? middle : ForceGuideCtrl::I().ScreenCenter(*target);
+        transcript.push_back("guide step " + std::to_string(step));
+        ++result_.decisions;
+        TapAt(at);
+        int i = 0;
+        for (; i < settleFrames && guide.guideStep == step && !guide.GuideIsOver(); ++i) Frame();
+        if (i == settleFrames) return hang("the guide stayed at step " + std::to_string(step));
+        ++guideSteps;
+    }
+    transcript.push_back("guide over");
     return PlayLevel();
 }
 

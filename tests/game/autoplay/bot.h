@@ -62,6 +62,12 @@ public:
     LevelResult PlayFreshLevel();
     // Plays the level in progress until it ends.
     LevelResult PlayLevel();
+    // From the start menu of a first run: the guide level, its forced-guide steps by taps on
+    // what each step shows (the hole's target, or anywhere on a step with a text panel), then
+    // the rest of the level. guideSteps counts the steps played; a guide that stalls on a step
+    // ends as a hang with that step in the dump.
+    LevelResult PlayGuideLevel();
+    int guideSteps = 0;
 
     std::vector<std::string> transcript;
     int settleFrames = 4000;  // the bound of one wait for a settled board
