@@ -37,6 +37,31 @@ TEST(Bot, PlaysAFixedSeedsLevelUntilItEnds) {
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 
+// With every video failing, the rescue budget buys nothing: each offer, order reward and tool is
+// tried, grants nothing, and the level still ends without a hang or a pause left behind.
+TEST(Bot, AFailingPhoneGrantsNothingAndLeavesNoPause) {
+    TempDir dir("bot-failing");
+    GameRun run(dir.path, false, 11);
+    Bot bot(run);
+    std::string why;
+    ASSERT_TRUE(UseDeviceProfile(run, "bot-failing-videos-profile.json", why)) << why;
+    LevelResult r = bot.PlayFreshLevel();
+    ASSERT_NE(r.end, End::Hang) << r.dump;
+    EXPECT_GT(r.videos, 0);
+    EXPECT_EQ(r.failedVideos, r.videos) << "every video tried failed";
+    EXPECT_EQ(r.extraCards + r.clears, 0);
+    int plain = 0, byVideo = 0;
+    for (const auto& line : bot.transcript) {
+        plain += line == "order reward";
+        byVideo += line == "order reward by video";
+    }
+    EXPECT_EQ(plain, r.ordersServed - (r.end == End::Win)) << "a failed video falls back";
+    EXPECT_GT(byVideo, 0);
+    EXPECT_FALSE(gf::GameFrameEntry::IsPauseGame());
+    EXPECT_FALSE(gf::GlobalData::IsLookVideo);
+    EXPECT_GT(run.player->time().timeScale, 0.0f);
+}
+
 TEST(Bot, OneSeedGivesOneTranscript) {
     std::vector<std::string> first;
     for (int pass = 0; pass < 2; ++pass) {
