@@ -277,6 +277,7 @@ bool Bot::AnswerOffer() {
         transcript.push_back("extra cards declined");
         if (food->reject) TapAt(ScreenOf(food->reject->object()));
         for (int i = 0; i < settleFrames && !Gone("foodRemindUI"); ++i) Frame();
+        if (!Gone("foodRemindUI")) stalled_ = "the extra-cards offer stayed open when declined";
         return true;
     }
     if (auto clear = OpenPopup<MainMenu::clearRemindUI>("clearRemindUI")) {
@@ -300,6 +301,7 @@ bool Bot::AnswerOffer() {
         for (int i = 0; i < settleFrames && !clear->rejectGate.IsUsable(); ++i) Frame();
         if (clear->rejectBtn) TapAt(ScreenOf(clear->rejectBtn->object()));
         for (int i = 0; i < settleFrames && !Gone("clearRemindUI"); ++i) Frame();
+        if (!Gone("clearRemindUI")) stalled_ = "the clear offer stayed open when declined";
         return true;
     }
     return false;
@@ -350,6 +352,7 @@ LevelResult Bot::PlayFreshLevel() {
     result_ = {};
     magnetsUsed_ = arrangesUsed_ = videosUsed_ = extraCardsUsed_ = clearsUsed_ = 0;
     awaitedOffer_.clear();
+    stalled_.clear();
     if (run_.RunToStartMenu() < 0) {
         result_.dump = "the start menu never showed";
         return result_;
@@ -385,6 +388,7 @@ LevelResult Bot::PlayGuideLevel() {
     guideSteps = 0;
     magnetsUsed_ = arrangesUsed_ = videosUsed_ = extraCardsUsed_ = clearsUsed_ = 0;
     awaitedOffer_.clear();
+    stalled_.clear();
     auto hang = [&](std::string why) {
         result_.end = End::Hang;
         result_.dump = std::move(why) + "\n" + ReadBoard().Dump();
@@ -459,7 +463,10 @@ LevelResult Bot::PlayLevel() {
         if (levelDone || (stopAfterOrders > 0 && result_.ordersServed >= stopAfterOrders))
             return finish(End::Win, {});
         if (StuckPopupOpen()) return finish(End::Stuck, ReadBoard().Dump());
-        if (AnswerOffer()) continue;
+        if (AnswerOffer()) {
+            if (!stalled_.empty()) return finish(End::Hang, stalled_ + "\n" + ReadBoard().Dump());
+            continue;
+        }
         // Between orders: the order popup takes the reward and starts the next order.
         if (!level.isInGaming && level.CurOrderIndex() <= level.TotalOrderNum()) {
             if (!AnswerOrderPopup())

@@ -98,7 +98,8 @@ private:
     int extraCardsUsed_ = 0, clearsUsed_ = 0;
     // The offer popup a decision opens (or waits for), until it shows.
     std::string awaitedOffer_;
-    std::string lost_;  // a decision whose first tap lifted nothing
+    std::string stalled_;  // an offer popup that would not close
+    std::string lost_;     // a decision whose first tap lifted nothing
     std::string lastDecision_;
     int liftWait_ = 0;
     LevelResult result_;
