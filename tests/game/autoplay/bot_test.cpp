@@ -6,6 +6,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/box_control.h"
 #include "game/play/level_control.h"
+#include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/autoplay/bot.h"
 #include "tests/game/autoplay/preset.h"
 
@@ -60,6 +61,32 @@ TEST(Bot, AFailingPhoneGrantsNothingAndLeavesNoPause) {
     EXPECT_FALSE(gf::GameFrameEntry::IsPauseGame());
     EXPECT_FALSE(gf::GlobalData::IsLookVideo);
     EXPECT_GT(run.player->time().timeScale, 0.0f);
+}
+
+// A run that ends right after a video leaves the buttons' cool-down on its own clock; the next
+// start in the process must not inherit it, or its first video is refused and the seed plays
+// another game.
+TEST(Bot, ANewStartForgetsTheLastRunsVideo) {
+    TempDir dir("bot-video-left");
+    std::string why;
+    ASSERT_TRUE(WritePreset(dir.path,
+                            {{"1_4", "1_5", "1_6", "1_7", "1_8", "1_9", "0_", "0_", "0_", "0_"},
+                             0,
+                             1,
+                             {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008"}},
+                            why))
+        << why;
+    {
+        GameRun run(dir.path, false, 5);
+        Bot bot(run, {0, 0, 1, 0});
+        ASSERT_TRUE(UseDeviceProfile(run, "bot-failing-videos-profile.json", why)) << why;
+        LevelResult r = bot.PlayFreshLevel();
+        ASSERT_EQ(r.failedVideos, 1) << r.dump;
+        ASSERT_TRUE(sdk::UIVideoBtn::IsPlayCoolDown()) << "the run ends within the cool-down";
+    }
+    GameRun next(dir.path, false, 5);
+    EXPECT_FALSE(sdk::UIVideoBtn::IsPlayCoolDown());
+    EXPECT_FALSE(gf::GlobalData::IsLookVideo);
 }
 
 TEST(Bot, OneSeedGivesOneTranscript) {
