@@ -39,11 +39,9 @@ void ResetProcessForNextStart() {
     // play through dead objects and skip the id draws a fresh start makes.
     gf::AudioManager::Instance().ForgetNodes();
     gf::UIAudioManager::Destroy();
-    // The video buttons' shared cool-down runs on the last run's clock, which the next run
-    // starts again from zero: kept, it would refuse the next run's videos for as long.
+    // The videos' play cool-downs run on the last run's clock; the next run's clock starts at 0.
     sdk::UIVideoBtn::ResetPlayCoolDown();
     sdk::ModelVideoBtn::ResetPlayCoolDown();
-    gf::GlobalData::IsLookVideo = false;
 }
 
 }  // namespace game
