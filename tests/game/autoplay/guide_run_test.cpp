@@ -2,7 +2,6 @@
 // forced guide's six steps by taps only, then the rest of the level, which must be won.
 #include <gtest/gtest.h>
 
-#include "game/common/debugger/debugger_system.h"
 #include "game/play/guide_control.h"
 #include "tests/game/autoplay/bot.h"
 
@@ -23,9 +22,6 @@ TEST(GuideRun, TheGuideLevelPlayedByTapsFromAFreshSaveIsWon) {
     {
         // A fixed seed whose guide level the rescue budget wins on the shipped content.
         GameRun run(dir.path, false, 1, 540, 960, true);
-        // The debug build's frame-rate icon lies over the first box; a tester drags it aside.
-        run.RunToStartMenu();
-        if (auto* debugger = DebuggerSystem::I()) debugger->SetIconRect({420, 10, 100, 100});
         Bot bot(run);
         LevelResult r = bot.PlayGuideLevel();
         ASSERT_EQ(EndName(r.end), std::string("win")) << r.dump << "\n" << Lines(bot.transcript);
