@@ -14,4 +14,11 @@ void RegisterAllComponents(eng::ComponentRegistry& registry);
 // The language keys the game's code asks for by name, for the validator.
 std::vector<std::string> CodeTextKeys();
 
+// A sprite the game's code asks an atlas for ("UIAtlas/<atlas>.asset"), and where. An empty
+// sprite: the code takes the atlas's sprite names from a table, which the validator checks.
+struct CodeSprite {
+    std::string atlas, sprite, place;
+};
+std::vector<CodeSprite> CodeSprites();
+
 }  // namespace game

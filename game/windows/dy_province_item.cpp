@@ -40,7 +40,7 @@ void DyProvinceItem::OnRenderer(int index) {
         return;
     }
     int area = ranking.curRankAreaID[std::size_t(at)];
-    if (imgFlg) gf::AtlasExtension::SetSpriteNew(imgFlg, std::to_string(area), "CountryFlg", true);
+    if (imgFlg) gf::AtlasExtension::SetSpriteNew(imgFlg, std::to_string(area), kFlagAtlas, true);
     setItemData(data.rank, data.brandInfo, ranking.GetAreaName(area), ranking.GetPassNum(area));
 }
 

@@ -233,6 +233,7 @@ struct Packer {
         checkLanguages(plan, o.contentDir, o.codeTextKeys, tables);
         checkScenes(plan, o.contentDir, o.game, tables);
         checkGameTemplates(plan, o.contentDir, tables);
+        checkCodeSprites(plan, o.contentDir, o.codeSprites, tables);
         for (auto& w : tables.warnings) say("warning: " + w);
         result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;
