@@ -14,9 +14,10 @@
 #include "tools/packer/build.h"
 #include "tools/packer/check.h"
 #include "tools/packer/lang_check.h"
+#include "tools/packer/output_check.h"
 #include "tools/packer/scene_check.h"
-#include "tools/packer/template_check.h"
 #include "tools/packer/table_check.h"
+#include "tools/packer/template_check.h"
 
 namespace packer {
 
@@ -283,6 +284,11 @@ struct Packer {
             if (write(out, bytes)) ++result.built;
         rootFiles(plan);
         bundleList(outs, nativeSounds(plan));
+        // Read back as the game reads it: what was written is what the list says.
+        if (result.errors.empty())
+            for (auto& e : checkPackedFolder({o.outDir, o.game, o.platform, o.releaseList,
+                                              gameBundleRequests(plan, o.codeSprites)}))
+                result.errors.push_back(e);
         say(std::to_string(result.built) + " bundles written, " + std::to_string(result.upToDate) +
             " up to date");
         result.ok = result.errors.empty();
