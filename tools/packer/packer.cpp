@@ -12,6 +12,7 @@
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/build.h"
+#include "tools/packer/builtin_check.h"
 #include "tools/packer/check.h"
 #include "tools/packer/lang_check.h"
 #include "tools/packer/output_check.h"
@@ -235,6 +236,7 @@ struct Packer {
         checkScenes(plan, o.contentDir, o.game, tables);
         checkGameTemplates(plan, o.contentDir, tables);
         checkCodeSprites(plan, o.contentDir, o.codeSprites, tables);
+        checkBuiltins(plan, o.contentDir, tables);
         for (auto& w : tables.warnings) say("warning: " + w);
         result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;
