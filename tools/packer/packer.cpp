@@ -15,6 +15,7 @@
 #include "tools/packer/builtin_check.h"
 #include "tools/packer/check.h"
 #include "tools/packer/lang_check.h"
+#include "tools/packer/layer_check.h"
 #include "tools/packer/output_check.h"
 #include "tools/packer/scene_check.h"
 #include "tools/packer/table_check.h"
@@ -237,6 +238,7 @@ struct Packer {
         checkGameTemplates(plan, o.contentDir, tables);
         checkCodeSprites(plan, o.contentDir, o.codeSprites, tables);
         checkBuiltins(plan, o.contentDir, tables);
+        checkSortingLayers(plan, o.contentDir, tables);
         for (auto& w : tables.warnings) say("warning: " + w);
         result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;

@@ -8,6 +8,7 @@
 
 #include "framework/data/json.h"
 #include "tools/packer/lang_check.h"
+#include "tools/packer/layer_check.h"
 #include "tools/packer/plan.h"
 #include "tools/packer/scene_check.h"
 
@@ -192,6 +193,60 @@ TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
             fs::copy(kContent / part, root / part, fs::copy_options::recursive);
         auto errors = Check(c.file, c.edit);
         EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
+TEST_F(ContentRulesTest, SortingLayersAreOnesTheRendererKnows) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Tree&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"a window canvas misspelt", "bundles/templates/UI/MainMenu/NewTitleUI.json",
+         [](Tree& t) {
+             for (auto& c : (*Find(t, "Panel/titleBg"))["components"])
+                 if (c["type"] == "Canvas") c["fields"]["sortingLayerName"] = "UITips";
+         },
+         "NewTitleUI.json: NewTitleUI/Panel/titleBg: Canvas.sortingLayerName \"UITips\" is not a "
+         "sorting layer (Default, UIWindow, UIPopup, UITip, Top)"},
+        {"a layer of the root in other case", "bundles/templates/UI/UIRoot.json",
+         [](Tree& t) {
+             std::function<bool(Tree&)> first = [&](Tree& node) {
+                 for (auto& c : node["components"])
+                     if (c["fields"].contains("sortingLayerName")) {
+                         c["fields"]["sortingLayerName"] = "uipopup";
+                         return true;
+                     }
+                 if (node.contains("children"))
+                     for (auto& child : node["children"])
+                         if (first(child)) return true;
+                 return false;
+             };
+             ASSERT_TRUE(first(t));
+         },
+         "UIRoot.json: "},
+    };
+    auto authored = [&] {
+        std::vector<std::string> errors;
+        auto plan = packer::makePlan(root, {}, errors);
+        packer::TableReport report;
+        packer::checkSortingLayers(plan, root, report);
+        return report.errors;
+    };
+    EXPECT_TRUE(authored().empty()) << authored().front();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        Tree doc = Read(c.file);
+        c.edit(doc);
+        Write(c.file, doc);
+        auto errors = authored();
+        EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+        EXPECT_TRUE(Has(errors, "is not a sorting layer"));
     }
 }
 
