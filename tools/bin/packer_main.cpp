@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     for (auto& e : result.errors) std::cerr << "gf_packer: error: " << e << '\n';
     if (!result.ok) {
         std::cerr << "gf_packer: " << result.errors.size()
-                  << " error(s); the content folder was not changed\n";
+                  << (result.wrote ? " error(s) reading the written content folder back\n"
+                                   : " error(s); the content folder was not changed\n");
         return 1;
     }
     if (!stamp.empty()) gf::fileio::writeText(stamp, "packed\n");

@@ -184,7 +184,7 @@ std::vector<std::string> gameBundleRequests(const Plan& plan,
                                  paths::sceneBundle("LevelScene"),
                                  paths::templateBundle("UI/UIRoot")};
     for (const TemplateRule& rule : GameTemplateRules())
-        out.insert(paths::templateBundle(rule.path));
+        if (!rule.builtin) out.insert(paths::templateBundle(rule.path));
     for (const CodeSpriteRef& s : codeSprites)
         out.insert(paths::genericBundle("UIAtlas/" + s.atlas + ".asset"));
     if (const PlannedAsset* audio = plan.find(*tables, "AudioConfig", "text")) {

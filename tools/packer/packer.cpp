@@ -286,6 +286,7 @@ struct Packer {
 
         for (auto& [out, bytes] : built)
             if (write(out, bytes)) ++result.built;
+        result.wrote = true;
         rootFiles(plan);
         bundleList(outs, nativeSounds(plan));
         // Read back as the game reads it: what was written is what the list says.

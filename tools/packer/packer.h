@@ -10,7 +10,8 @@
 // With encipher set the list's header carries the seed; every bundle gets the 512-byte header
 // in front, except "data/" bundles, which are enciphered whole with the seed (an empty seed
 // selects the configuration key). Nothing is written when a check fails; unchanged bundles are
-// not rebuilt (stamps in the cache folder).
+// not rebuilt (stamps in the cache folder). What was written is then read back as the game
+// reads it (output_check.h).
 #pragma once
 
 #include <filesystem>
@@ -48,7 +49,8 @@ struct PackOptions {
 struct PackResult {
     bool ok = false;
     std::vector<std::string> errors;
-    int built = 0;  // bundles written anew
+    int built = 0;       // bundles written anew
+    bool wrote = false;  // the folder was written (a later error is about what it reads back)
     int upToDate = 0;
 };
 

@@ -347,12 +347,17 @@ struct TemplateChecker {
     }
 
     void Check(const TemplateRule& rule) {
-        const std::string bundle = eng::paths::templateBundle(rule.path);
-        const PlannedBundle* b = plan.bundleFor(bundle);
-        const PlannedAsset* asset =
-            b ? plan.find(*b, eng::paths::lastComponent(rule.path), "template") : nullptr;
+        const PlannedAsset* asset = nullptr;
+        if (rule.builtin) {
+            for (auto& a : plan.builtin.assets)
+                if (a.kind == "template" && a.name == rule.path) asset = &a;
+        } else if (const PlannedBundle* b = plan.bundleFor(eng::paths::templateBundle(rule.path))) {
+            asset = plan.find(*b, eng::paths::lastComponent(rule.path), "template");
+        }
         if (!asset) {
-            Error(fmt::format("templates/{}.json", rule.path), "the template is missing");
+            Error(fmt::format("{}/templates/{}.json", rule.builtin ? "builtin" : "bundles",
+                              rule.path),
+                  "the template is missing");
             return;
         }
         const std::string where = fs::relative(asset->source, contentDir).generic_string();
@@ -366,6 +371,9 @@ struct TemplateChecker {
         Materials(rule, root, where);
         Clips(rule, root, where);
         RootFields(rule, root, where);
+        for (const char* child : rule.rootChildren)
+            if (!Child(root, child))
+                Error(where, fmt::format("the root has no child \"{}\"", child));
         const std::string name = eng::paths::lastComponent(rule.path);
         if (rule.rootNamedAsPath && root.value("name", "") != name)
             Error(where, fmt::format("the root is named \"{}\", not \"{}\" (the code finds "

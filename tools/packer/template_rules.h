@@ -70,6 +70,10 @@ struct TemplateRule {
     // The root object's name equals the path's last component, same case (code finds the
     // instance by it).
     bool rootNamedAsPath = false;
+    // Direct children of the root the code finds by name.
+    std::vector<const char*> rootChildren = {};
+    // Shipped with the program (loaded by path), not in a bundle.
+    bool builtin = false;
 };
 
 const std::vector<TemplateRule>& GameTemplateRules();

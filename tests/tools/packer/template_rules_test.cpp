@@ -23,7 +23,8 @@ protected:
     void Fresh() {
         fs::remove_all(root);
         fs::create_directories(root);
-        fs::copy(kContent / "bundles", root / "bundles", fs::copy_options::recursive);
+        for (const char* part : {"bundles", "builtin"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
     }
     std::vector<std::string> Check(const std::string& file,
                                    const std::function<void(Tree&)>& edit) {
@@ -228,6 +229,15 @@ TEST_F(TemplateRulesTest, EachBrokenRuleIsNamed) {
          [](Tree& t) { t["vectors"].erase("_Center1"); }, "material lacks the vector \"_Center1\""},
         {"guide mask without its radius", "bundles/materials/Guide/GuideMask.json",
          [](Tree& t) { t["floats"].erase("_R"); }, "material lacks the float \"_R\""},
+        {"UI root without its tip layer", "bundles/templates/UI/UIRoot.json",
+         [](Tree& t) { Drop(t["children"], "UITip"); },
+         "UIRoot.json: the root has no child \"UITip\""},
+        {"confirm dialog without its reconnect button", "builtin/templates/UI/ConfirmUI.json",
+         [](Tree& t) { DropOutlet(t, "btnReconnect"); },
+         "builtin/templates/UI/ConfirmUI.json: outlet \"btnReconnect\" (Button) is missing"},
+        {"anti-addiction notice without its line", "builtin/templates/AntiAddiction.json",
+         [](Tree& t) { t["components"][3]["fields"]["AntiAddictionTxt"] = ""; },
+         "AntiAddiction.json: AntiAddiction.AntiAddictionTxt names no object"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
