@@ -87,8 +87,15 @@ struct Packer {
         return gf::digest::md5Hex(all);
     }
 
+    // Stamps and the last list belong to one output folder: packs into other folders may
+    // share the cache (for the rendered art) without undoing each other's.
+    fs::path outputCache() const {
+        return o.cacheDir / "outputs" /
+               gf::digest::md5Hex(fs::absolute(o.outDir).lexically_normal().generic_string());
+    }
+
     fs::path stampOf(const std::string& name) const {
-        return o.cacheDir / "stamps" / (name + ".stamp");
+        return outputCache() / "stamps" / (name + ".stamp");
     }
 
     // The stamp holds the input hash and the MD5 of the file it produced.
@@ -182,7 +189,7 @@ struct Packer {
         std::string text = list.format(), why;
         // Files of bundles that left the content go with them.
         std::string error;
-        if (auto old = eng::BundleList::parse(readText(o.cacheDir / "ABFiles.plain.txt"), error))
+        if (auto old = eng::BundleList::parse(readText(outputCache() / "ABFiles.plain.txt"), error))
             for (auto& e : old->entries())
                 if (!list.find(e.name)) {
                     fs::remove(bundleDir / e.fileName);
@@ -192,7 +199,7 @@ struct Packer {
         bool ok = o.releaseList ? gf::FileCipher::SaveEncryptedText(file, text, &why)
                                 : gf::fileio::writeText(file, text, &why);
         if (!ok) result.errors.push_back(file.string() + ": " + why);
-        gf::fileio::writeText(o.cacheDir / "ABFiles.plain.txt", text);
+        gf::fileio::writeText(outputCache() / "ABFiles.plain.txt", text);
     }
 
     std::vector<std::uint8_t> manifestBundle(const Plan& plan, std::string& error) {
