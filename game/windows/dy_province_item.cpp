@@ -9,6 +9,7 @@
 #include "game/play/rank_control.h"
 #include "game/windows/brand_row.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -97,10 +98,11 @@ void ProvinceItem::ShowRandomLogos() {
 }
 
 void ProvinceItem::setItemData(int r, const std::string& name, int passNum) {
-    if (rank) rank->setText(Format("orignalStartUI_rankText", r));
+    if (rank) rank->setText(Format(WindowTextKeys::orignalStartUI_rankText, r));
     if (provinceName) provinceName->setText(name);
     if (provinceDescript)
-        provinceDescript->setText(Format("orignalStartUI_privinceDescriptText", passNum));
+        provinceDescript->setText(
+            Format(WindowTextKeys::orignalStartUI_privinceDescriptText, passNum));
 }
 
 }  // namespace game::MainMenu

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/data/json.h"
+#include "game/registry/register_all.h"
 #include "tools/packer/lang_check.h"
 #include "tools/packer/layer_check.h"
 #include "tools/packer/plan.h"
@@ -150,6 +151,28 @@ TEST_F(ContentRulesTest, KeysOfCodeAndTemplatesNeedRows) {
     errors = Check("", {});
     EXPECT_TRUE(
         Has(errors, "templates/UI/Probe/Label.json: Label/Title: text key \"probe_title\""));
+}
+
+TEST_F(ContentRulesTest, EveryKeyTheGameCodeNamesHasARow) {
+    const auto keys = game::CodeTextKeys();
+    auto errors = Check("", {}, keys);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // The windows' formats are among them, not only the fixed texts.
+    for (const char* key : {"failRemindUI_logoText", "orignalStartUI_ReportText", "Tip_NoBox"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    errors = Check(
+        kLang,
+        [](Tree& d) {
+            auto& rows = d["Datas"];
+            for (auto it = rows.begin(); it != rows.end(); ++it)
+                if ((*it)["id"] == "failRemindUI_logoText") {
+                    rows.erase(it);
+                    return;
+                }
+        },
+        keys);
+    EXPECT_TRUE(Has(errors, "the game's code: text key \"failRemindUI_logoText\" has no row"))
+        << (errors.empty() ? "no error" : errors.front());
 }
 
 TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
