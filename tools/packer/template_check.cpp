@@ -330,10 +330,14 @@ struct TemplateChecker {
 
     void RootFields(const TemplateRule& rule, const json& root, const std::string& where) {
         for (const FieldRule& f : rule.rootFields) {
-            const json* comp = Component(root, f.component);
+            const json* owner = f.outlet ? OutletObject(root, root, f.outlet) : &root;
+            if (!owner) continue;  // reported as a missing outlet
+            const json* comp = Component(*owner, f.component);
             if (!comp) {
-                Error(where, fmt::format("the root has no {}", f.component));
-                return;
+                Error(where, fmt::format("{} has no {}",
+                                         f.outlet ? fmt::format("\"{}\"", f.outlet) : "the root",
+                                         f.component));
+                continue;
             }
             const json* ref = Field(comp, f.field);
             const std::string path = ref && ref->is_string() ? ref->get<std::string>() : "";

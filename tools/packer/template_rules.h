@@ -45,11 +45,13 @@ struct ClipRule {
     std::vector<const char*> clips;
 };
 
-// A field of a component on the template's root that names an object carrying kind.
+// A field of a component on the template's root (or on an outlet's object) that names an
+// object carrying kind.
 struct FieldRule {
     const char* component;
     const char* field;
-    const char* kind;  // "GameObject": any object
+    const char* kind;              // "GameObject": any object
+    const char* outlet = nullptr;  // the component's object; null: the root
 };
 
 struct TemplateRule {

@@ -229,6 +229,10 @@ TEST_F(TemplateRulesTest, EachBrokenRuleIsNamed) {
          [](Tree& t) { t["vectors"].erase("_Center1"); }, "material lacks the vector \"_Center1\""},
         {"guide mask without its radius", "bundles/materials/Guide/GuideMask.json",
          [](Tree& t) { t["floats"].erase("_R"); }, "material lacks the float \"_R\""},
+        {"guide mask whose tap catcher lets nothing through", kWindows + "ForceGuideUI.json",
+         [](Tree& t) { DropComponent(*Find(t, "Catcher"), "EventPermeate"); },
+         "ForceGuideUI.json: GuideView.guideEventPermeate: \"guide_mask/Catcher\" has no "
+         "EventPermeate"},
         {"UI root without its tip layer", "bundles/templates/UI/UIRoot.json",
          [](Tree& t) { Drop(t["children"], "UITip"); },
          "UIRoot.json: the root has no child \"UITip\""},
