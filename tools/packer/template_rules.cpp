@@ -2,6 +2,29 @@
 
 namespace packer {
 
+namespace {
+// The logout window, in both orientations.
+const std::vector<OutletRule> kLogoutOutlets = {{"LogoutProtocolPanel", "GameObject"},
+                                                {"confirmPanel1", "GameObject"},
+                                                {"confirmPanel2", "GameObject"},
+                                                {"LogoutSuc", "GameObject"},
+                                                {"LogoutFail", "GameObject"},
+                                                {"TipsgGroup", "ColumnLayout"},
+                                                {"ToggleChoise", "Toggle"},
+                                                {"LogoutTimer", "GameObject"},
+                                                {"LogoutTimerText", "Text"},
+                                                {"BtnLogout", "Button"},
+                                                {"LoginUIRoot", "GameObject"},
+                                                {"Btnyszc", "Button"},
+                                                {"BtnCancel", "Button"},
+                                                {"BtnConfirmPanel1True", "Button"},
+                                                {"BtnConfirmPanel1Cancel", "Button"},
+                                                {"BtnConfirmPanel2Logout", "Button"},
+                                                {"BtnConfirmPanel2Cancel", "Button"},
+                                                {"BtnQuitGame", "Button"},
+                                                {"BtnLogoutFailClose", "Button"}};
+}  // namespace
+
 const std::vector<TemplateRule>& GameTemplateRules() {
     static const std::vector<TemplateRule> rules = {
         {"UI/MainMenu/mainLevelPlayUI",
@@ -267,6 +290,8 @@ const std::vector<TemplateRule>& GameTemplateRules() {
         {.path = "AntiAddiction",
          .rootFields = {{"AntiAddiction", "AntiAddictionTxt", "Text"}},
          .builtin = true},
+        {.path = "LogoutUIV", .outlets = kLogoutOutlets, .builtin = true},
+        {.path = "LogoutUIH", .outlets = kLogoutOutlets, .builtin = true},
         // The guide's animations, by the pool paths the guide window asks for.
         {.path = "effect/ui/tesk_effect_PZcshb", .rootNamedAsPath = true},
         {.path = "effect/ui/tesk_effect_PZcsps", .rootNamedAsPath = true},

@@ -233,6 +233,9 @@ TEST_F(TemplateRulesTest, EachBrokenRuleIsNamed) {
          [](Tree& t) { DropComponent(*Find(t, "Catcher"), "EventPermeate"); },
          "ForceGuideUI.json: GuideView.guideEventPermeate: \"guide_mask/Catcher\" has no "
          "EventPermeate"},
+        {"landscape logout without its agreement toggle", "builtin/templates/LogoutUIH.json",
+         [](Tree& t) { DropOutlet(t, "ToggleChoise"); },
+         "builtin/templates/LogoutUIH.json: outlet \"ToggleChoise\" (Toggle) is missing"},
         {"UI root without its tip layer", "bundles/templates/UI/UIRoot.json",
          [](Tree& t) { Drop(t["children"], "UITip"); },
          "UIRoot.json: the root has no child \"UITip\""},
