@@ -187,15 +187,23 @@ std::vector<std::string> gameBundleRequests(const Plan& plan,
         if (!rule.builtin) out.insert(paths::templateBundle(rule.path));
     for (const CodeSpriteRef& s : codeSprites)
         out.insert(paths::genericBundle("UIAtlas/" + s.atlas + ".asset"));
-    if (const PlannedAsset* audio = plan.find(*tables, "AudioConfig", "text")) {
-        std::ifstream in(audio->source, std::ios::binary);
+    // Names a table column gives, row by row.
+    auto column = [&](const char* table, const char* field, auto&& use) {
+        const PlannedAsset* a = plan.find(*tables, table, "text");
+        if (!a) return;
+        std::ifstream in(a->source, std::ios::binary);
         auto doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_object() && doc.contains("Datas") && doc["Datas"].is_array())
             for (auto& row : doc["Datas"])
-                if (row.is_object() && row.contains("ResPath") && row["ResPath"].is_string() &&
-                    !row["ResPath"].get<std::string>().empty())
-                    out.insert(paths::genericBundle(row["ResPath"].get<std::string>()));
-    }
+                if (row.is_object() && row.contains(field) && row[field].is_string() &&
+                    !row[field].get<std::string>().empty())
+                    use(row[field].get<std::string>());
+    };
+    column("AudioConfig", "ResPath",
+           [&](const std::string& path) { out.insert(paths::genericBundle(path)); });
+    column("MilkTeaConfig", "imgAtlaName", [&](const std::string& atlas) {
+        out.insert(paths::genericBundle("UIAtlas/" + atlas + ".asset"));
+    });
     return {out.begin(), out.end()};
 }
 

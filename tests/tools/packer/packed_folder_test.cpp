@@ -81,6 +81,7 @@ TEST_F(PackedFolderTest, TheBuiltFolderPasses) {
     auto asked = packer::gameBundleRequests(packer::makePlan(kContent, {}, ignored), {});
     EXPECT_NE(std::find(asked.begin(), asked.end(), kSetting), asked.end());
     EXPECT_NE(std::find(asked.begin(), asked.end(), "audio/once/click.bundle"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "uiatlas/milktea.asset.bundle"), asked.end());
 }
 
 TEST_F(PackedFolderTest, EachBrokenPackagingRuleIsNamed) {
