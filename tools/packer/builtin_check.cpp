@@ -68,7 +68,32 @@ const PlannedAsset* Find(const Plan& plan, const std::string& path, const std::s
     return nullptr;
 }
 
-void FrameworkTexts(const PlannedAsset& table, const fs::path& contentDir, TableReport& report) {
+// The keys templates ask the framework's table for: a framework text label's key, and the
+// logout window's texts, which name their key ("Logout.…") as the text itself.
+void TemplateKeys(const json& node, const std::string& file, const std::string& path,
+                  std::vector<std::pair<std::string, std::string>>& out, int depth = 0) {
+    if (depth > 64 || !node.is_object()) return;
+    const std::string at = path.empty() ? node.value("name", "") : path;
+    if (auto c = node.find("components"); c != node.end() && c->is_array())
+        for (auto& comp : *c) {
+            if (!comp.is_object() || !comp.contains("fields") || !comp["fields"].is_object())
+                continue;
+            const json& f = comp["fields"];
+            const std::string type = comp.value("type", "");
+            if (type == "GFUILangText" && f.contains("key") && f["key"].is_string())
+                out.push_back({f["key"].get<std::string>(), file + ": " + at});
+            if (type == "Text" && f.contains("text") && f["text"].is_string() &&
+                f["text"].get<std::string>().starts_with("Logout."))
+                out.push_back({f["text"].get<std::string>(), file + ": " + at});
+        }
+    if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+        for (auto& child : *ch)
+            if (child.is_object())
+                TemplateKeys(child, file, at + "/" + child.value("name", ""), out, depth + 1);
+}
+
+std::set<std::string> FrameworkTexts(const PlannedAsset& table, const fs::path& contentDir,
+                                     TableReport& report) {
     const std::string file = fs::relative(table.source, contentDir).generic_string();
     std::ifstream in(table.source, std::ios::binary);
     auto doc = json::parse(in, nullptr, false);
@@ -76,7 +101,7 @@ void FrameworkTexts(const PlannedAsset& table, const fs::path& contentDir, Table
     if (doc.is_object() && doc.contains("Datas")) rows = &doc["Datas"];
     if (!rows->is_array()) {
         report.errors.push_back(file + ": the table is a list of rows");
-        return;
+        return {};
     }
     std::set<std::string> ids;
     for (std::size_t i = 0; i < rows->size(); ++i) {
@@ -110,6 +135,7 @@ void FrameworkTexts(const PlannedAsset& table, const fs::path& contentDir, Table
         if (!ids.contains(key))
             report.errors.push_back(fmt::format(
                 "{}: text key \"{}\", which the framework asks for, has no row", file, key));
+    return ids;
 }
 
 }  // namespace
@@ -121,8 +147,24 @@ void checkBuiltins(const Plan& plan, const fs::path& contentDir, TableReport& re
         if (!Find(plan, b.path, b.kind))
             report.errors.push_back(
                 fmt::format("builtin: the built-in {} \"{}\" is missing", b.kind, b.path));
-    if (const PlannedAsset* texts = Find(plan, "Config/GFLanguageConfig", "text"))
-        FrameworkTexts(*texts, contentDir, report);
+    const PlannedAsset* texts = Find(plan, "Config/GFLanguageConfig", "text");
+    if (!texts) return;
+    const std::set<std::string> ids = FrameworkTexts(*texts, contentDir, report);
+    std::vector<std::pair<std::string, std::string>> asked;
+    auto visit = [&](const PlannedAsset& a) {
+        if (a.kind != "template") return;
+        std::ifstream in(a.source, std::ios::binary);
+        auto doc = json::parse(in, nullptr, false);
+        if (!doc.is_discarded())
+            TemplateKeys(doc, fs::relative(a.source, contentDir).generic_string(), "", asked);
+    };
+    for (auto& [name, b] : plan.bundles)
+        for (auto& a : b.assets) visit(a);
+    for (auto& a : plan.builtin.assets) visit(a);
+    for (auto& [key, where] : asked)
+        if (!ids.contains(key))
+            report.errors.push_back(fmt::format(
+                "{}: text key \"{}\" has no row in Config/GFLanguageConfig", where, key));
 }
 
 }  // namespace packer

@@ -100,6 +100,17 @@ TEST_F(BuiltinRulesTest, EachBrokenRuleIsNamed) {
          },
          "GFLanguageConfig.json: text key \"Sdk_NoAdsTips\", which the framework asks for, has "
          "no row"},
+        {"a logout text without its row",
+         [](T& t) {
+             t.Texts([](Tree& r) {
+                 for (auto it = r.begin(); it != r.end(); ++it)
+                     if ((*it)["id"] == "Logout.quitGame") {
+                         r.erase(it);
+                         return;
+                     }
+             });
+         },
+         "text key \"Logout.quitGame\" has no row in Config/GFLanguageConfig"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
