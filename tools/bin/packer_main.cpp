@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     eng::ComponentRegistry registry;
     game::RegisterAllComponents(registry);
     o.codeTextKeys = game::CodeTextKeys();
+    for (auto& [key, args] : game::CodeTextFormats()) o.codeTextFormats.push_back({key, args});
     for (auto& s : game::CodeSprites()) o.codeSprites.push_back({s.atlas, s.sprite, s.place});
     auto result = packer::pack(o, registry);
     for (auto& e : result.errors) std::cerr << "gf_packer: error: " << e << '\n';

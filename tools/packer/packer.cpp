@@ -241,6 +241,7 @@ struct Packer {
         result.errors = check(plan, o.contentDir, registry, o.cacheDir / "player");
         TableReport tables = checkGameTables(plan, o.contentDir);
         checkLanguages(plan, o.contentDir, o.codeTextKeys, tables);
+        checkTextFormats(plan, o.contentDir, o.codeTextFormats, tables);
         checkScenes(plan, o.contentDir, o.game, tables);
         checkGameTemplates(plan, o.contentDir, tables);
         checkCodeSprites(plan, o.contentDir, o.codeSprites, tables);

@@ -21,6 +21,7 @@
 
 #include "engine/core/registry.h"
 #include "tools/packer/art.h"
+#include "tools/packer/lang_check.h"
 #include "tools/packer/sprite_check.h"
 
 namespace packer {
@@ -41,6 +42,8 @@ struct PackOptions {
     ArtTools art;
     // Language keys the game's code looks up; each needs a row in the language table.
     std::vector<std::string> codeTextKeys;
+    // Texts the game's code formats, with their argument counts.
+    std::vector<CodeTextFormat> codeTextFormats;
     // Sprites the game's code asks atlases for by name; each must be in its atlas.
     std::vector<CodeSpriteRef> codeSprites;
     std::function<void(const std::string&)> progress;  // one line per step

@@ -175,6 +175,49 @@ TEST_F(ContentRulesTest, EveryKeyTheGameCodeNamesHasARow) {
         << (errors.empty() ? "no error" : errors.front());
 }
 
+TEST_F(ContentRulesTest, FormattedTextsHoldThePlaceholdersTheCodeFills) {
+    std::vector<packer::CodeTextFormat> formats;
+    for (auto& [key, args] : game::CodeTextFormats()) formats.push_back({key, args});
+    auto check = [&] {
+        std::vector<std::string> errors;
+        auto plan = packer::makePlan(root, {}, errors);
+        packer::TableReport report;
+        packer::checkTextFormats(plan, root, formats, report);
+        return report.errors;
+    };
+    EXPECT_TRUE(check().empty()) << check().front();
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> row;
+        std::string expected;
+    } cases[] = {
+        {"the second number lost in every column",
+         [](Tree& r) {
+             for (const char* c : {"zh_cn", "zh_tw", "en"}) r[c] = "{0}";
+         },
+         "\"orignalStartUI_ReportText\": \"en\" holds [{0}] where the game's code fills [{0} "
+         "{1}]"},
+        {"a stray brace",
+         [](Tree& r) {
+             for (const char* c : {"zh_cn", "zh_tw", "en"}) r[c] = "{0} {1} }";
+         },
+         "\"orignalStartUI_ReportText\": \"zh_cn\" has a brace that is no placeholder"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        Tree doc = Read(kLang);
+        for (auto& r : doc["Datas"])
+            if (r["id"] == "orignalStartUI_ReportText") c.row(r);
+        Write(kLang, doc);
+        auto errors = check();
+        EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
 TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
     struct Case {
         const char* name;
