@@ -218,6 +218,17 @@ TEST_F(ContentRulesTest, FormattedTextsHoldThePlaceholdersTheCodeFills) {
     }
 }
 
+TEST_F(ContentRulesTest, DeviceProfilesStartTheGame) {
+    fs::copy(kContent / "device", root / "device", fs::copy_options::recursive);
+    EXPECT_TRUE(Check("", {}).empty()) << Check("", {}).front();
+    auto errors = Check("device/default-profile.json",
+                        [](Tree& p) { p["startGame"]["gameName"] = "proj_other"; });
+    EXPECT_TRUE(Has(errors,
+                    "device/default-profile.json: startGame.gameName \"proj_other\" is "
+                    "not the game \"proj_tesk\""))
+        << (errors.empty() ? "no error" : errors.front());
+}
+
 TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
     struct Case {
         const char* name;
