@@ -63,11 +63,11 @@ void Card::SetData(int kind) {
     } else {
         if (eng::MeshText* name = texName.get())
             name->setText(gf::GameFrameEntry::GetModule<gf::LangModule>().Get(row->name));
-        gf::AtlasExtension::SetSpriteImageNew(icon.get(), row->imgName, "formulationIcon");
+        gf::AtlasExtension::SetSpriteImageNew(icon.get(), row->imgName, kIconAtlas);
         auto parts = SplitText(row->imgName, '_');
         std::string face =
             "kapian_" + std::string(parts.size() > 1 ? parts[1] : std::string_view());
-        gf::AtlasExtension::SetSpriteImageNew(iconBg.get(), face, "formulationIcon");
+        gf::AtlasExtension::SetSpriteImageNew(iconBg.get(), face, kIconAtlas);
         if (row->texColor.size() >= 3)
             if (eng::MeshText* name = texName.get())
                 name->setColor({float(row->texColor[0]) / 255, float(row->texColor[1]) / 255,

@@ -21,6 +21,9 @@ class Box;
 class Card : public eng::Component {
     ENG_COMPONENT(Card)
 public:
+    // The icon ("a_b") and the card face ("kapian_" + b) of a formulation.
+    static constexpr const char* kIconAtlas = "formulationIcon";
+
     void fields(eng::Fields& f) override;
 
     void SetData(int kind);

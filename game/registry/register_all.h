@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/registry.h"
@@ -13,5 +14,14 @@ void RegisterAllComponents(eng::ComponentRegistry& registry);
 
 // The language keys the game's code asks for by name, for the validator.
 std::vector<std::string> CodeTextKeys();
+// Those the code formats, with how many arguments it fills ({0}..{n-1}).
+std::vector<std::pair<std::string, int>> CodeTextFormats();
+
+// A sprite the game's code asks an atlas for ("UIAtlas/<atlas>.asset"), and where. An empty
+// sprite: the code takes the atlas's sprite names from a table, which the validator checks.
+struct CodeSprite {
+    std::string atlas, sprite, place;
+};
+std::vector<CodeSprite> CodeSprites();
 
 }  // namespace game

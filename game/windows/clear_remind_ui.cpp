@@ -9,6 +9,7 @@
 #include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/popup_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -26,7 +27,8 @@ void clearRemindUI::Awake() {
     isPlayerRequest = GetArg<bool>(0);
     rejectGroup = rejectBtn ? rejectBtn->object().get<eng::CanvasGroup>() : nullptr;
     rejectGate.Open(rejectGroup, isPlayerRequest, settings ? settings->rejectTextShowTime : 0.0);
-    SetFormatText(logoText, "clearRemindUI_logoText", settings ? settings->clearCardNum : 0);
+    SetFormatText(logoText, WindowTextKeys::clearRemindUI_logoText,
+                  settings ? settings->clearCardNum : 0);
     BindVideo(clearBtn, adImage);
     BindButton(rejectBtn, this, &clearRemindUI::OnRejectClick);
 }

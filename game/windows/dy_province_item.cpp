@@ -9,6 +9,7 @@
 #include "game/play/rank_control.h"
 #include "game/windows/brand_row.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -40,7 +41,7 @@ void DyProvinceItem::OnRenderer(int index) {
         return;
     }
     int area = ranking.curRankAreaID[std::size_t(at)];
-    if (imgFlg) gf::AtlasExtension::SetSpriteNew(imgFlg, std::to_string(area), "CountryFlg", true);
+    if (imgFlg) gf::AtlasExtension::SetSpriteNew(imgFlg, std::to_string(area), kFlagAtlas, true);
     setItemData(data.rank, data.brandInfo, ranking.GetAreaName(area), ranking.GetPassNum(area));
 }
 
@@ -97,10 +98,11 @@ void ProvinceItem::ShowRandomLogos() {
 }
 
 void ProvinceItem::setItemData(int r, const std::string& name, int passNum) {
-    if (rank) rank->setText(Format("orignalStartUI_rankText", r));
+    if (rank) rank->setText(Format(WindowTextKeys::orignalStartUI_rankText, r));
     if (provinceName) provinceName->setText(name);
     if (provinceDescript)
-        provinceDescript->setText(Format("orignalStartUI_privinceDescriptText", passNum));
+        provinceDescript->setText(
+            Format(WindowTextKeys::orignalStartUI_privinceDescriptText, passNum));
 }
 
 }  // namespace game::MainMenu

@@ -13,6 +13,9 @@ namespace game::MainMenu {
 
 class DyProvinceItem : public gf::DynamicBaseItem {
 public:
+    // The area's flag: the sprite named by the area id.
+    static constexpr const char* kFlagAtlas = "CountryFlg";
+
     struct Data {
         int rank = 0;
         std::vector<int> brandInfo;

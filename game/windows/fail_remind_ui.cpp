@@ -10,6 +10,7 @@
 #include "game/play/delete_car_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/popup_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -29,7 +30,7 @@ void FailRemindUI::InitializeComponent() {
 
 void FailRemindUI::Awake() {
     if (eng::Object* root = gameObject.get()) gf::FontDealTool::ChangeFontIfAny(*root);
-    SetFormatText(logoText, "failRemindUI_logoText", CanClearNum());
+    SetFormatText(logoText, WindowTextKeys::failRemindUI_logoText, CanClearNum());
     BindVideo(unLockBtn, adImage);
     BindButton(rejectBtn, this, &FailRemindUI::OnRejectClick);
 }

@@ -17,6 +17,7 @@
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -53,8 +54,8 @@ void finishOrderUI::Initialize() {
         videoRewardNum = normalRewardNum = 0;
         gf::CLog::Warning(fmt::format("不存在订单id为{0}的订单", served));
     }
-    SetText(vedioGetFoodText, Format("finishOrderUI_getTwoText", videoRewardNum));
-    SetText(normalGetFoodText, Format("finishOrderUI_getOneText", normalRewardNum));
+    SetText(vedioGetFoodText, Format(WindowTextKeys::finishOrderUI_getTwoText, videoRewardNum));
+    SetText(normalGetFoodText, Format(WindowTextKeys::finishOrderUI_getOneText, normalRewardNum));
     if (GetTwoFoodBtn) {
         std::weak_ptr<finishOrderUI> weak =
             std::static_pointer_cast<finishOrderUI>(shared_from_this());

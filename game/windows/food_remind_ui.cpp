@@ -8,6 +8,7 @@
 #include "game/play/delete_car_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/popup_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -24,7 +25,7 @@ void foodRemindUI::Awake() {
     if (eng::Object* root = gameObject.get()) gf::FontDealTool::ChangeFontIfAny(*root);
     const auto& settings = gf::ConfigMgr::Instance().settingConfig;
     addFoodNum = settings ? settings->foodRemind_addFoodNum : 0;
-    SetFormatText(addFoodText, "foodRemindUI_addFoodText", addFoodNum);
+    SetFormatText(addFoodText, WindowTextKeys::foodRemindUI_addFoodText, addFoodNum);
     ShowWaitCardNum();
     BindVideo(AddFoodBtn, adImage);
     BindButton(reject, this, &foodRemindUI::OnRejectClick);

@@ -125,16 +125,16 @@ void gradeItem::Dispose() {
 }
 
 void gradeItem::setItem() {
-    gf::AtlasExtension::SetSpriteNew(objNoChoosed, "di_fl02", "IllustrateUI", true);
-    gf::AtlasExtension::SetSpriteNew(Choosed, "di_fl01", "IllustrateUI", true);
+    gf::AtlasExtension::SetSpriteNew(objNoChoosed, kAllPlain, kTabAtlas, true);
+    gf::AtlasExtension::SetSpriteNew(Choosed, kAllChosen, kTabAtlas, true);
     std::string all = LevelControl::I().langConfigHelper.illustrateUI_all();
     SetText(NoChooseed, all);
     SetText(chooseText, all);
 }
 
 void gradeItem::setItem(int star) {
-    gf::AtlasExtension::SetSpriteNew(objNoChoosed, "di_fl04", "IllustrateUI", true);
-    gf::AtlasExtension::SetSpriteNew(Choosed, "di_fl03", "IllustrateUI", true);
+    gf::AtlasExtension::SetSpriteNew(objNoChoosed, kStarPlain, kTabAtlas, true);
+    gf::AtlasExtension::SetSpriteNew(Choosed, kStarChosen, kTabAtlas, true);
     SetText(NoChooseed, std::to_string(star));
     SetText(chooseText, std::to_string(star));
     curItemTitleStarRank = star;

@@ -41,6 +41,13 @@ public:
 
 class gradeItem : public gf::BaseItem {
 public:
+    // The tab pictures: the all-stars tab and a star tab, each selected and not.
+    static constexpr const char* kTabAtlas = "IllustrateUI";
+    static constexpr const char* kAllChosen = "di_fl01";
+    static constexpr const char* kAllPlain = "di_fl02";
+    static constexpr const char* kStarChosen = "di_fl03";
+    static constexpr const char* kStarPlain = "di_fl04";
+
     void InitializeComponent() override;
     void Initialize() override;
     void Dispose() override;

@@ -24,6 +24,7 @@
 #include "game/play/ui_groups.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -302,8 +303,8 @@ void IllustrateUI::FreshTitleUI() {
     } else if (b == a && a < titles) {
         auto next = c.GetTitleConfig(a + 1);
         SetActive(dontGet, true);
-        SetText(dontGet,
-                Format("illustrateUI_donGet", c.curGetMilkNum(), next ? next->needNum : 0));
+        SetText(dontGet, Format(WindowTextKeys::illustrateUI_donGet, c.curGetMilkNum(),
+                                next ? next->needNum : 0));
         SetText(deTitleText, nameOf(a + 1));
         show(canGet, false);
         show(alreadyGet, false);

@@ -30,6 +30,7 @@
 #include "game/play/weak_guide_control.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/main_level_play_ui_layout.h"
+#include "game/windows/window_text_keys.h"
 #include "sdk/services/ads/ui_video_btn.h"
 
 namespace game::MainMenu {
@@ -399,7 +400,7 @@ void mainLevelPlayUI::SetClearFW(bool show, int seconds) {
     clearFW->setActive(show);
     if (!show || !timerText) return;
     if (auto* lang = gf::GameFrameEntry::HaveModule<gf::LangModule>())
-        timerText->setText(lang->GetFormat("mainLevelPlayUI_Timer", seconds));
+        timerText->setText(lang->GetFormat(WindowTextKeys::mainLevelPlayUI_Timer, seconds));
 }
 
 void mainLevelPlayUI::SetPutCardBtnShow(bool show) {

@@ -17,6 +17,7 @@
 #include "game/play/window_opener.h"
 #include "game/windows/brand_row.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -89,8 +90,8 @@ void orignalStartUI::Refresh() {
 
 void orignalStartUI::DrawReport() {
     const RankControl& ranking = RankControl::I();
-    SetText(ReortText,
-            Format("orignalStartUI_ReportText", ranking.curChallNum, ranking.curTotalPassNum));
+    SetText(ReortText, Format(WindowTextKeys::orignalStartUI_ReportText, ranking.curChallNum,
+                              ranking.curTotalPassNum));
 }
 
 void orignalStartUI::OnFreshTitle() {
@@ -133,8 +134,8 @@ void orignalStartUI::OpenLater() {
         marqueeSeq->setEase(eng::Ease::Linear).setLoops(-1, eng::LoopType::Restart);
     }
     positionBtnImage = PosistionBtn ? PosistionBtn->object().get<eng::Image>() : nullptr;
-    whereIamText = Text("orignalStartUI_whereIamText");
-    backToTopText = Text("orignalStartUI_backToTop");
+    whereIamText = Text(WindowTextKeys::orignalStartUI_whereIamText);
+    backToTopText = Text(WindowTextKeys::orignalStartUI_backToTop);
     SetText(posText, whereIamText);
     FitList();
 }

@@ -14,6 +14,7 @@
 #include "game/play/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -43,7 +44,7 @@ void PizaFinishTodayOrderUI::Refresh() {
     built_ = true;
     int rank = 0;
     bool ranked = RankControl::I().GetPlayerAreaRank(rank);
-    if (ranked) SetText(rankText, Format("orignalStartUI_rankText", rank));
+    if (ranked) SetText(rankText, Format(WindowTextKeys::orignalStartUI_rankText, rank));
     SetActive(rankText, ranked);
     SetActive(tex, ranked);
     std::string date = SummaryDate(LevelControl::I().GetCurOrderTime());

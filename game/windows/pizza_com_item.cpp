@@ -1,7 +1,5 @@
 #include "game/windows/pizza_com_item.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/transform.h"
 #include "framework/ui/extension/atlas_sprites.h"
 #include "game/windows/window_common.h"
@@ -28,12 +26,10 @@ void PizzaComItem::OnRenderer(int index) {
     const Data& data = provider->GetData(index);
     SetText(texDate, data.dataStr);
     SetText(texName, data.name);
-    gf::AtlasExtension::SetSpriteNew(imgIndex, fmt::format("img_num{0}", index + 1),
-                                     "finishTodayOrderUI", false);
+    gf::AtlasExtension::SetSpriteNew(imgIndex, NumberSprite(index), kRowAtlas, false);
     if (imgIcon && !data.imgName.empty())
         gf::AtlasExtension::SetSpriteNew(imgIcon, data.imgName, data.imgAtlaName, false);
-    gf::AtlasExtension::SetSpriteNew(imgIconBg, fmt::format("wcdd_zhaopian0{0}", index + 1),
-                                     "finishTodayOrderUI", false);
+    gf::AtlasExtension::SetSpriteNew(imgIconBg, PhotoSprite(index), kRowAtlas, false);
     // The day holds at most eight orders: rows past the tables keep their template pose.
     if (index >= int(bgAngles.size())) return;
     std::size_t i = std::size_t(index);

@@ -21,6 +21,13 @@ public:
     };
     using Provider = gf::DynamicListProvider<Data>;
 
+    // The row's number and photo frame, by row index 0..7.
+    static constexpr const char* kRowAtlas = "finishTodayOrderUI";
+    static std::string NumberSprite(int index) { return "img_num" + std::to_string(index + 1); }
+    static std::string PhotoSprite(int index) {
+        return "wcdd_zhaopian0" + std::to_string(index + 1);
+    }
+
     static constexpr std::array<float, 8> bgAngles{2, -1, -4, 3, -3, 5, -2, 3};
     static constexpr std::array<float, 8> iconAngles{10, -10, 10, -10, 10, -10, 10, -10};
     static constexpr std::array<eng::Vec2, 8> burgerPositions{{{-164, 94},

@@ -32,6 +32,7 @@
 #include "game/play/ui_groups.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
+#include "game/windows/window_text_keys.h"
 
 namespace game::MainMenu {
 
@@ -205,11 +206,11 @@ void finishTodayOrderUI::Initialize() {
         gf::UpdateManager::UpdateHandle(WeakCall(this, &finishTodayOrderUI::RotateLight)));
     auto started = gf::TimeHelper::ToDateTime(LevelControl::I().GetCurOrderTime());
     std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(started)};
-    SetText(TodayTimeText,
-            Format("finishTodayOrderUI_todayText", unsigned(ymd.month()), unsigned(ymd.day())));
+    SetText(TodayTimeText, Format(WindowTextKeys::finishTodayOrderUI_todayText,
+                                  unsigned(ymd.month()), unsigned(ymd.day())));
     int rank = 0;
     bool ranked = RankControl::I().GetPlayerAreaRank(rank);
-    if (ranked) SetText(rankText, Format("finishTodayOrderUI_rankText", rank));
+    if (ranked) SetText(rankText, Format(WindowTextKeys::finishTodayOrderUI_rankText, rank));
     SetActive(rankText, ranked);
     const auto& served = IllustrateControl::I().curOrderId();
     if (auto* group = order ? order->get<imageGroup>() : nullptr)

@@ -93,11 +93,14 @@ int main(int argc, char** argv) {
     eng::ComponentRegistry registry;
     game::RegisterAllComponents(registry);
     o.codeTextKeys = game::CodeTextKeys();
+    for (auto& [key, args] : game::CodeTextFormats()) o.codeTextFormats.push_back({key, args});
+    for (auto& s : game::CodeSprites()) o.codeSprites.push_back({s.atlas, s.sprite, s.place});
     auto result = packer::pack(o, registry);
     for (auto& e : result.errors) std::cerr << "gf_packer: error: " << e << '\n';
     if (!result.ok) {
         std::cerr << "gf_packer: " << result.errors.size()
-                  << " error(s); the content folder was not changed\n";
+                  << (result.wrote ? " error(s) reading the written content folder back\n"
+                                   : " error(s); the content folder was not changed\n");
         return 1;
     }
     if (!stamp.empty()) gf::fileio::writeText(stamp, "packed\n");

@@ -1,6 +1,7 @@
 #include "tools/packer/lang_check.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <fstream>
 #include <functional>
@@ -129,6 +130,52 @@ struct LangChecker {
             walk(*doc, "");
     }
 
+    // True when every brace of text belongs to a "{n}" placeholder.
+    static bool BracesArePlaceholders(const std::string& text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '}') return false;
+            if (text[i] != '{') continue;
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+            if (j == i + 1 || j >= text.size() || text[j] != '}') return false;
+            i = j;
+        }
+        return true;
+    }
+
+    void Formats(const std::vector<CodeTextFormat>& formats) {
+        const PlannedBundle* config = plan.bundleFor(eng::paths::genericBundle("data/config"));
+        const PlannedAsset* table = config ? plan.find(*config, "LanguageConfig", "text") : nullptr;
+        if (!table || !plan.find(*config, "MilkTeaConfig", "text")) return;  // not the game's
+        file = Rel(table->source);
+        auto doc = ReadJson(table->source);
+        if (!doc || !doc->is_object() || !doc->contains("Datas") || !(*doc)["Datas"].is_array())
+            return;
+        const auto columns = CarriedColumns();
+        const json& rows = (*doc)["Datas"];
+        for (const CodeTextFormat& f : formats) {
+            std::set<std::string> want;
+            for (int i = 0; i < f.args; ++i) want.insert("{" + std::to_string(i) + "}");
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (!rows[i].is_object() || rows[i].value("id", "") != f.key) continue;
+                const std::string at = fmt::format("{}: row {} \"{}\"", file, i, f.key);
+                for (auto column : columns) {
+                    auto cell = rows[i].find(std::string(column));
+                    if (cell == rows[i].end() || !cell->is_string()) continue;  // reported above
+                    const std::string text = cell->get<std::string>();
+                    if (!BracesArePlaceholders(text))
+                        report.errors.push_back(fmt::format(
+                            "{}: \"{}\" has a brace that is no placeholder", at, column));
+                    else if (auto have = Placeholders(text); have != want)
+                        report.errors.push_back(
+                            fmt::format("{}: \"{}\" holds [{}] where the game's code fills [{}]",
+                                        at, column, fmt::join(have, " "), fmt::join(want, " ")));
+                }
+                break;
+            }
+        }
+    }
+
     void Run(const std::vector<std::string>& codeKeys) {
         const PlannedBundle* config = plan.bundleFor(eng::paths::genericBundle("data/config"));
         if (!config) return;
@@ -147,6 +194,11 @@ struct LangChecker {
 void checkLanguages(const Plan& plan, const fs::path& contentDir,
                     const std::vector<std::string>& codeKeys, TableReport& report) {
     LangChecker{plan, contentDir, report}.Run(codeKeys);
+}
+
+void checkTextFormats(const Plan& plan, const fs::path& contentDir,
+                      const std::vector<CodeTextFormat>& formats, TableReport& report) {
+    LangChecker{plan, contentDir, report}.Formats(formats);
 }
 
 }  // namespace packer

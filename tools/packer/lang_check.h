@@ -15,4 +15,15 @@ namespace packer {
 void checkLanguages(const Plan& plan, const fs::path& contentDir,
                     const std::vector<std::string>& codeKeys, TableReport& report);
 
+// A text the code formats with this many arguments.
+struct CodeTextFormat {
+    std::string key;
+    int args = 0;
+};
+
+// Each such row holds exactly the placeholders {0}..{args-1} in every carried language, and
+// no other brace (the formatter would refuse the text).
+void checkTextFormats(const Plan& plan, const fs::path& contentDir,
+                      const std::vector<CodeTextFormat>& formats, TableReport& report);
+
 }  // namespace packer

@@ -37,6 +37,15 @@ struct MediaChecker {
         return false;
     }
 
+    // Every column of the row type is there, and no text is empty.
+    void Filled(const json& node, const std::set<std::string>& columns, const std::string& at) {
+        for (auto& column : columns)
+            if (!node.contains(column))
+                report.errors.push_back(at + ": \"" + column + "\" is missing");
+            else if (node[column].is_string() && node[column].get<std::string>().empty())
+                report.errors.push_back(at + ": \"" + column + "\" is empty");
+    }
+
     // The rows of a table in the object form, each mapped onto T; errors name the file.
     template <class T>
     std::vector<std::pair<T, std::string>> Rows(const std::string& table, std::string& file) {
@@ -74,6 +83,7 @@ struct MediaChecker {
                 if (!known.contains(key))
                     report.errors.push_back(file + ": " + where + ": unknown field \"" + key +
                                             "\"");
+            Filled(node, known, file + ": " + where);
             T row{};
             try {
                 gf::json_detail::read(node, row);

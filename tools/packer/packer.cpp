@@ -12,11 +12,14 @@
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/build.h"
+#include "tools/packer/builtin_check.h"
 #include "tools/packer/check.h"
 #include "tools/packer/lang_check.h"
+#include "tools/packer/layer_check.h"
+#include "tools/packer/output_check.h"
 #include "tools/packer/scene_check.h"
-#include "tools/packer/template_check.h"
 #include "tools/packer/table_check.h"
+#include "tools/packer/template_check.h"
 
 namespace packer {
 
@@ -84,8 +87,15 @@ struct Packer {
         return gf::digest::md5Hex(all);
     }
 
+    // Stamps and the last list belong to one output folder: packs into other folders may
+    // share the cache (for the rendered art) without undoing each other's.
+    fs::path outputCache() const {
+        return o.cacheDir / "outputs" /
+               gf::digest::md5Hex(fs::absolute(o.outDir).lexically_normal().generic_string());
+    }
+
     fs::path stampOf(const std::string& name) const {
-        return o.cacheDir / "stamps" / (name + ".stamp");
+        return outputCache() / "stamps" / (name + ".stamp");
     }
 
     // The stamp holds the input hash and the MD5 of the file it produced.
@@ -179,7 +189,7 @@ struct Packer {
         std::string text = list.format(), why;
         // Files of bundles that left the content go with them.
         std::string error;
-        if (auto old = eng::BundleList::parse(readText(o.cacheDir / "ABFiles.plain.txt"), error))
+        if (auto old = eng::BundleList::parse(readText(outputCache() / "ABFiles.plain.txt"), error))
             for (auto& e : old->entries())
                 if (!list.find(e.name)) {
                     fs::remove(bundleDir / e.fileName);
@@ -189,7 +199,7 @@ struct Packer {
         bool ok = o.releaseList ? gf::FileCipher::SaveEncryptedText(file, text, &why)
                                 : gf::fileio::writeText(file, text, &why);
         if (!ok) result.errors.push_back(file.string() + ": " + why);
-        gf::fileio::writeText(o.cacheDir / "ABFiles.plain.txt", text);
+        gf::fileio::writeText(outputCache() / "ABFiles.plain.txt", text);
     }
 
     std::vector<std::uint8_t> manifestBundle(const Plan& plan, std::string& error) {
@@ -231,8 +241,12 @@ struct Packer {
         result.errors = check(plan, o.contentDir, registry, o.cacheDir / "player");
         TableReport tables = checkGameTables(plan, o.contentDir);
         checkLanguages(plan, o.contentDir, o.codeTextKeys, tables);
+        checkTextFormats(plan, o.contentDir, o.codeTextFormats, tables);
         checkScenes(plan, o.contentDir, o.game, tables);
         checkGameTemplates(plan, o.contentDir, tables);
+        checkCodeSprites(plan, o.contentDir, o.codeSprites, tables);
+        checkBuiltins(plan, o.contentDir, tables);
+        checkSortingLayers(plan, o.contentDir, tables);
         for (auto& w : tables.warnings) say("warning: " + w);
         result.errors.insert(result.errors.end(), tables.errors.begin(), tables.errors.end());
         if (!result.errors.empty()) return;
@@ -280,8 +294,14 @@ struct Packer {
 
         for (auto& [out, bytes] : built)
             if (write(out, bytes)) ++result.built;
+        result.wrote = true;
         rootFiles(plan);
         bundleList(outs, nativeSounds(plan));
+        // Read back as the game reads it: what was written is what the list says.
+        if (result.errors.empty())
+            for (auto& e : checkPackedFolder({o.outDir, o.game, o.platform, o.releaseList,
+                                              gameBundleRequests(plan, o.codeSprites)}))
+                result.errors.push_back(e);
         say(std::to_string(result.built) + " bundles written, " + std::to_string(result.upToDate) +
             " up to date");
         result.ok = result.errors.empty();

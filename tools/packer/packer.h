@@ -10,7 +10,8 @@
 // With encipher set the list's header carries the seed; every bundle gets the 512-byte header
 // in front, except "data/" bundles, which are enciphered whole with the seed (an empty seed
 // selects the configuration key). Nothing is written when a check fails; unchanged bundles are
-// not rebuilt (stamps in the cache folder).
+// not rebuilt (stamps in the cache folder). What was written is then read back as the game
+// reads it (output_check.h).
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,8 @@
 
 #include "engine/core/registry.h"
 #include "tools/packer/art.h"
+#include "tools/packer/lang_check.h"
+#include "tools/packer/sprite_check.h"
 
 namespace packer {
 
@@ -39,13 +42,18 @@ struct PackOptions {
     ArtTools art;
     // Language keys the game's code looks up; each needs a row in the language table.
     std::vector<std::string> codeTextKeys;
+    // Texts the game's code formats, with their argument counts.
+    std::vector<CodeTextFormat> codeTextFormats;
+    // Sprites the game's code asks atlases for by name; each must be in its atlas.
+    std::vector<CodeSpriteRef> codeSprites;
     std::function<void(const std::string&)> progress;  // one line per step
 };
 
 struct PackResult {
     bool ok = false;
     std::vector<std::string> errors;
-    int built = 0;  // bundles written anew
+    int built = 0;       // bundles written anew
+    bool wrote = false;  // the folder was written (a later error is about what it reads back)
     int upToDate = 0;
 };
 

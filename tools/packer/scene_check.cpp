@@ -193,10 +193,41 @@ struct SceneChecker {
         }
     }
 
+    // The simulated phone starts the game by its name: every device profile names the game
+    // the scene's entry starts.
+    void DeviceProfiles() {
+        const fs::path dir = contentDir / "device";
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) return;
+        for (auto& e : fs::directory_iterator(dir, ec)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+            const std::string file = fs::relative(e.path(), contentDir).generic_string();
+            std::ifstream in(e.path(), std::ios::binary);
+            auto doc = json::parse(in, nullptr, false);
+            if (doc.is_discarded() || !doc.is_object()) {
+                report.errors.push_back(file + ": a device profile is a JSON object");
+                continue;
+            }
+            // A profile is laid over the default one: only a profile that names a game says.
+            auto start = doc.find("startGame");
+            if (start == doc.end() || (start->is_object() && !start->contains("gameName")))
+                continue;
+            std::string name = start->is_object() && (*start)["gameName"].is_string()
+                                   ? (*start)["gameName"].get<std::string>()
+                                   : "";
+            if (name != game)
+                report.errors.push_back(
+                    fmt::format("{}: startGame.gameName \"{}\" is not the game \"{}\" the scene's "
+                                "AppName starts",
+                                file, name, game));
+        }
+    }
+
     void Run() {
         if (!plan.bundleFor("scene/zururarazodu.scene.bundle")) return;  // not the game's
         MainScene();
         LevelScene();
+        DeviceProfiles();
     }
 };
 

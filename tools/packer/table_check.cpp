@@ -17,6 +17,7 @@
 #include "framework/kernel/config/config_read.h"
 #include "framework/kernel/config/game_configs.h"
 #include "tools/packer/media_check.h"
+#include "tools/packer/sprite_check.h"
 #include "tools/packer/video_btn_check.h"
 
 namespace packer {
@@ -145,18 +146,19 @@ struct Checker {
         setting = Map<SettingConfig>("SettingConfig", *doc, "the settings object");
     }
 
-    // The sprites of an atlas of the content, or nothing when the content has no such atlas.
-    std::optional<std::set<std::string>> AtlasSprites(const std::string& atlas) const {
-        for (auto& [name, b] : plan.bundles)
-            for (auto& a : b.assets)
-                if (a.kind == "atlas" && a.name == atlas)
-                    return std::set<std::string>(a.sprites.begin(), a.sprites.end());
-        return std::nullopt;
-    }
+    // The code loads a table's sprites from the atlas data asset "UIAtlas/<atlas>.asset".
+    std::set<std::string> missingAtlases;
     void Sprite(const std::string& table, const std::string& where, const std::string& atlas,
                 const std::string& sprite) {
-        auto sprites = AtlasSprites(atlas);
-        if (sprites && !sprites->contains(sprite))
+        const PlannedAsset* a = codeAtlas(plan, atlas);
+        if (!a) {
+            if (missingAtlases.insert(atlas).second)
+                Error(table, fmt::format("{}: atlas \"UIAtlas/{}.asset\" is not in the content "
+                                         "(an atlas folder with \"asset\": true)",
+                                         where, atlas));
+            return;
+        }
+        if (std::find(a->sprites.begin(), a->sprites.end(), sprite) == a->sprites.end())
             Error(table, where + ": sprite \"" + sprite + "\" is not in atlas " + atlas);
     }
 

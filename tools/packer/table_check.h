@@ -2,7 +2,7 @@
 // the object form, every row mapping onto its row type with no unknown field, unique keys, and
 // the references between tables (an order's stars have milk teas, a milk tea's formulations
 // exist, the guide's boxes are open, ...). They run when the content holds the game's tables
-// (the milk-tea table is there); sprites are looked up only in atlases the content has, and
+// (the milk-tea table is there); sprites are looked up in the atlases as the code loads them, and
 // text keys in the language table when it is there.
 #pragma once
 

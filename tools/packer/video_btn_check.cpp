@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -22,6 +23,7 @@ struct VideoBtnChecker {
     const fs::path& contentDir;
     TableReport& report;
     const PlannedBundle* config = nullptr;
+    std::map<int, std::string> hidden;  // rows of showType 0 (Condition), by id
 
     const PlannedAsset* Table(const std::string& name) const {
         for (auto& a : config->assets)
@@ -83,6 +85,11 @@ struct VideoBtnChecker {
             for (auto& [key, value] : rows[i].items())
                 if (!known.contains(key))
                     report.errors.push_back(where + ": unknown field \"" + key + "\"");
+            for (auto& column : known)
+                if (!rows[i].contains(column))
+                    report.errors.push_back(where + ": \"" + column + "\" is missing");
+                else if (rows[i][column].is_string() && rows[i][column].get<std::string>().empty())
+                    report.errors.push_back(where + ": \"" + column + "\" is empty");
             sdk::VideoBtnData row;
             try {
                 gf::json_detail::read(rows[i], row);
@@ -98,8 +105,7 @@ struct VideoBtnChecker {
             if (row.showType < 0 || row.showType > 2)
                 report.errors.push_back(at + ": showType lies in 0..2");
             else if (row.showType == 0)
-                report.warnings.push_back(at +
-                                          ": showType 0 (Condition) is shown by no game window");
+                hidden[row.id] = at;
             if (row.AudioId != -1 && !sounds.contains(row.AudioId))
                 report.errors.push_back(
                     fmt::format("{}: AudioId {} is not a sound of AudioConfig", at, row.AudioId));
@@ -109,6 +115,7 @@ struct VideoBtnChecker {
 
     // Every video button on a template names a row.
     void CheckTemplates(const std::set<int>& ids) {
+        std::set<int> used;
         for (auto& [name, bundle] : plan.bundles)
             for (auto& asset : bundle.assets) {
                 if (asset.kind != "template") continue;
@@ -124,12 +131,22 @@ struct VideoBtnChecker {
                         component["fields"].contains("videoID") &&
                         component["fields"]["videoID"].is_number_integer())
                         id = component["fields"]["videoID"].get<int>();
+                    used.insert(id);
                     if (!ids.contains(id))
                         report.errors.push_back(
                             fmt::format("{}: {} names video button {}, which VideoBtnConfig lacks",
                                         file, type.get<std::string>(), id));
                 });
             }
+        // A game window shows a button only when its row is shown by default.
+        for (auto& [id, at] : hidden)
+            if (used.contains(id))
+                report.errors.push_back(at +
+                                        ": showType 0 (Condition) hides the button the "
+                                        "templates place; game buttons are 1 or 2");
+            else
+                report.warnings.push_back(at +
+                                          ": showType 0 (Condition) is shown by no game window");
     }
 
     // Calls `visit` for every component of the object tree, children included (bounded depth).

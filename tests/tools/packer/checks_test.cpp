@@ -101,6 +101,23 @@ TEST_F(PackerTest, RebuildsOnlyWhatChanged) {
     EXPECT_EQ(removed.built, 2);  // the template and the manifest
 }
 
+TEST_F(PackerTest, TwoFoldersSharingACacheStayUpToDate) {
+    const fs::path first = options.outDir, second = dir / "out2";
+    ASSERT_TRUE(run().ok);
+    options.outDir = second;
+    auto other = run();
+    ASSERT_TRUE(other.ok) << joined(other);
+    EXPECT_EQ(other.built, 7);
+    // Each folder keeps its own stamps and list: neither pack undoes the other's.
+    options.outDir = first;
+    auto again = run();
+    EXPECT_EQ(again.built, 0) << joined(again);
+    for (auto& line : progress) EXPECT_FALSE(line.starts_with("removed")) << line;
+    options.outDir = second;
+    EXPECT_EQ(run().built, 0);
+    EXPECT_TRUE(fs::exists(second / "Android/proj_tesk/ui/card.prefab.bundle"));
+}
+
 TEST_F(PackerTest, ChangingTheSeedReciphersTheDataBundleOnly) {
     ASSERT_TRUE(run().ok);
     options.seed = "other";

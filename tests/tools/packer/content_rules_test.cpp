@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "framework/data/json.h"
+#include "game/registry/register_all.h"
 #include "tools/packer/lang_check.h"
+#include "tools/packer/layer_check.h"
 #include "tools/packer/plan.h"
 #include "tools/packer/scene_check.h"
 
@@ -151,6 +153,82 @@ TEST_F(ContentRulesTest, KeysOfCodeAndTemplatesNeedRows) {
         Has(errors, "templates/UI/Probe/Label.json: Label/Title: text key \"probe_title\""));
 }
 
+TEST_F(ContentRulesTest, EveryKeyTheGameCodeNamesHasARow) {
+    const auto keys = game::CodeTextKeys();
+    auto errors = Check("", {}, keys);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // The windows' formats are among them, not only the fixed texts.
+    for (const char* key : {"failRemindUI_logoText", "orignalStartUI_ReportText", "Tip_NoBox"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    errors = Check(
+        kLang,
+        [](Tree& d) {
+            auto& rows = d["Datas"];
+            for (auto it = rows.begin(); it != rows.end(); ++it)
+                if ((*it)["id"] == "failRemindUI_logoText") {
+                    rows.erase(it);
+                    return;
+                }
+        },
+        keys);
+    EXPECT_TRUE(Has(errors, "the game's code: text key \"failRemindUI_logoText\" has no row"))
+        << (errors.empty() ? "no error" : errors.front());
+}
+
+TEST_F(ContentRulesTest, FormattedTextsHoldThePlaceholdersTheCodeFills) {
+    std::vector<packer::CodeTextFormat> formats;
+    for (auto& [key, args] : game::CodeTextFormats()) formats.push_back({key, args});
+    auto check = [&] {
+        std::vector<std::string> errors;
+        auto plan = packer::makePlan(root, {}, errors);
+        packer::TableReport report;
+        packer::checkTextFormats(plan, root, formats, report);
+        return report.errors;
+    };
+    EXPECT_TRUE(check().empty()) << check().front();
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> row;
+        std::string expected;
+    } cases[] = {
+        {"the second number lost in every column",
+         [](Tree& r) {
+             for (const char* c : {"zh_cn", "zh_tw", "en"}) r[c] = "{0}";
+         },
+         "\"orignalStartUI_ReportText\": \"en\" holds [{0}] where the game's code fills [{0} "
+         "{1}]"},
+        {"a stray brace",
+         [](Tree& r) {
+             for (const char* c : {"zh_cn", "zh_tw", "en"}) r[c] = "{0} {1} }";
+         },
+         "\"orignalStartUI_ReportText\": \"zh_cn\" has a brace that is no placeholder"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        Tree doc = Read(kLang);
+        for (auto& r : doc["Datas"])
+            if (r["id"] == "orignalStartUI_ReportText") c.row(r);
+        Write(kLang, doc);
+        auto errors = check();
+        EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
+TEST_F(ContentRulesTest, DeviceProfilesStartTheGame) {
+    fs::copy(kContent / "device", root / "device", fs::copy_options::recursive);
+    EXPECT_TRUE(Check("", {}).empty()) << Check("", {}).front();
+    auto errors = Check("device/default-profile.json",
+                        [](Tree& p) { p["startGame"]["gameName"] = "proj_other"; });
+    EXPECT_TRUE(Has(errors,
+                    "device/default-profile.json: startGame.gameName \"proj_other\" is "
+                    "not the game \"proj_tesk\""))
+        << (errors.empty() ? "no error" : errors.front());
+}
+
 TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
     struct Case {
         const char* name;
@@ -192,6 +270,60 @@ TEST_F(ContentRulesTest, ScenesHoldWhatTheCodeFinds) {
             fs::copy(kContent / part, root / part, fs::copy_options::recursive);
         auto errors = Check(c.file, c.edit);
         EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
+TEST_F(ContentRulesTest, SortingLayersAreOnesTheRendererKnows) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Tree&)> edit;
+        std::string expected;
+    } cases[] = {
+        {"a window canvas misspelt", "bundles/templates/UI/MainMenu/NewTitleUI.json",
+         [](Tree& t) {
+             for (auto& c : (*Find(t, "Panel/titleBg"))["components"])
+                 if (c["type"] == "Canvas") c["fields"]["sortingLayerName"] = "UITips";
+         },
+         "NewTitleUI.json: NewTitleUI/Panel/titleBg: Canvas.sortingLayerName \"UITips\" is not a "
+         "sorting layer (Default, UIWindow, UIPopup, UITip, Top)"},
+        {"a layer of the root in other case", "bundles/templates/UI/UIRoot.json",
+         [](Tree& t) {
+             std::function<bool(Tree&)> first = [&](Tree& node) {
+                 for (auto& c : node["components"])
+                     if (c["fields"].contains("sortingLayerName")) {
+                         c["fields"]["sortingLayerName"] = "uipopup";
+                         return true;
+                     }
+                 if (node.contains("children"))
+                     for (auto& child : node["children"])
+                         if (first(child)) return true;
+                 return false;
+             };
+             ASSERT_TRUE(first(t));
+         },
+         "UIRoot.json: "},
+    };
+    auto authored = [&] {
+        std::vector<std::string> errors;
+        auto plan = packer::makePlan(root, {}, errors);
+        packer::TableReport report;
+        packer::checkSortingLayers(plan, root, report);
+        return report.errors;
+    };
+    EXPECT_TRUE(authored().empty()) << authored().front();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        Tree doc = Read(c.file);
+        c.edit(doc);
+        Write(c.file, doc);
+        auto errors = authored();
+        EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+        EXPECT_TRUE(Has(errors, "is not a sorting layer"));
     }
 }
 

@@ -163,13 +163,23 @@ TEST_F(TableCheckTest, BrokenReferencesAreRefused) {
          "VideoBtnConfig.json: button 101: VideFlag lies in 0..2"},
         {"video show type out of range", "VideoBtnConfig",
          [](Tree& d) { Row(d, 102)["showType"] = -1; }, "button 102: showType lies in 0..2"},
-        {"video click sound unknown", "VideoBtnConfig",
-         [](Tree& d) { Row(d, 103)["AudioId"] = 5; },
+        {"video click sound unknown", "VideoBtnConfig", [](Tree& d) { Row(d, 103)["AudioId"] = 5; },
          "button 103: AudioId 5 is not a sound of AudioConfig"},
         {"video button id twice", "VideoBtnConfig", [](Tree& d) { Row(d, 104)["id"] = 105; },
          "id 105 is used twice"},
         {"video row field misspelt", "VideoBtnConfig",
          [](Tree& d) { Row(d, 106)["ReportLabel"] = "x"; }, "unknown field \"ReportLabel\""},
+        {"sound without its clip path", "AudioConfig",
+         [](Tree& d) { Row(d, 1004)["ResPath"] = ""; },
+         "AudioConfig.json: row 3: \"ResPath\" is empty"},
+        {"sound column left out", "AudioConfig", [](Tree& d) { Row(d, 1006).erase("Vol"); },
+         "AudioConfig.json: row 5: \"Vol\" is missing"},
+        {"video report label empty", "VideoBtnConfig",
+         [](Tree& d) { Row(d, 105)["ReportLable"] = ""; },
+         "VideoBtnConfig.json: row 4: \"ReportLable\" is empty"},
+        {"video column left out", "VideoBtnConfig",
+         [](Tree& d) { Row(d, 101).erase("Video_param2"); },
+         "VideoBtnConfig.json: row 0: \"Video_param2\" is missing"},
         {"text key without a language row", "MilkTeaConfig",
          [](Tree& d) { Row(d, 1001)["name"] = "milktea_nowhere_name"; },
          "row 1001: name \"milktea_nowhere_name\" has no LanguageConfig row"},
@@ -212,9 +222,22 @@ TEST_F(TableCheckTest, VideoButtonsNeedARowAndAShowingRowWarnsOtherwise) {
     });
     EXPECT_FALSE(Has(report.errors, "VideoBtnConfig.json"));
     EXPECT_FALSE(Has(report.errors, "video button 101"));
+    EXPECT_TRUE(
+        Has(report.errors,
+            "VideoPanel.json: ModelVideoBtn names video button 999, which VideoBtnConfig lacks"));
+    EXPECT_TRUE(
+        Has(report.warnings, "button 107: showType 0 (Condition) is shown by no game window"));
+}
+
+TEST_F(TableCheckTest, AHiddenRowUnderAPlacedButtonIsRefused) {
+    fs::create_directories(root / "bundles/templates/UI");
+    std::ofstream(root / "bundles/templates/UI/VideoPanel.json") << R"({"name": "VideoPanel",
+        "children": [{"name": "a", "components": [{"type": "UIVideoBtn", "fields": {"videoID": 107}}]}]})";
+    auto report = CheckWith("VideoBtnConfig", [](Tree& d) { Row(d, 107)["showType"] = 0; });
     EXPECT_TRUE(Has(report.errors,
-                    "VideoPanel.json: ModelVideoBtn names video button 999, which VideoBtnConfig lacks"));
-    EXPECT_TRUE(Has(report.warnings, "button 107: showType 0 (Condition) is shown by no game window"));
+                    "VideoBtnConfig.json: button 107: showType 0 (Condition) hides "
+                    "the button the templates place"));
+    EXPECT_FALSE(Has(report.warnings, "button 107"));
 }
 
 TEST_F(TableCheckTest, OtherContentIsNotChecked) {
