@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/pool/normal_pool.h"
+#include "framework/media/lang/composite_format.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/ad_control.h"
 #include "game/play/audio_control.h"
@@ -102,10 +103,12 @@ void Box::RefreshLockShow() {
     show(texPassLable.get(), info.boxUnlockState == BoxUnlockState::PassUnlock);
     show(objVideoLockState.get(), info.boxUnlockState == BoxUnlockState::VideoUnlock);
     if (info.boxUnlockState == BoxUnlockState::ComOrderUnlock)
-        if (eng::MeshText* label = texCollectLable.get())
+        if (eng::MeshText* label = texCollectLable.get()) {
+            // The tip comes from the language table: a malformed text shows as written.
+            const std::string tip = LevelControl::I().langConfigHelper.BoxUnlock_Tip();
             label->setText(
-                fmt::format(fmt::runtime(LevelControl::I().langConfigHelper.BoxUnlock_Tip()),
-                            info.unlockParam));
+                gf::CompositeFormat(tip, {std::to_string(info.unlockParam)}).value_or(tip));
+        }
     isInitOver = true;
     if (GameControl* board = GameControl::I()) board->CheckBoxInitOver();
 }
