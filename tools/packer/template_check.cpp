@@ -378,6 +378,9 @@ struct TemplateChecker {
         for (const char* child : rule.rootChildren)
             if (!Child(root, child))
                 Error(where, fmt::format("the root has no child \"{}\"", child));
+        for (const char* type : rule.rootComponents)
+            if (!Component(root, type))
+                Error(where, fmt::format("the root has no component \"{}\"", type));
         const std::string name = eng::paths::lastComponent(rule.path);
         if (rule.rootNamedAsPath && root.value("name", "") != name)
             Error(where, fmt::format("the root is named \"{}\", not \"{}\" (the code finds "

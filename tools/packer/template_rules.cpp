@@ -280,7 +280,8 @@ const std::vector<TemplateRule>& GameTemplateRules() {
         // The window layers of the UI root.
         {.path = "UI/UIRoot",
          .rootChildren = {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory",
-                          "UIMessage", "Loading"}},
+                          "UIMessage", "Loading"},
+         .rootComponents = {"AdaptiveBangs"}},
         {.path = "UI/ConfirmUI",
          .outlets = {{"content", "Text"},
                      {"btnTrue", "Button"},

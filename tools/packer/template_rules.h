@@ -74,6 +74,8 @@ struct TemplateRule {
     bool rootNamedAsPath = false;
     // Direct children of the root the code finds by name.
     std::vector<const char*> rootChildren = {};
+    // Components the root must carry (the code reads them, nothing adds them at run time).
+    std::vector<const char*> rootComponents = {};
     // Shipped with the program (loaded by path), not in a bundle.
     bool builtin = false;
 };
