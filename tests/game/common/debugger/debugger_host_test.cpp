@@ -241,3 +241,86 @@ TEST(DebuggerHostRun, GmButtonsActOnARunningLevel) {
 
 }  // namespace
 }  // namespace game::test
+
+#include "framework/kernel/config/config_mgr.h"
+#include "game/play/illustrate_control.h"
+#include "game/windows/illustrate_ui.h"
+#include "tests/game/windows/round_fixture.h"
+
+namespace game::test {
+namespace {
+
+// The collection window bound with every cell and brand cell laid out, and its counts of
+// collected faces.
+struct CollectionShown {
+    std::shared_ptr<MainMenu::IllustrateUI> window;
+    int teas = 0, brands = 0;
+};
+
+bool WaitForCollection(GameRun& run, CollectionShown& shown,
+                       const MainMenu::IllustrateUI* other = nullptr) {
+    const auto& tables = gf::ConfigMgr::Instance();
+    const int cells = int(tables.dicMilkTea.Count());
+    const int brandCells = int(tables.dicBrands.Count());
+    if (run.RunUntil([&] {
+            shown.window = OpenBound<MainMenu::IllustrateUI>();
+            return shown.window && shown.window.get() != other &&
+                   shown.window->loadedCells == cells &&
+                   int(shown.window->cellItems.size()) == cells &&
+                   shown.window->loadedBrandCells == brandCells;
+        }) < 0)
+        return false;
+    shown.teas = shown.brands = 0;
+    for (const auto& item : shown.window->cellItems)
+        shown.teas += item->ActiveImage->activeSelf() ? 1 : 0;
+    for (const auto& item : shown.window->brandItems)
+        shown.brands += item->ActiveImage->activeSelf() ? 1 : 0;
+    return true;
+}
+
+TEST(DebuggerHostRun, GmUnlocksTheWholeCollectionAndTheNextStartKeepsIt) {
+    TempDir dir("debugger_gm_collection");
+    int teas = 0, brands = 0, titles = 0;
+    {
+        GameRun run(dir.path, false, 23);
+        ASSERT_GT(run.RunToStartMenu(), 0);
+        const auto& tables = gf::ConfigMgr::Instance();
+        teas = int(tables.dicMilkTea.Count());
+        brands = int(tables.dicBrands.Count());
+        titles = int(tables.titleDic.size());
+        ASSERT_GT(teas, 0);
+        ASSERT_TRUE(Tap(run.StartMenu()->IllustratedBtn));
+        CollectionShown before;
+        ASSERT_TRUE(WaitForCollection(run, before));
+        EXPECT_EQ(before.teas, 0);
+        EXPECT_EQ(before.brands, 0);
+
+        GMWindow& gm = DebuggerSystem::I()->object().getOrAdd<GMWindow>();
+        gm.ShowGM = true;
+        gm.UnlockCollection();
+        // The open window is replaced by one that shows everything collected.
+        CollectionShown after;
+        ASSERT_TRUE(WaitForCollection(run, after, before.window.get()));
+        EXPECT_EQ(after.teas, teas);
+        EXPECT_EQ(after.brands, brands);
+        IllustrateControl& collection = IllustrateControl::I();
+        EXPECT_EQ(collection.curCanGetTitleSequence(), titles);
+        EXPECT_TRUE(collection.lockedBrandIds.empty());
+    }
+    // The quit saved the record: the next start shows the same collection.
+    GameRun again(dir.path, false, 23);
+    ASSERT_GT(again.RunToStartMenu(), 0);
+    IllustrateControl& collection = IllustrateControl::I();
+    EXPECT_EQ(collection.curGetMilkNum(), teas);
+    EXPECT_EQ(int(collection.getHasLockBrands().size()), brands);
+    EXPECT_TRUE(collection.lockedBrandIds.empty());
+    EXPECT_EQ(collection.curCanGetTitleSequence(), titles);
+    ASSERT_TRUE(Tap(again.StartMenu()->IllustratedBtn));
+    CollectionShown shown;
+    ASSERT_TRUE(WaitForCollection(again, shown));
+    EXPECT_EQ(shown.teas, teas);
+    EXPECT_EQ(shown.brands, brands);
+}
+
+}  // namespace
+}  // namespace game::test
