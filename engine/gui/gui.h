@@ -32,6 +32,7 @@
 // drawn rows, their order and styles from it, headless.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@
 #include "engine/text/text.h"
 
 namespace eng {
+class Font;
+class GuiSkinAsset;
 class Player;
 class Renderer;
 class Texture;
@@ -88,10 +91,17 @@ public:
     // height; below 0 both take scrollbarWidth, 0 hides that bar.
     float verticalScrollbarWidth = -1;
     float horizontalScrollbarHeight = -1;
+    // The font the skin was made to draw with and its size (0: the GUI's); a GUI draws with
+    // it once given to Gui::setFont.
+    std::shared_ptr<const Font> font;
+    int fontSize = 0;
 
 private:
     std::map<std::string, Style, std::less<>> custom_;
 };
+
+// A skin from a content skin: the GUI's default styles with what the asset sets laid over them.
+Skin makeSkin(const GuiSkinAsset& asset);
 
 // Layout size of a control: 0 leaves a dimension to the style or the content.
 struct Size {
@@ -168,6 +178,12 @@ public:
     Skin& skin() { return skin_; }
     void setSkin(Skin skin) { skin_ = std::move(skin); }
     const GuiOptions& options() const { return options_; }
+    // From the next frame everything is drawn with this font (a content font, held while in
+    // use) at this size (0: the options' size); none goes back to the options' font file.
+    void setFont(std::shared_ptr<const Font> font, int size = 0);
+    const std::shared_ptr<const Font>& font() const;
+    // Bytes the glyph atlas holds: its pixels and, once uploaded, their GPU copy.
+    std::int64_t glyphAtlasBytes() const;
 
     // The controls the last frame's passes drew, in order.
     const std::vector<Record>& records() const { return records_; }

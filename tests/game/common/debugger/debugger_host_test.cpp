@@ -37,6 +37,12 @@ TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
     EXPECT_TRUE(DrewWindow("<b>帧率</b>"));
     EXPECT_EQ(host->IconRect(), DebuggerSystem::DefaultIconRect());
     EXPECT_EQ(host->ConsoleWindow().size, (eng::Vec2{21.5f, 21.5f}));
+    // The look and the font come from the built-in skin asset; the GUI draws with its font.
+    EXPECT_TRUE(host->SkinFromContent());
+    ASSERT_NE(host->Skin().font, nullptr);
+    EXPECT_EQ(eng::gui::current()->font(), host->Skin().font);
+    EXPECT_EQ(host->Skin().box.background,
+              (eng::Color{0x1F / 255.f, 0x21 / 255.f, 0x2A / 255.f, 0xEB / 255.f}));
     EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
     // The game's function came after the host started: "GM" follows the built-in groups.
     EXPECT_EQ(host->Manager()->DebuggerWindowRoot().GetDebuggerWindowNames(),
@@ -109,6 +115,16 @@ TEST(DebuggerHostRun, EveryRegisteredWindowDrawsItsContent) {
             auto& records = static_cast<RuntimeMemoryInformationWindow*>(window)->Records();
             ASSERT_FALSE(records.empty());
             for (auto& r : records) EXPECT_GE(r.Size, 4) << r.Name;
+            // The glyph atlases of the game's texts and of the debugger's own GUI among them,
+            // the GUI's as large as its atlas is.
+            std::int64_t textAtlas = 0, guiAtlas = 0;
+            for (auto& r : records) {
+                if (r.Name == "GlyphAtlas") textAtlas = r.Size;
+                if (r.Name == "GuiGlyphAtlas") guiAtlas = r.Size;
+            }
+            EXPECT_GE(textAtlas, 1024 * 256 * 4);
+            EXPECT_EQ(guiAtlas, eng::gui::current()->glyphAtlasBytes());
+            EXPECT_GT(guiAtlas, 0);
         }
         run.Frames(2);
         int labels = 0;

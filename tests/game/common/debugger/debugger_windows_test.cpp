@@ -140,11 +140,11 @@ TEST_F(Windows, SensorRowsShowOnlyWhileOnAndQualitySwitches) {
 
 TEST(DebuggerMemory, DuplicatesSortAndTheRowCap) {
     RuntimeMemoryInformationWindow w("texture", "Texture");
-    w.TakeSample({{"a", "Texture2D", 10},
-                  {"big", "Texture2D", 500},
-                  {"a", "Texture2D", 10},
-                  {"a", "Texture2D", 10},
-                  {"b", "Texture2D", 10}});
+    w.TakeSample({{"a", "Texture", 10},
+                  {"big", "Texture", 500},
+                  {"a", "Texture", 10},
+                  {"a", "Texture", 10},
+                  {"b", "Texture", 10}});
     ASSERT_EQ(w.Records().size(), 5u);
     EXPECT_EQ(w.Records()[0].Name, "big");
     EXPECT_EQ(w.Records()[1].Name, "a");
@@ -175,7 +175,7 @@ TEST_F(Windows, MemoryWindowsListLiveTexturesWithTheirSizes) {
         if (r.Name == "probe_texture") {
             ++found;
             EXPECT_EQ(r.Size, 128);
-            EXPECT_EQ(r.Type, "Texture2D");
+            EXPECT_EQ(r.Type, "Texture");
         }
     EXPECT_EQ(found, 2);
     EXPECT_GE(w.DuplicateSampleCount(), 1);
