@@ -297,6 +297,16 @@ Rect lastRect();
 // Size a content takes in a style.
 Vec2 calcSize(const Content& content, const Style* style = nullptr);
 
+// The primary pointer as the GUI sees it, in the input layer's terms (renderer pixels from the
+// bottom-left). Presses on GUI windows never reach the input layer, so a window that scrolls by
+// dragging over itself reads them here. held: a press that began on a GUI window lasts;
+// pressed: it began in this frame.
+struct Pointer {
+    Vec2 position;
+    bool held = false, pressed = false;
+};
+Pointer pointer();
+
 // Keys of this frame (SDL key codes, as eng::key), for windows with shortcuts.
 bool keyPressed(int code);
 bool keyReleased(int code);

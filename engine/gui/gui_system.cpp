@@ -276,13 +276,16 @@ bool Gui::handleEvent(const void* raw) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             io.MousePos = at(e.motion.x, e.motion.y);
+            s.pointerAt = {io.MousePos.x, io.MousePos.y};
             return s.pointerCaptured;
         case SDL_MOUSEBUTTONDOWN: {
             io.MousePos = at(e.button.x, e.button.y);
+            s.pointerAt = {io.MousePos.x, io.MousePos.y};
             if (!overWindow(g, io.MousePos)) return false;
             int b = e.button.button == SDL_BUTTON_RIGHT    ? 1
                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                            : 0;
+            if (b == 0) s.pointerHeld = s.pointerPressed = true;
             io.MouseDown[b] = true;
             s.pointerCaptured = true;
             s.pressSeen = false;
@@ -290,7 +293,9 @@ bool Gui::handleEvent(const void* raw) {
         }
         case SDL_MOUSEBUTTONUP: {
             io.MousePos = at(e.button.x, e.button.y);
+            s.pointerAt = {io.MousePos.x, io.MousePos.y};
             if (!s.pointerCaptured) return false;
+            s.pointerHeld = false;
             if (s.pressSeen)
                 release(s);
             else
@@ -391,9 +396,18 @@ void Gui::frame(float deltaSeconds) {
 
     // A release that arrived with its press takes effect in the next frame.
     s.pressSeen = true;
+    s.pointerPressed = false;
     if (s.releasePending) release(s);
     io.MouseWheel = io.MouseWheelH = 0;
     ImGui::SetCurrentContext(previous && previous != s.context ? previous : s.context);
+}
+
+Pointer pointer() {
+    Gui* g = current();
+    if (!g) return {};
+    const Gui::State& s = g->state();
+    const float height = s.context->IO.DisplaySize.y;
+    return {{s.pointerAt.x, height - s.pointerAt.y}, s.pointerHeld, s.pointerPressed};
 }
 
 void noteGlyphs(std::string_view utf8) {

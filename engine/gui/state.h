@@ -55,9 +55,11 @@ struct Gui::State {
 
     // Pointer ownership between frames.
     bool pointerCaptured = false;
-    bool pressSeen = false;                  // a GUI frame ran since the press
-    bool releasePending = false;             // a release that came in the frame of its press
-    std::vector<std::pair<int, bool>> keys;  // this frame's key events (code, down)
+    bool pressSeen = false;       // a GUI frame ran since the press
+    bool releasePending = false;  // a release that came in the frame of its press
+    Vec2 pointerAt;               // renderer pixels from the top-left
+    bool pointerHeld = false, pointerPressed = false;  // the primary button, on a GUI window
+    std::vector<std::pair<int, bool>> keys;            // this frame's key events (code, down)
 
     struct Upload {
         std::weak_ptr<Texture> texture;
