@@ -114,6 +114,8 @@ bool readStyle(const std::string& name, const json& j, const SkinResolver& resol
             ok = readFlag(s.wordWrap);
         } else if (key == "imageLeft") {
             ok = readFlag(s.imageLeft);
+        } else if (key == "scrollbars") {
+            ok = readFlag(s.scrollbars);
         } else if (key == "alignment") {
             const auto& names = skinAnchorNames();
             auto it = v.is_string() ? std::find(names.begin(), names.end(), v.get<std::string>())

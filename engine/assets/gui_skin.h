@@ -9,7 +9,7 @@
 //                          "margin": [1, 1, 1, 1], "padding": [8, 8, 4, 4], "fontSize": 0,
 //                          "bold": false, "alignment": "MiddleCenter", "clipping": true,
 //                          "wordWrap": false, "fixedWidth": 0, "fixedHeight": 0,
-//                          "imageLeft": true},
+//                          "imageLeft": true, "scrollbars": true},
 //               "debuggerItem": {"base": "label", "fontSize": 15}}}
 //
 // "font" names a font and the images name textures, found by the resolver (the skin's own
@@ -47,7 +47,7 @@ public:
         std::optional<float> border, fixedWidth, fixedHeight;
         std::optional<std::array<float, 4>> margin, padding;
         std::optional<int> fontSize;
-        std::optional<bool> bold, clipping, wordWrap, imageLeft;
+        std::optional<bool> bold, clipping, wordWrap, imageLeft, scrollbars;
         // One of the nine text anchors, upper-left (0) to lower-right (8), in reading order.
         std::optional<int> alignment;
     };

@@ -75,6 +75,7 @@ struct Style {
     bool wordWrap = false;
     float fixedWidth = 0, fixedHeight = 0;  // 0: sized by the layout
     bool imageLeft = true;                  // an image sits left of its text
+    bool scrollbars = true;                 // a window's own, when its content overflows
 };
 
 // Named styles. A copy is an independent skin (the debugger edits its own copy).

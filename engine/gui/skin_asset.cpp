@@ -22,6 +22,7 @@ void apply(const GuiSkinAsset::StyleData& d, Style& s) {
     if (d.clipping) s.clipping = *d.clipping;
     if (d.wordWrap) s.wordWrap = *d.wordWrap;
     if (d.imageLeft) s.imageLeft = *d.imageLeft;
+    if (d.scrollbars) s.scrollbars = *d.scrollbars;
     if (d.alignment) s.alignment = static_cast<TextAnchor>(*d.alignment);
 }
 

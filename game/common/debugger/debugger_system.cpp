@@ -285,7 +285,8 @@ std::string DebuggerSystem::FpsButtonText() const {
 }
 
 void DebuggerSystem::DrawDebuggerWindowIcon() {
-    gui::label(m_VersionLabel);
+    // The skin may give the stamp a style of its own, small enough to clear the button.
+    gui::label(m_VersionLabel, m_Skin.find("versionLabel"));
     gui::space(5);
     const float h = m_IconRect.height, w = m_IconRect.width;
     m_FpsButtonRect = {0.1f * h, 0.4f * h, 0.8f * w, 0.55f * h};

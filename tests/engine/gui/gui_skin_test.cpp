@@ -42,7 +42,8 @@ TEST(GuiSkinAsset, AuthoredStylesLieOverTheGuisOwnLook) {
                      "backgroundImage": "Debugger/bar"},
           "toggle": {"base": "button", "textColor": [0, 1, 0, 1]},
           "row": {"fontSize": 15, "bold": true, "fixedHeight": 21.5, "wordWrap": true},
-          "panel": {"base": "box", "border": 2}}})",
+          "panel": {"base": "box", "border": 2},
+          "window": {"scrollbars": false}}})",
                       error);
     ASSERT_NE(asset, nullptr) << error;
     const gui::Skin skin = gui::makeSkin(*asset);
@@ -71,6 +72,8 @@ TEST(GuiSkinAsset, AuthoredStylesLieOverTheGuisOwnLook) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->background, plain.box.background);
     EXPECT_EQ(panel->border, 2);
+    EXPECT_FALSE(skin.window.scrollbars);
+    EXPECT_TRUE(skin.box.scrollbars);
 }
 
 TEST(GuiSkinAsset, AFaultySkinIsRefusedNamingTheMember) {
@@ -95,6 +98,7 @@ TEST(GuiSkinAsset, AFaultySkinIsRefusedNamingTheMember) {
         {R"({"styles": {"b": {"border": 1e30}}})", "styles.b.border: expected a number"},
         {R"({"styles": {"b": {"fontSize": 2.5}}})", "styles.b.fontSize: expected an integer"},
         {R"({"styles": {"b": {"bold": 1}}})", "styles.b.bold: expected true or false"},
+        {R"({"styles": {"b": {"scrollbars": "no"}}})", "styles.b.scrollbars: expected true or"},
         {R"({"styles": {"b": {"alignment": "Middle"}}})", "styles.b.alignment: expected an anchor"},
         {R"({"styles": {"b": {"backgroundImage": "missing/bar"}}})",
          "styles.b.backgroundImage: texture not found: missing/bar"},
