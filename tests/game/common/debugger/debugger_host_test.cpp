@@ -44,6 +44,14 @@ TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
     EXPECT_EQ(host->Skin().box.background,
               (eng::Color{0x1F / 255.f, 0x21 / 255.f, 0x2A / 255.f, 0xEB / 255.f}));
     EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
+    // The package's build stamp, set once the first scene loaded, heads the icon.
+    EXPECT_EQ(host->VersionLabel(), "2402061706");
+    EXPECT_EQ(run.Count("App打包版本：2402061706"), 1);
+    EXPECT_TRUE(eng::gui::current()->records().size() > 0 &&
+                std::any_of(eng::gui::current()->records().begin(),
+                            eng::gui::current()->records().end(), [](const eng::gui::Record& r) {
+                                return r.kind == "label" && r.text == "2402061706";
+                            }));
     // The game's function came after the host started: "GM" follows the built-in groups.
     EXPECT_EQ(host->Manager()->DebuggerWindowRoot().GetDebuggerWindowNames(),
               (std::vector<std::string>{"游戏日志", "Information", "Profiler", "Other", "GM"}));
