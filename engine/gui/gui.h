@@ -129,7 +129,8 @@ struct Record {
                        // "scrollView", "area", "horizontal", "vertical", "space"
     std::string text;
     std::string style;
-    Rect rect;  // GUI units in the enclosing window, before scaling
+    Rect rect;    // GUI units in the enclosing window, before scaling
+    Rect screen;  // where it lies on the screen: pixels from the top-left (controls only)
 };
 
 struct GuiOptions {

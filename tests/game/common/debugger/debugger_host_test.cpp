@@ -348,3 +348,118 @@ TEST(DebuggerHostRun, GmUnlocksTheWholeCollectionAndTheNextStartKeepsIt) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A tester's taps on what the GUI drew last frame: the centre of a control found by kind and
+// text.
+struct GuiTaps {
+    GameRun& run;
+
+    const eng::gui::Record* Find(std::string_view kind, std::string_view text,
+                                 bool prefix = false) const {
+        for (auto& r : eng::gui::current()->records())
+            if (r.kind == kind && (prefix ? r.text.starts_with(text) : r.text == text)) return &r;
+        return nullptr;
+    }
+    bool Tap(std::string_view kind, std::string_view text, bool prefix = false) {
+        const eng::gui::Record* r = Find(kind, text, prefix);
+        if (!r) return false;
+        const float h = static_cast<float>(run.renderer->height());
+        eng::input()->script().tap(
+            {r->screen.x + r->screen.width / 2, h - (r->screen.y + r->screen.height / 2)});
+        run.Frames(4);
+        return true;
+    }
+};
+
+TEST(DebuggerHostRun, ATesterOpensTheDebuggerAndTheGmWindowByTaps) {
+    TempDir dir("debugger_taps");
+    GameRun run(dir.path, true, 29);  // the GUI takes events through the renderer's window
+    ScriptedPlayer hands(run);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    run.StartMenu()->OnStartClick();
+    ASSERT_TRUE(hands.Settle()) << hands.Why();
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    GuiTaps taps{run};
+    run.Frames(2);
+
+    // The frame-rate button of the icon opens the full window on the game's log.
+    ASSERT_TRUE(taps.Tap("button", "<color=#", true));
+    ASSERT_TRUE(host->ShowFullWindow());
+    EXPECT_TRUE(host->ConsoleWindow().show);
+    EXPECT_NE(taps.Find("button", "Finished loading scene", true), nullptr);
+
+    // "GM" lists the game's function; pressing it shows the GM window over the level.
+    ASSERT_TRUE(host->SelectDebuggerWindow("GM"));
+    run.Frames(2);
+    ASSERT_TRUE(taps.Tap("button", "打开全屏GM"));
+    EXPECT_FALSE(host->ShowFullWindow());
+    GMWindow* gm = host->object().get<GMWindow>();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->ShowGM);
+
+    // The GM window's buttons act on the level in play.
+    EXPECT_TRUE(DrewWindow("GMWindow"));
+    LevelControl& level = LevelControl::I();
+    const int cards = level.WaitCardNum();
+    ASSERT_TRUE(taps.Tap("button", "点击添加对应的卡牌"));
+    EXPECT_EQ(level.WaitCardNum(), cards + 100);
+    const std::size_t done = level.CurOrderComFormulationIDList().size();
+    ASSERT_TRUE(taps.Tap("button", "一键完成一个配料"));
+    EXPECT_EQ(level.CurOrderComFormulationIDList().size(), done + 1);
+    // The game under the window saw none of these taps.
+    EXPECT_LT(GameControl::I()->curSelectBoxIndex, 0);
+
+    ASSERT_TRUE(taps.Tap("button", "关闭"));
+    EXPECT_EQ(host->object().get<GMWindow>(), nullptr);
+    EXPECT_TRUE(run.ProblemsBesideShortPauses().empty()) << run.ProblemsBesideShortPauses().front();
+}
+
+}  // namespace
+}  // namespace game::test
+
+#include "platform/device/device.h"
+
+namespace game::test {
+namespace {
+
+TEST(DebuggerHostRun, AReleaseProfileOpensOnlyAfterFiveEdgeTapsAndTheIntranetAnswer) {
+    for (const int code : {1, 0}) {
+        SCOPED_TRACE(code);
+        TempDir dir("debugger_release_taps");
+        GameRun run(dir.path, true, 31);
+        // A release package (the debug flag off, as a release device reports it), whose
+        // intranet check answers with the code.
+        sdk::SDKToolManager::Instance()->IsDebugVer = false;
+        plat::Device::of(*run.player)->patchProfile({{"tools", {{"testModeCode", code}}}});
+        ASSERT_GT(run.RunToStartMenu(), 0);
+        DebuggerSystem* host = DebuggerSystem::I();
+        ASSERT_NE(host, nullptr);
+        run.Frames(2);
+        EXPECT_FALSE(host->ActiveWindow());
+        EXPECT_FALSE(DrewWindow("<b>帧率</b>"));
+
+        // Taps on the top strip of the screen, a few frames apart: four ask nothing.
+        const float w = static_cast<float>(run.renderer->width());
+        const float top = static_cast<float>(run.renderer->height()) - 40;
+        auto tap = [&] {
+            eng::input()->script().tap({w / 2, top});
+            run.Frames(4);
+        };
+        for (int i = 0; i < 4; ++i) tap();
+        EXPECT_EQ(run.Count("触发测试模式："), 0);
+        tap();
+        EXPECT_EQ(run.Count("触发测试模式："), 1);
+        run.Frames(60);  // the intranet answer comes after the device's answer delay
+        EXPECT_EQ(host->ActiveWindow(), code == 1);
+        EXPECT_EQ(DrewWindow("<b>帧率</b>"), code == 1);
+        EXPECT_EQ(run.Count("Simulated device toast: 警告！，正式包开了非正式模式"),
+                  code == 1 ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
