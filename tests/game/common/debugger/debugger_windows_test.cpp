@@ -238,6 +238,10 @@ TEST_F(Windows, GmFunctionsOnePerCallbackAndExitGame) {
     Draw(*gm);
     EXPECT_TRUE(Drew("button", "Renamed"));
     EXPECT_TRUE(Drew("button", "Exit"));
+    // A rename after a drawn pass shows on the next one.
+    DebugCostomControl::SetFunName(a, "Renamed again");
+    Draw(*gm);
+    EXPECT_TRUE(Drew("button", "Renamed again"));
     DebugCostomControl::Functions()[0].functionCallBack(DebugCostomControl::InputText());
     EXPECT_EQ(got, (std::vector<std::string>{"a:3 5"}));
     gf::MsgDispatcher::SendMessage("ExitGame");
