@@ -320,3 +320,19 @@ TEST_F(Windows, ADragScrollsTheListOnlyWhenItBeganInsideIt) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(Windows, WithoutTheSkinAssetTheHostDrawsWithTheGuisOwnLook) {
+    MakeHost();  // a player without content: no built-in skin to load
+    Frames(2);
+    EXPECT_FALSE(host->SkinFromContent());
+    EXPECT_EQ(host->Skin().button.background, eng::gui::Skin().button.background);
+    EXPECT_EQ(host->Skin().font, nullptr);
+    EXPECT_EQ(gui.font(), nullptr);  // the GUI keeps its font file
+    EXPECT_TRUE(Drew("window", "<b>帧率</b>"));
+}
+
+}  // namespace
+}  // namespace game::test
