@@ -426,6 +426,32 @@ TEST(DebuggerHostRun, ATesterOpensTheDebuggerAndTheGmWindowByTaps) {
 namespace game::test {
 namespace {
 
+TEST(DebuggerHostRun, TheGameLogScrollsByADragOverItsListInTheFullWindow) {
+    TempDir dir("debugger_log_drag");
+    GameRun run(dir.path, true, 37);
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    DebuggerSystem* host = DebuggerSystem::I();
+    ASSERT_NE(host, nullptr);
+    host->SetShowFullWindow(true);
+    run.Frames(3);
+    LogViewerWindow& console = host->ConsoleWindow();
+    ASSERT_GT(console.currentLog.size(), 60u);  // longer than the list shows
+    const float w = static_cast<float>(run.renderer->width());
+    const float h = static_cast<float>(run.renderer->height());
+    // A drag upwards by 120 pixels from a point given from the top of the screen.
+    auto drag = [&](float fromTop) {
+        console.scrollPosition.y = 200;
+        run.Frames(1);
+        const float y0 = h - fromTop, y1 = y0 + 120;
+        eng::input()->script().drag({{w / 2, y0}, {w / 2, (y0 + y1) / 2}, {w / 2, y1}});
+        run.Frames(6);
+        return console.scrollPosition.y - 200;
+    };
+    EXPECT_GT(drag(500), 0);     // on the list: it follows the pointer
+    EXPECT_EQ(drag(h - 20), 0);  // on the pane under it: the list stays
+    EXPECT_TRUE(host->ShowFullWindow());
+}
+
 TEST(DebuggerHostRun, AReleaseProfileOpensOnlyAfterFiveEdgeTapsAndTheIntranetAnswer) {
     for (const int code : {1, 0}) {
         SCOPED_TRACE(code);
