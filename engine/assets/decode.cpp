@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/assets/gui_skin.h"
 #include "engine/assets/media.h"
 #include "engine/core/json_read.h"
 
@@ -281,6 +282,22 @@ std::shared_ptr<Asset> manifest(Bundle&, const BundleIndexEntry&, std::vector<st
     return m;
 }
 
+// A skin's font and pictures come from its own bundle.
+std::shared_ptr<Asset> guiSkin(Bundle& bundle, const BundleIndexEntry&,
+                               std::vector<std::uint8_t>& bytes, std::string& error) {
+    auto j = parseJson(bytes, error);
+    if (!j) return nullptr;
+    return readGuiSkin(
+        *j,
+        [&bundle](const std::string& name, std::string_view kind) -> std::shared_ptr<Asset> {
+            std::string why;
+            if (kind == Font::kKind) return bundle.load<Font>(name, &why);
+            if (kind == Texture::kKind) return bundle.load<Texture>(name, &why);
+            return nullptr;
+        },
+        error);
+}
+
 const std::map<std::string, Decoder, std::less<>>& decoders() {
     static const std::map<std::string, Decoder, std::less<>> table = {
         {std::string(Texture::kKind), texture},
@@ -294,6 +311,7 @@ const std::map<std::string, Decoder, std::less<>>& decoders() {
         {std::string(SceneAsset::kKind), jsonData<SceneAsset>},
         {std::string(AnimationClipAsset::kKind), jsonData<AnimationClipAsset>},
         {std::string(BundleManifest::kKind), manifest},
+        {std::string(GuiSkinAsset::kKind), guiSkin},
     };
     return table;
 }
@@ -353,6 +371,10 @@ void releaseAsset(Asset& a) {
         static_cast<SceneAsset&>(a).data = nullptr;
     } else if (k == AnimationClipAsset::kKind) {
         static_cast<AnimationClipAsset&>(a).data = nullptr;
+    } else if (k == GuiSkinAsset::kKind) {
+        auto& skin = static_cast<GuiSkinAsset&>(a);
+        skin.font.reset();
+        skin.styles.clear();
     }
 }
 

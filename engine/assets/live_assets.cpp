@@ -56,6 +56,7 @@ std::vector<Entry> list(std::string_view kind) {
 }
 
 std::int64_t sizeOf(const Asset& asset) {
+    if (auto* m = dynamic_cast<const Measured*>(&asset)) return m->bytes();
     if (auto* t = dynamic_cast<const Texture*>(&asset)) {
         auto bytes = static_cast<std::int64_t>(t->pixels.size());
         if (t->gpu) bytes += static_cast<std::int64_t>(t->width) * t->height * 4;
@@ -73,8 +74,9 @@ std::int64_t sizeOf(const Asset& asset) {
 }
 
 std::string typeOf(const Asset& asset) {
+    if (auto* m = dynamic_cast<const Measured*>(&asset)) return m->type();
     const std::string_view k = asset.kind();
-    if (k == Texture::kKind) return "Texture2D";
+    if (k == Texture::kKind) return "Texture";
     if (k == Sprite::kKind) return "Sprite";
     if (k == SpriteAtlas::kKind) return "SpriteAtlas";
     if (k == Font::kKind) return "Font";
@@ -82,6 +84,7 @@ std::string typeOf(const Asset& asset) {
     if (k == TextAsset::kKind) return "TextAsset";
     if (k == Material::kKind) return "Material";
     if (k == AnimationClipAsset::kKind) return "AnimationClip";
+    if (k == "guiskin") return "GuiSkin";
     std::string t(k);
     if (!t.empty()) t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
     return t;

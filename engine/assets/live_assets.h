@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,24 @@ struct Entry {
     std::string type;  // the short name of the asset's class
     std::string kind;
     std::int64_t size = 0;
+};
+
+// Memory a service holds outside the asset kinds (a GUI's glyph atlas), listed under a kind and
+// type of its own; its size is read each time it is listed, on the lister's thread.
+class Measured : public Asset {
+public:
+    Measured(std::string name, std::string kind, std::string type,
+             std::function<std::int64_t()> bytes)
+        : kind_(std::move(kind)), type_(std::move(type)), bytes_(std::move(bytes)) {
+        this->name = std::move(name);
+    }
+    std::string_view kind() const override { return kind_; }
+    const std::string& type() const { return type_; }
+    std::int64_t bytes() const { return bytes_ ? bytes_() : 0; }
+
+private:
+    std::string kind_, type_;
+    std::function<std::int64_t()> bytes_;
 };
 
 void note(const std::shared_ptr<Asset>& asset);

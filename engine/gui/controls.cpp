@@ -162,7 +162,8 @@ void record(std::string_view kind, std::string_view text, const Style* style) {
     float sc = s.scale;
     s.records->push_back({std::string(kind), std::string(text), style ? style->name : std::string(),
                           Rect{(min.x - origin.x) / sc, (min.y - origin.y) / sc,
-                               (max.x - min.x) / sc, (max.y - min.y) / sc}});
+                               (max.x - min.x) / sc, (max.y - min.y) / sc},
+                          Rect{min.x, min.y, max.x - min.x, max.y - min.y}});
 }
 
 void label(const Content& c, const Style* style, Size size) {

@@ -32,6 +32,7 @@
 // drawn rows, their order and styles from it, headless.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@
 #include "engine/text/text.h"
 
 namespace eng {
+class Font;
+class GuiSkinAsset;
 class Player;
 class Renderer;
 class Texture;
@@ -72,6 +75,7 @@ struct Style {
     bool wordWrap = false;
     float fixedWidth = 0, fixedHeight = 0;  // 0: sized by the layout
     bool imageLeft = true;                  // an image sits left of its text
+    bool scrollbars = true;                 // a window's own, when its content overflows
 };
 
 // Named styles. A copy is an independent skin (the debugger edits its own copy).
@@ -88,10 +92,17 @@ public:
     // height; below 0 both take scrollbarWidth, 0 hides that bar.
     float verticalScrollbarWidth = -1;
     float horizontalScrollbarHeight = -1;
+    // The font the skin was made to draw with and its size (0: the GUI's); a GUI draws with
+    // it once given to Gui::setFont.
+    std::shared_ptr<const Font> font;
+    int fontSize = 0;
 
 private:
     std::map<std::string, Style, std::less<>> custom_;
 };
+
+// A skin from a content skin: the GUI's default styles with what the asset sets laid over them.
+Skin makeSkin(const GuiSkinAsset& asset);
 
 // Layout size of a control: 0 leaves a dimension to the style or the content.
 struct Size {
@@ -118,7 +129,8 @@ struct Record {
                        // "scrollView", "area", "horizontal", "vertical", "space"
     std::string text;
     std::string style;
-    Rect rect;  // GUI units in the enclosing window, before scaling
+    Rect rect;    // GUI units in the enclosing window, before scaling
+    Rect screen;  // where it lies on the screen: pixels from the top-left (controls only)
 };
 
 struct GuiOptions {
@@ -168,6 +180,12 @@ public:
     Skin& skin() { return skin_; }
     void setSkin(Skin skin) { skin_ = std::move(skin); }
     const GuiOptions& options() const { return options_; }
+    // From the next frame everything is drawn with this font (a content font, held while in
+    // use) at this size (0: the options' size); none goes back to the options' font file.
+    void setFont(std::shared_ptr<const Font> font, int size = 0);
+    const std::shared_ptr<const Font>& font() const;
+    // Bytes the glyph atlas holds: its pixels and, once uploaded, their GPU copy.
+    std::int64_t glyphAtlasBytes() const;
 
     // The controls the last frame's passes drew, in order.
     const std::vector<Record>& records() const { return records_; }
@@ -280,6 +298,16 @@ void endArea();
 Rect lastRect();
 // Size a content takes in a style.
 Vec2 calcSize(const Content& content, const Style* style = nullptr);
+
+// The primary pointer as the GUI sees it, in the input layer's terms (renderer pixels from the
+// bottom-left). Presses on GUI windows never reach the input layer, so a window that scrolls by
+// dragging over itself reads them here. held: a press that began on a GUI window lasts;
+// pressed: it began in this frame.
+struct Pointer {
+    Vec2 position;
+    bool held = false, pressed = false;
+};
+Pointer pointer();
 
 // Keys of this frame (SDL key codes, as eng::key), for windows with shortcuts.
 bool keyPressed(int code);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/assets/live_assets.h"
 #include "engine/assets/types.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
@@ -21,16 +22,20 @@ const char* const kFontFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 
 Gui* gDrawing = nullptr;  // the GUI whose passes run, like ImGui's own current context
 
-void loadFont(ImGuiIO& io, const GuiOptions& o, const std::string& seen,
-              ImVector<ImWchar>& ranges) {
+void loadFont(ImGuiIO& io, const GuiOptions& o, const std::string& seen, ImVector<ImWchar>& ranges,
+              const Font* font = nullptr, int fontSize = 0) {
     std::string file = o.fontFile;
-    if (file.empty())
+    if (font && font->bytes.empty()) {
+        log::warning("GUI: the font ", font->name, " holds no bytes; drawing with the font file");
+        font = nullptr;
+    }
+    if (!font && file.empty())
         for (const char* f : kFontFiles)
             if (std::filesystem::exists(f)) {
                 file = f;
                 break;
             }
-    if (file.empty() || !std::filesystem::exists(file)) {
+    if (!font && (file.empty() || !std::filesystem::exists(file))) {
         log::warning("GUI: no font file ", file, "; Latin glyphs only");
         io.Fonts->AddFontDefault();
         return;
@@ -46,11 +51,29 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, const std::string& seen,
     ImFontConfig config;
     config.OversampleH = 1;
     config.PixelSnapH = true;
-    if (!io.Fonts->AddFontFromFileTTF(file.c_str(), o.fontSize, &config, ranges.Data)) {
+    if (font) {
+        // The asset keeps the bytes; the atlas reads them again whenever it is rebuilt.
+        config.FontDataOwnedByAtlas = false;
+        config.FontNo = font->faceIndex;
+        const float size = static_cast<float>(fontSize > 0 ? fontSize : o.fontSize);
+        if (!io.Fonts->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(font->bytes.data()),
+                                            static_cast<int>(font->bytes.size()), size, &config,
+                                            ranges.Data)) {
+            log::warning("GUI: cannot read font ", font->name, "; Latin glyphs only");
+            io.Fonts->AddFontDefault();
+        }
+    } else if (!io.Fonts->AddFontFromFileTTF(file.c_str(), o.fontSize, &config, ranges.Data)) {
         log::warning("GUI: cannot read font ", file, "; Latin glyphs only");
         io.Fonts->AddFontDefault();
     }
     io.Fonts->Build();
+}
+
+// Without a renderer the atlas is only laid out, never drawn.
+void layOutAtlas(ImGuiIO& io) {
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
 }
 
 }  // namespace
@@ -129,11 +152,35 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
             });
         }
     } else {
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // laid out, never drawn
+        layOutAtlas(io);
     }
+    // Listed with the textures while the GUI lives; its size is read when listed.
+    state_->atlasEntry =
+        std::make_shared<live::Measured>("GuiGlyphAtlas", std::string(Texture::kKind), "Texture",
+                                         [this] { return glyphAtlasBytes(); });
+    live::note(state_->atlasEntry);
     ImGui::SetCurrentContext(previous ? previous : state_->context);
+}
+
+void Gui::setFont(std::shared_ptr<const Font> font, int size) {
+    if (font == state_->font && size == state_->fontSize) return;
+    state_->font = std::move(font);
+    state_->fontSize = size;
+    state_->fontChanged = true;
+}
+
+const std::shared_ptr<const Font>& Gui::font() const {
+    return state_->font;
+}
+
+std::int64_t Gui::glyphAtlasBytes() const {
+    const ImFontAtlas* atlas = state_->context->IO.Fonts;
+    const std::int64_t texels = static_cast<std::int64_t>(atlas->TexWidth) * atlas->TexHeight;
+    std::int64_t bytes = 0;
+    if (atlas->TexPixelsAlpha8) bytes += texels;
+    if (atlas->TexPixelsRGBA32) bytes += texels * 4;
+    if (state_->sdl && atlas->TexID) bytes += texels * 4;  // the renderer's copy
+    return bytes;
 }
 
 Gui::~Gui() {
@@ -229,13 +276,16 @@ bool Gui::handleEvent(const void* raw) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             io.MousePos = at(e.motion.x, e.motion.y);
+            s.pointerAt = {io.MousePos.x, io.MousePos.y};
             return s.pointerCaptured;
         case SDL_MOUSEBUTTONDOWN: {
             io.MousePos = at(e.button.x, e.button.y);
+            s.pointerAt = {io.MousePos.x, io.MousePos.y};
             if (!overWindow(g, io.MousePos)) return false;
             int b = e.button.button == SDL_BUTTON_RIGHT    ? 1
                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                            : 0;
+            if (b == 0) s.pointerHeld = s.pointerPressed = true;
             io.MouseDown[b] = true;
             s.pointerCaptured = true;
             s.pressSeen = false;
@@ -243,7 +293,9 @@ bool Gui::handleEvent(const void* raw) {
         }
         case SDL_MOUSEBUTTONUP: {
             io.MousePos = at(e.button.x, e.button.y);
+            s.pointerAt = {io.MousePos.x, io.MousePos.y};
             if (!s.pointerCaptured) return false;
+            s.pointerHeld = false;
             if (s.pressSeen)
                 release(s);
             else
@@ -288,13 +340,21 @@ void Gui::frame(float deltaSeconds) {
         io.DisplaySize = ImVec2(static_cast<float>(player().app().screen().width),
                                 static_cast<float>(player().app().screen().height));
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
-    // Characters the atlas lacked last frame: rebuild it with them (they show from now on).
-    if (!s.missingGlyphs.empty()) {
+    // Characters the atlas lacked last frame, or a new font: rebuild the atlas (they show from
+    // now on).
+    if (!s.missingGlyphs.empty() || s.fontChanged) {
         s.seenGlyphs += s.missingGlyphs;
         s.missingGlyphs.clear();
+        s.fontChanged = false;
         io.Fonts->Clear();
-        loadFont(io, options_, s.seenGlyphs, s.glyphRanges);
-        if (s.sdl) ImGui_ImplSDLRenderer_DestroyDeviceObjects();  // NewFrame makes them anew
+        loadFont(io, options_, s.seenGlyphs, s.glyphRanges, s.font.get(), s.fontSize);
+        const bool content = s.font && !s.font->bytes.empty();
+        s.baseFontSize =
+            content && s.fontSize > 0 ? static_cast<float>(s.fontSize) : options_.fontSize;
+        if (s.sdl)
+            ImGui_ImplSDLRenderer_DestroyDeviceObjects();  // NewFrame makes them anew
+        else
+            layOutAtlas(io);
     }
     if (s.sdl) ImGui_ImplSDLRenderer_NewFrame();
     ImGui::NewFrame();
@@ -336,9 +396,18 @@ void Gui::frame(float deltaSeconds) {
 
     // A release that arrived with its press takes effect in the next frame.
     s.pressSeen = true;
+    s.pointerPressed = false;
     if (s.releasePending) release(s);
     io.MouseWheel = io.MouseWheelH = 0;
     ImGui::SetCurrentContext(previous && previous != s.context ? previous : s.context);
+}
+
+Pointer pointer() {
+    Gui* g = current();
+    if (!g) return {};
+    const Gui::State& s = g->state();
+    const float height = s.context->IO.DisplaySize.y;
+    return {{s.pointerAt.x, height - s.pointerAt.y}, s.pointerHeld, s.pointerPressed};
 }
 
 void noteGlyphs(std::string_view utf8) {

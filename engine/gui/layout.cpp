@@ -100,6 +100,7 @@ Rect window(int id, const Rect& rect, std::string_view title, const std::functio
     std::string name = plain + "###gui-window-" + std::to_string(id);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (dragHandle) flags |= ImGuiWindowFlags_NoMove;
+    if (!st.scrollbars) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
     bool visible = ImGui::Begin(name.c_str(), nullptr, flags);
     ImGui::PopStyleColor(colors);
     if (dragHandle) {

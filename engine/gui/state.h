@@ -24,8 +24,12 @@ struct Gui::State {
     float baseFontSize = 20;
     ImVector<ImWchar> glyphRanges;
     std::string seenGlyphs, missingGlyphs;  // beyond the built-in ranges, as UTF-8
-    int pass = 0;                           // the running pass
-    int autoId = 0;  // ids of controls without a text of their own, per window
+    std::shared_ptr<const Font> font;       // a content font in place of the options' file
+    int fontSize = 0;
+    bool fontChanged = false;           // the atlas is made again at the next frame
+    std::shared_ptr<Asset> atlasEntry;  // the glyph atlas in the live-asset list
+    int pass = 0;                       // the running pass
+    int autoId = 0;                     // ids of controls without a text of their own, per window
 
     // Layout groups: a horizontal one puts its items on one line.
     struct Group {
@@ -51,9 +55,11 @@ struct Gui::State {
 
     // Pointer ownership between frames.
     bool pointerCaptured = false;
-    bool pressSeen = false;                  // a GUI frame ran since the press
-    bool releasePending = false;             // a release that came in the frame of its press
-    std::vector<std::pair<int, bool>> keys;  // this frame's key events (code, down)
+    bool pressSeen = false;       // a GUI frame ran since the press
+    bool releasePending = false;  // a release that came in the frame of its press
+    Vec2 pointerAt;               // renderer pixels from the top-left
+    bool pointerHeld = false, pointerPressed = false;  // the primary button, on a GUI window
+    std::vector<std::pair<int, bool>> keys;            // this frame's key events (code, down)
 
     struct Upload {
         std::weak_ptr<Texture> texture;

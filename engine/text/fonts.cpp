@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/live_assets.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 
@@ -110,6 +111,7 @@ Fonts::Fonts() {
     // White texels: vertex colours tint glyphs; the atlas only carries coverage.
     atlas_->pixels.assign(static_cast<std::size_t>(kWidth * atlas_->height * 4), 255);
     for (std::size_t i = 3; i < atlas_->pixels.size(); i += 4) atlas_->pixels[i] = 0;
+    live::note(atlas_);  // the memory windows list it with the textures
 }
 Fonts::~Fonts() = default;
 
@@ -130,7 +132,10 @@ std::shared_ptr<Font> Fonts::loadFont(const std::filesystem::path& path) {
 std::shared_ptr<Font> Fonts::defaultFont() {
     if (default_) return default_;
     for (const char* p : kDefaultFonts)
-        if ((default_ = loadFont(p))) return default_;
+        if ((default_ = loadFont(p))) {
+            live::note(default_);
+            return default_;
+        }
     log::error("No default font found (looked for ", kDefaultFonts[0], ")");
     default_ = std::make_shared<Font>();
     return default_;

@@ -17,6 +17,7 @@ struct State {
     bool isRegistered = false;
     std::string inputText = "1";
     std::vector<DebugCostomControlData> functionList;
+    std::uint64_t changes = 0;  // counts edits of the list, so a drawn copy knows it is stale
 };
 
 State& S() {
@@ -38,12 +39,14 @@ void DebugCostomControl::AddFunction(const std::string& name, CallBack callback)
         return;
     }
     list.push_back({name, std::move(callback)});
+    ++S().changes;
 }
 
 void DebugCostomControl::SetFunName(const CallBack& callback, const std::string& name) {
     for (auto& d : S().functionList)
         if (d.functionCallBack == callback) {
             d.functionName = name;
+            ++S().changes;
             return;
         }
 }
@@ -68,6 +71,7 @@ void DebugCostomControl::EnsureRegistered() {
     State& s = S();
     if (s.isRegistered) return;
     s.functionList.clear();
+    ++s.changes;
     s.gmWindow = std::make_shared<DebugCostomControl>();
     gf::MsgDispatcher::AddEventListener(
         "ExitGame", gf::MsgDispatcher::EventHandler(&DebugCostomControl::OnExitGame));
@@ -80,6 +84,7 @@ void DebugCostomControl::OnExitGame(const gf::Args&) {
     if (!s.gmWindow && !s.isRegistered) return;
     s.isRegistered = false;
     s.functionList.clear();
+    ++s.changes;
     gf::MsgDispatcher::RemoveEventListener(
         "ExitGame", gf::MsgDispatcher::EventHandler(&DebugCostomControl::OnExitGame));
     if (DebuggerSystem* host = DebuggerSystem::I()) host->UnregisterDebuggerWindow("GM");
@@ -89,7 +94,9 @@ void DebugCostomControl::OnExitGame(const gf::Args&) {
 void DebugCostomControl::Clear() {
     State& s = S();
     if (s.isRegistered) OnExitGame(gf::Args::Empty());
+    const std::uint64_t changes = s.changes;
     s = State{};
+    s.changes = changes + 1;
 }
 
 void DebugCostomControl::DrawWindowContent() {
@@ -99,8 +106,12 @@ void DebugCostomControl::DrawWindowContent() {
     s.inputText = gui::textField(s.inputText);
     gui::label("选择测试功能");
     functionScrollPosition = gui::beginScrollView(functionScrollPosition);
-    // A callback may add functions or end the game: walk a copy taken before any runs.
-    drawList_ = s.functionList;
+    // A callback may add functions or end the game: walk a copy taken before any runs (made
+    // again only after the list changed).
+    if (drawnChanges_ != s.changes || drawList_.size() != s.functionList.size()) {
+        drawList_ = s.functionList;
+        drawnChanges_ = s.changes;
+    }
     for (auto& d : drawList_) {
         if (gui::button(d.functionName) && d.functionCallBack) d.functionCallBack(s.inputText);
         gui::space(5);

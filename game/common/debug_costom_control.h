@@ -6,6 +6,7 @@
 //   DebugCostomControl::AddFunction("打开全屏GM", &ProcedureStarGame::OpenFullScreenGm);
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ private:
 
     eng::Vec2 functionScrollPosition{};
     std::vector<DebugCostomControlData> drawList_;  // the pass's copy, reused
+    std::uint64_t drawnChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
 #include "game/play/game_control.h"
+#include "game/play/illustrate_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/main_level_play_ui.h"
 
@@ -185,7 +186,7 @@ void GMWindow::AddCards() {
 }
 
 void GMWindow::UnlockCollection() {
-    if (unlockCollection) unlockCollection();
+    IllustrateControl::I().GM_UnlockAll();
 }
 
 void GMWindow::TestCheckNeedPop() {

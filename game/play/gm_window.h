@@ -3,7 +3,6 @@
 // force the clear and fail situations.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -20,8 +19,6 @@ class GMWindow : public eng::Component {
     ENG_COMPONENT(GMWindow)
 public:
     bool ShowGM = false;
-    // The collection's unlock-all step; the collection control sets it when it is built.
-    static inline std::function<void()> unlockCollection;
 
     std::string vibrateTimeText = "20";
     std::string vibrateTypeText = "0";

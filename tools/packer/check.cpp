@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/assets/gui_skin.h"
 #include "engine/assets/paths.h"
 #include "engine/assets/types.h"
 #include "engine/core/player.h"
@@ -73,6 +74,20 @@ struct Checker {
         for (auto& e : eng::validateTemplate(data, source, registry)) errors.push_back(e);
     }
 
+    // A skin decodes with its font and pictures from its own bundle.
+    void guiSkin(const PlannedBundle& b, const json& j, const std::string& where) {
+        current = nullptr;
+        std::string error;
+        auto found = [&](const std::string& name,
+                         std::string_view kind) -> std::shared_ptr<eng::Asset> {
+            for (auto& other : b.assets)
+                if (other.name == name && other.kind == kind) return stub(kind);
+            return nullptr;
+        };
+        if (!eng::readGuiSkin(j, found, error))
+            errors.push_back(where + ": " + error + " (skins name assets of their own bundle)");
+    }
+
     void asset(PlannedBundle& b, const PlannedAsset& a) {
         current = &b;
         std::string where = rel(a.source);
@@ -116,6 +131,8 @@ struct Checker {
                 if (!tex.is_string() || !resolves(tex.get<std::string>(), eng::Texture::kKind))
                     errors.push_back(where + ": textures." + prop +
                                      ": texture not found: " + tex.dump());
+        } else if (a.kind == eng::GuiSkinAsset::kKind) {
+            guiSkin(b, *j, where);
         } else if (a.kind == "font") {
             auto source = j->value("source", "");
             fs::path file =

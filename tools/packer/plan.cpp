@@ -79,6 +79,7 @@ struct Scanner {
         single(dir("materials"), "material", ".json", paths::materialBundle, true);
         single(dir("fonts"), "font", ".font.json", paths::genericBundle, false);
         single(dir("animations"), "animation", ".json", paths::genericBundle, false);
+        single(dir("skins"), "guiskin", ".skin.json", paths::genericBundle, false);
         for (auto& f : filesBelow(dir("texts"))) {
             std::string path = logical(dir("texts"), f, "");
             add(paths::genericBundle(path.substr(0, path.rfind('.'))),

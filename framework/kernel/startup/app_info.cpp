@@ -1,8 +1,10 @@
 #include "framework/kernel/startup/app_info.h"
 
+#include "engine/core/scenes.h"
 #include "framework/data/clog.h"
 #include "framework/data/user_data_prefs.h"
 #include "framework/kernel/cipher/file_cipher.h"
+#include "framework/kernel/core/app_build_version.h"
 #include "framework/kernel/core/game_frame_mono.h"
 #include "framework/kernel/core/game_path.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
@@ -47,6 +49,12 @@ void APPInfo::InitializeApp() {
     LinkLocalData();
     if (Startup::Hooks().initSdk) Startup::Hooks().initSdk();
     GameFrameMono::Init();
+    // Once the first scene has loaded: the build stamp (the debugger's icon shows it).
+    auto hook = std::make_shared<int>(0);
+    *hook = eng::scenes().onLoaded([hook](eng::Scene&, eng::SceneLoadMode) {
+        eng::scenes().removeHandler(*hook);
+        AppBuildVersion::ShowAppBuildVersion();
+    });
 }
 
 }  // namespace gf

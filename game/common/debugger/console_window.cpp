@@ -9,7 +9,9 @@
 #include "engine/core/prefs.h"
 #include "engine/system/system.h"
 #include "framework/data/clog.h"
+#include "game/common/debugger/debugger_screen.h"
 #include "game/common/debugger/debugger_system.h"
+#include "game/common/debugger/press_drag.h"
 
 namespace game {
 
@@ -78,6 +80,13 @@ void ConsoleWindow::Shutdown() {
 
 void ConsoleWindow::OnEnter() {
     eng::log::info("OnEnter");
+    logRect = {};
+    logStackSRect = {};
+}
+
+eng::Rect ConsoleWindow::HostWindowRect() {
+    if (DebuggerSystem* host = DebuggerSystem::I()) return host->WindowRect();
+    return {0, 0, DeviceScreenWidth(), DeviceScreenHeight()};
 }
 
 void ConsoleWindow::OnUpdate(float, float) {
@@ -211,6 +220,10 @@ void ConsoleWindow::RefreshCount() {
 
 void ConsoleWindow::OnDraw() {
     RefreshCount();
+    CapturePress(downPos);
+    const eng::Rect W = HostWindowRect();
+    // The press point in the areas' terms: from the top-left of the screen.
+    const eng::Vec2 press{downPos.x, DeviceScreenHeight() - downPos.y};
     gui::beginHorizontal();
     if (gui::button("Clear All", nullptr, {.width = 100, .height = ElementHeight})) ClearLogs();
     gui::flexibleSpace();
@@ -227,7 +240,15 @@ void ConsoleWindow::OnDraw() {
     gui::Gui* g = gui::current();
     const gui::Style* box = g ? &g->skin().box : nullptr;
     gui::beginVertical(box);
-    if (m_LockScroll) m_LogScrollPosition.y = 3.4e38f;
+    if (m_LockScroll) {
+        m_LogScrollPosition.y = 3.4e38f;
+    } else {
+        // A drag that began outside the list's area leaves it where it is.
+        const float d = DragDelta(downPos).y;
+        logRect = {W.x, W.y + 300, W.width, W.height - 100};
+        if (d != 0 && logRect.contains(press)) m_LogScrollPosition.y += d - oldDrag;
+        oldDrag = d;
+    }
     m_LogScrollPosition = gui::beginScrollView(m_LogScrollPosition);
     bool selected = false;
     for (auto& n : m_LogNodes) {
@@ -245,6 +266,10 @@ void ConsoleWindow::OnDraw() {
     gui::endVertical();
 
     gui::beginVertical(box);
+    const float d = DragDelta(downPos).y;
+    logStackSRect = {W.x, W.height + 200, W.width, 200};
+    if (d != 0 && logStackSRect.contains(press)) m_StackScrollPosition.y += d - oldDragStack;
+    oldDragStack = d;
     m_StackScrollPosition = gui::beginScrollView(m_StackScrollPosition, {.height = 100});
     if (m_SelectedNode) {
         gui::beginHorizontal();

@@ -97,6 +97,18 @@ private:
     eng::Color m_ErrorColor{1, 0, 0, 1};
     eng::Color m_FatalColor{178 / 255.f, 51 / 255.f, 51 / 255.f, 1};
     std::uint64_t listener_ = 0;
+
+public:
+    // The touch areas of the list and of the detail pane, from the host's window rect, and
+    // the drag as last seen in each; where the current press began (screen pixels, from the
+    // bottom-left).
+    eng::Rect logRect{}, logStackSRect{};
+    float oldDrag = 0, oldDragStack = 0;
+    eng::Vec2 downPos{};
+    eng::Vec2 LogScrollPosition() const { return m_LogScrollPosition; }
+
+private:
+    static eng::Rect HostWindowRect();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/gui_skin.h"
 #include "engine/assets/service.h"
 #include "engine/assets/types.h"
 #include "engine/core/fields.h"
@@ -100,6 +101,7 @@ void DebuggerSystem::start() {
     if (Instance() != this) return;
     m_VersionLabel = gf::AppSetting::appBuildTestApkVer;
     LoadConsoleImages();
+    LoadSkin();
     m_DebuggerManager = std::make_unique<DebuggerManager>();
     m_DebuggerManager->RegisterDebuggerWindow("游戏日志", m_ConsoleWindow, gf::Args::Empty());
     SetDebuggerActive(!gf::GlobalData::IsReleaseVersion());
@@ -131,6 +133,25 @@ void DebuggerSystem::LoadConsoleImages() {
     i.even_logImage = load("even_log");
     i.odd_logImage = load("odd_log");
     i.selectedImage = load("selected");
+}
+
+void DebuggerSystem::LoadSkin() {
+    auto* assets = eng::Player::hasCurrent() ? eng::player().get<eng::Assets>() : nullptr;
+    auto skin = assets ? std::dynamic_pointer_cast<eng::GuiSkinAsset>(
+                             assets->builtin(kSkinAsset, eng::GuiSkinAsset::kKind))
+                       : nullptr;
+    if (!skin) {
+        static bool told = false;  // one line per process, however many hosts a run makes
+        if (!told)
+            eng::log::warning("Debugger: no skin ", kSkinAsset,
+                              "; drawing with the GUI's own look");
+        told = true;
+        return;
+    }
+    m_Skin = gui::makeSkin(*skin);
+    m_ConsoleWindow->images.logViewerScrollerSkin = m_Skin;
+    m_SkinFromContent = true;
+    if (auto* g = gui::current(); g && m_Skin.font) g->setFont(m_Skin.font, m_Skin.fontSize);
 }
 
 void DebuggerSystem::SetDebuggerActive(bool active) {
@@ -264,7 +285,8 @@ std::string DebuggerSystem::FpsButtonText() const {
 }
 
 void DebuggerSystem::DrawDebuggerWindowIcon() {
-    gui::label(m_VersionLabel);
+    // The skin may give the stamp a style of its own, small enough to clear the button.
+    gui::label(m_VersionLabel, m_Skin.find("versionLabel"));
     gui::space(5);
     const float h = m_IconRect.height, w = m_IconRect.width;
     m_FpsButtonRect = {0.1f * h, 0.4f * h, 0.8f * w, 0.55f * h};

@@ -72,6 +72,11 @@ public:
     std::string FpsButtonText() const;
     // The created-but-unregistered reference-pool window.
     IDebuggerWindow* ReferencePoolWindow() const { return m_ReferencePoolWindow.get(); }
+    // The built-in skin asset the host draws with.
+    static constexpr const char* kSkinAsset = "Debugger/Skin";
+    const eng::gui::Skin& Skin() const { return m_Skin; }
+    // The skin came from the content (false: the GUI's own look, the asset being absent).
+    bool SkinFromContent() const { return m_SkinFromContent; }
 
     void OnAppChangeTestMode(const gf::Args& args);
     void SetDebuggerActive(bool active);
@@ -89,6 +94,8 @@ private:
     void RegisterAllDebuggerWindows();
     // The console's icons and row backgrounds from the built-in resources.
     void LoadConsoleImages();
+    // The skin and font of all debugger drawing, from the built-in skin asset.
+    void LoadSkin();
     void LogFpsAndMemory();
     void OnGui();
     void DrawDebuggerWindowIcon();
@@ -101,6 +108,7 @@ private:
     eng::Rect m_WindowRect{};
     float m_WindowScale = DefaultWindowScale;
     eng::gui::Skin m_Skin;
+    bool m_SkinFromContent = false;
     bool m_ShowFullWindow = false;
     int m_ElementHeight = 50;
     std::shared_ptr<LogViewerWindow> m_ConsoleWindow;

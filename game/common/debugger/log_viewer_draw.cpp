@@ -10,6 +10,7 @@
 #include "game/common/debugger/debugger_screen.h"
 #include "game/common/debugger/debugger_system.h"
 #include "game/common/debugger/log_viewer_window.h"
+#include "game/common/debugger/press_drag.h"
 
 namespace game {
 
@@ -129,30 +130,11 @@ void LogViewerWindow::InitStyles() {
 }
 
 void LogViewerWindow::CapturePressPosition() {
-    eng::Input* in = eng::input();
-    if (!in) return;
-    if (in->phoneMode) {
-        if (in->touchCount() == 1 && in->touch(0).phase == eng::TouchPhase::Began)
-            downPos = in->touch(0).position;
-        return;
-    }
-    if (in->getMouseButtonDown(0)) {
-        auto p = in->mousePosition();
-        downPos = {p.x, p.y};
-    }
+    CapturePress(downPos);
 }
 
 eng::Vec2 LogViewerWindow::GetDragDelta() {
-    eng::Input* in = eng::input();
-    if (!in) return {};
-    if (in->phoneMode) {
-        if (in->touchCount() != 1) return {};
-        return {in->touch(0).position.x - downPos.x, in->touch(0).position.y - downPos.y};
-    }
-    if (!in->getMouseButton(0)) return {};
-    auto p = in->mousePosition();
-    mousePosition = {p.x, p.y};
-    return {mousePosition.x - downPos.x, mousePosition.y - downPos.y};
+    return DragDelta(downPos, &mousePosition);
 }
 
 void LogViewerWindow::OnGUIDraw() {

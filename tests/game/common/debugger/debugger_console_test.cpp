@@ -115,3 +115,40 @@ TEST_F(Console, TheReferencePoolWindowGroupsByLibrary) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(Console, ADragScrollsTheListOnlyWhenItBeganInItsArea) {
+    // The screen as large as the test window, so that press points and areas share units.
+    constexpr float w = kW / 4, h = kH / 4;
+    player.app().setScreenSize(int(w), int(h));
+    console.ClearLogs();
+    for (int i = 0; i < 100; ++i)
+        console.OnLogMessage("line " + std::to_string(i), "", LogViewerType::Log);
+    console.SetLockScroll(false);
+    auto pass = gui.addPass([&] {
+        eng::gui::window(3, {0, 0, w, h}, "c", [&] { console.OnDraw(); });
+    });
+    player.frame();
+    // A drag upwards by 60 pixels over the console's window, from a point given from the top.
+    auto drag = [&](float fromTop) {
+        const float before = console.LogScrollPosition().y;
+        const float y0 = h - fromTop, y1 = y0 + 60;
+        input.script().drag({{100, y0}, {100, (y0 + y1) / 2}, {100, y1}});
+        for (int i = 0; i < 6; ++i) player.frame();
+        return console.LogScrollPosition().y - before;
+    };
+    EXPECT_EQ(drag(100), 0);  // above the list's area (which starts 300 down)
+    EXPECT_EQ(console.logRect, (eng::Rect{0, 300, w, h - 100}));
+    EXPECT_GT(drag(400), 0);  // within it: the list follows the pointer
+    // Locked to its end, the list ignores drags.
+    console.SetLockScroll(true);
+    player.frame();
+    const float end = console.LogScrollPosition().y;
+    EXPECT_EQ(drag(400), 0);
+    EXPECT_EQ(console.LogScrollPosition().y, end);
+}
+
+}  // namespace
+}  // namespace game::test

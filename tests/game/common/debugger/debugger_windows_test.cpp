@@ -140,11 +140,11 @@ TEST_F(Windows, SensorRowsShowOnlyWhileOnAndQualitySwitches) {
 
 TEST(DebuggerMemory, DuplicatesSortAndTheRowCap) {
     RuntimeMemoryInformationWindow w("texture", "Texture");
-    w.TakeSample({{"a", "Texture2D", 10},
-                  {"big", "Texture2D", 500},
-                  {"a", "Texture2D", 10},
-                  {"a", "Texture2D", 10},
-                  {"b", "Texture2D", 10}});
+    w.TakeSample({{"a", "Texture", 10},
+                  {"big", "Texture", 500},
+                  {"a", "Texture", 10},
+                  {"a", "Texture", 10},
+                  {"b", "Texture", 10}});
     ASSERT_EQ(w.Records().size(), 5u);
     EXPECT_EQ(w.Records()[0].Name, "big");
     EXPECT_EQ(w.Records()[1].Name, "a");
@@ -175,7 +175,7 @@ TEST_F(Windows, MemoryWindowsListLiveTexturesWithTheirSizes) {
         if (r.Name == "probe_texture") {
             ++found;
             EXPECT_EQ(r.Size, 128);
-            EXPECT_EQ(r.Type, "Texture2D");
+            EXPECT_EQ(r.Type, "Texture");
         }
     EXPECT_EQ(found, 2);
     EXPECT_GE(w.DuplicateSampleCount(), 1);
@@ -238,6 +238,10 @@ TEST_F(Windows, GmFunctionsOnePerCallbackAndExitGame) {
     Draw(*gm);
     EXPECT_TRUE(Drew("button", "Renamed"));
     EXPECT_TRUE(Drew("button", "Exit"));
+    // A rename after a drawn pass shows on the next one.
+    DebugCostomControl::SetFunName(a, "Renamed again");
+    Draw(*gm);
+    EXPECT_TRUE(Drew("button", "Renamed again"));
     DebugCostomControl::Functions()[0].functionCallBack(DebugCostomControl::InputText());
     EXPECT_EQ(got, (std::vector<std::string>{"a:3 5"}));
     gf::MsgDispatcher::SendMessage("ExitGame");
@@ -312,6 +316,22 @@ TEST_F(Windows, ADragScrollsTheListOnlyWhenItBeganInsideIt) {
     const float outside = drag(10, 400);  // began on the toolbar above it
     EXPECT_NE(inside, 2000);
     EXPECT_EQ(outside, 2000);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(Windows, WithoutTheSkinAssetTheHostDrawsWithTheGuisOwnLook) {
+    MakeHost();  // a player without content: no built-in skin to load
+    Frames(2);
+    EXPECT_FALSE(host->SkinFromContent());
+    EXPECT_EQ(host->Skin().button.background, eng::gui::Skin().button.background);
+    EXPECT_EQ(host->Skin().font, nullptr);
+    EXPECT_EQ(gui.font(), nullptr);  // the GUI keeps its font file
+    EXPECT_TRUE(Drew("window", "<b>帧率</b>"));
 }
 
 }  // namespace
