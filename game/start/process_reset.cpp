@@ -15,6 +15,8 @@
 #include "framework/ui/widgets/confirm_tips.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/common/debug_costom_control.h"
+#include "sdk/services/ads/model_video_btn.h"
+#include "sdk/services/ads/ui_video_btn.h"
 
 namespace game {
 
@@ -37,6 +39,9 @@ void ResetProcessForNextStart() {
     // play through dead objects and skip the id draws a fresh start makes.
     gf::AudioManager::Instance().ForgetNodes();
     gf::UIAudioManager::Destroy();
+    // The videos' play cool-downs run on the last run's clock; the next run's clock starts at 0.
+    sdk::UIVideoBtn::ResetPlayCoolDown();
+    sdk::ModelVideoBtn::ResetPlayCoolDown();
 }
 
 }  // namespace game
