@@ -29,9 +29,9 @@ int Seeds() {
     return 16;
 }
 
-std::string Tail(const std::vector<std::string>& transcript) {
+std::string Tail(const std::vector<std::string>& transcript, std::size_t n = 12) {
     std::string s;
-    for (std::size_t i = transcript.size() > 12 ? transcript.size() - 12 : 0; i < transcript.size();
+    for (std::size_t i = transcript.size() > n ? transcript.size() - n : 0; i < transcript.size();
          ++i)
         s += " " + transcript[i] + ";";
     return s;
@@ -42,12 +42,24 @@ struct Tally {
     double Rate() const { return reached ? double(won) / reached : 0.0; }
 };
 
-const std::filesystem::path kTables =
-    std::filesystem::path(GF_TEST_DATA_DIR).parent_path().parent_path() /
-    "content/bundles/tables/data/config";
+// The folders can be moved for trials of other tables (GF_CONTENT_DIR then points at their pack).
+std::filesystem::path EnvPath(const char* name, const std::filesystem::path& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::filesystem::path(v) : fallback;
+}
+
+std::filesystem::path TablesDir() {
+    return EnvPath("GF_AUTOPLAY_TABLES",
+                   std::filesystem::path(GF_TEST_DATA_DIR).parent_path().parent_path() /
+                       "content/bundles/tables/data/config");
+}
+
+std::filesystem::path OutDir() {
+    return EnvPath("GF_AUTOPLAY_OUT", std::filesystem::path(GF_BUILD_DIR) / "autoplay");
+}
 
 gf::JsonTree Table(const std::string& name) {
-    std::ifstream in(kTables / (name + ".json"));
+    std::ifstream in(TablesDir() / (name + ".json"));
     return gf::JsonTree::parse(in);
 }
 
@@ -115,7 +127,7 @@ std::string Cell(const std::map<int, Tally>& m, int key) {
 }
 
 void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget) {
-    auto dir = std::filesystem::path(GF_BUILD_DIR) / "autoplay";
+    auto dir = OutDir();
     std::filesystem::create_directories(dir);
     std::ofstream md(dir / "win_rates.md"), csv(dir / "win_rates.csv");
     md << fmt::format(
@@ -155,7 +167,28 @@ void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget
                           direct(pure, tea), Cell(rescue.teas, tea), direct(rescue, tea));
 }
 
+// Every run that did not win, with its last board and decisions, beside the table.
+std::ofstream& Losses() {
+    static std::ofstream out = [] {
+        auto dir = OutDir();
+        std::filesystem::create_directories(dir);
+        return std::ofstream(dir / "losses.txt");
+    }();
+    return out;
+}
+
+void NoteLoss(const std::string& what, const LevelResult& r, const Bot& bot) {
+    if (r.end == End::Win) return;
+    Losses() << fmt::format(
+                    "== {}: {} after {} orders; {} moves, {} deals, {} cups, {} trashes, {} "
+                    "tools, {} videos\n{}\nlast decisions:{}\n\n",
+                    what, EndName(r.end), r.ordersServed, r.moves, r.deals, r.cups, r.trashes,
+                    r.tools, r.videos, r.dump, Tail(bot.transcript))
+             << std::flush;
+}
+
 void Play(Pass& pass, int seeds, const Budget& budget) {
+    const std::string name = budget.tools || budget.videos ? "rescue" : "pure";
     for (int seed = 1; seed <= seeds; ++seed) {
         TempDir dir("winrate");
         GameRun run(dir.path, false, std::uint64_t(seed));
@@ -164,6 +197,7 @@ void Play(Pass& pass, int seeds, const Budget& budget) {
         ASSERT_NE(r.end, End::Hang) << "seed " << seed << "\n"
                                     << r.dump << "\nlast decisions:" << Tail(bot.transcript);
         ++pass.ends[EndName(r.end)];
+        NoteLoss(fmt::format("{} seed {}", name, seed), r, bot);
         Tally1(pass.rows, pass.teas, r);
     }
     // Every milk tea once, started directly at its first row.
@@ -176,6 +210,7 @@ void Play(Pass& pass, int seeds, const Budget& budget) {
         bot.stopAfterOrders = 1;
         LevelResult r = bot.PlayFreshLevel();
         ASSERT_NE(r.end, End::Hang) << "milk tea " << d.milkTea << "\n" << r.dump;
+        NoteLoss(fmt::format("{} direct {} at row {}", name, d.milkTea, d.row), r, bot);
         ++pass.direct[d.milkTea].reached;
         pass.direct[d.milkTea].won += r.end == End::Win;
     }
