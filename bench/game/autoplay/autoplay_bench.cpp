@@ -1,5 +1,6 @@
-// One pure-play level of a fixed seed per iteration, from a fresh data folder: frames per
-// second of the bot's headless game (start-up included), and decisions per level.
+// One level of a fixed seed per iteration, from a fresh data folder, in pure play (argument 0)
+// and with the rescue budget (1: tools, videos and the board offers): frames per second of the
+// bot's headless game (start-up included), and decisions per level.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,7 +16,8 @@ void BM_AutoplayLevel(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove_all(dir);
         game::test::GameRun run(dir, false, 11);
-        game::autoplay::Bot bot(run, {0, 0});
+        game::autoplay::Bot bot(
+            run, state.range(0) ? game::autoplay::Budget{} : game::autoplay::Budget{0, 0});
         auto result = bot.PlayFreshLevel();
         frames += result.frames;
         decisions += result.decisions;
@@ -26,6 +28,11 @@ void BM_AutoplayLevel(benchmark::State& state) {
     state.counters["decisions"] =
         benchmark::Counter(double(decisions), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_AutoplayLevel)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 }  // namespace

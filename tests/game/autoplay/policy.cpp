@@ -20,6 +20,10 @@ std::string Decision::Text() const {
             return "magnet";
         case Kind::Arrange:
             return "arrange";
+        case Kind::ExtraCards:
+            return "extra cards";
+        case Kind::Clear:
+            return "clear";
         case Kind::None:
             break;
     }
@@ -83,10 +87,14 @@ Decision Decide(const BoardProbe& b, ToolsLeft tools) {
         if (source >= 0) return {Decision::Kind::Move, source, t};
         break;
     }
-    if (b.stock > 0)
-        for (int i = 0; i < n; ++i)
-            if (open(i) && b.boxes[std::size_t(i)].room > 0) return {Decision::Kind::Deal};
+    bool room = false;
+    for (int i = 0; i < n; ++i) room = room || (open(i) && b.boxes[std::size_t(i)].room > 0);
+    if (b.stock > 0 && room) return {Decision::Kind::Deal};
     if (tools.magnet > 0 && MagnetDelivers(b)) return {Decision::Kind::Magnet};
+    if (tools.extraCards > 0 && b.stock <= 0 && room) return {Decision::Kind::ExtraCards};
+    if (tools.clear > 0 && !b.clearCooling && (b.clearArmed || b.clearCountdown) &&
+        b.UselessCards() > 0)
+        return {Decision::Kind::Clear};
     int filled = 0;
     for (int i = 0; i < n; ++i) filled += open(i) && !b.boxes[std::size_t(i)].cards.empty();
     if (tools.arrange > 0 && filled >= 2) return {Decision::Kind::Arrange};

@@ -100,5 +100,66 @@ TEST(Policy, ToolsOnlyWithinTheirBudgetAndWhenTheyHelp) {
     }
 }
 
+TEST(Policy, OffersOnlyWithinTheirBudgetAndWhenTheyHelp) {
+    // Distinct tops, room left, no empty box: only a deal or an offer can go on.
+    const std::vector<BoxProbe> clogged = {Box({1, 3}), Box({4}), Box({5})};
+    std::vector<BoxProbe> full;
+    for (int top : {3, 4, 5}) full.push_back(Box(Stack(top, 1, std::vector<int>(14, 6 + top))));
+    // Only kinds the order still needs: a clear would take nothing away.
+    const std::vector<BoxProbe> needed = {Box({1, 2}), Box({2, 1})};
+    const std::vector<BoxProbe> spread = {Box({1, 1, 1, 1, 3}), Box({1, 1, 1, 1, 4}),
+                                          Box({1, 1, 5})};
+    enum Offer { NotOffered, Armed, Countdown, Cooling, ArmedCooling };
+    struct Case {
+        const char* name;
+        std::vector<BoxProbe> boxes;
+        int stock;
+        ToolsLeft left;
+        Offer offer;
+        std::string expected;
+    } cases[] = {
+        {"stock out, room left: the extra cards",
+         clogged,
+         0,
+         {0, 0, 1, 0},
+         NotOffered,
+         "extra cards"},
+        {"stock left: a deal, no video", clogged, 4, {0, 0, 1, 1}, Armed, "deal"},
+        {"no extra cards left", clogged, 0, {0, 0, 0, 0}, NotOffered, "none"},
+        {"no room: no extra cards", full, 0, {0, 0, 1, 0}, NotOffered, "none"},
+        {"the magnet delivers before the extra cards",
+         spread,
+         0,
+         {1, 0, 1, 0},
+         NotOffered,
+         "magnet"},
+        {"the extra cards before the clear", clogged, 0, {0, 0, 1, 1}, Armed, "extra cards"},
+        {"the clear the game offers", clogged, 0, {0, 0, 0, 1}, Armed, "clear"},
+        {"the clear reopened from its countdown", full, 0, {0, 0, 0, 1}, Countdown, "clear"},
+        {"no clear the game does not offer", clogged, 0, {0, 0, 0, 1}, NotOffered, "none"},
+        {"no clear while it cools down", clogged, 0, {0, 0, 0, 1}, Cooling, "none"},
+        {"no clear while it cools down, even armed",
+         clogged,
+         0,
+         {0, 0, 0, 1},
+         ArmedCooling,
+         "none"},
+        {"no clear left", clogged, 0, {0, 0, 0, 0}, Armed, "none"},
+        {"no clear that takes nothing", needed, 0, {0, 0, 0, 1}, Armed, "none"},
+        {"the clear before the arrange", clogged, 0, {0, 1, 0, 1}, Armed, "clear"},
+        {"the arrange once the clear is spent", clogged, 0, {0, 1, 0, 0}, Armed, "arrange"},
+    };
+    for (auto& c : cases) {
+        BoardProbe p;
+        p.boxes = c.boxes;
+        p.needed = {1, 2};
+        p.stock = c.stock;
+        p.clearArmed = c.offer == Armed || c.offer == ArmedCooling;
+        p.clearCountdown = c.offer == Countdown;
+        p.clearCooling = c.offer == Cooling || c.offer == ArmedCooling;
+        EXPECT_EQ(Decide(p, c.left).Text(), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game::autoplay

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/core/player.h"
+#include "engine/ui/events.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "game/play/board_rules.h"
 #include "game/play/box.h"
 #include "game/play/box_control.h"
 #include "game/play/card.h"
+#include "game/play/delete_car_control.h"
 #include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
@@ -22,6 +25,14 @@ bool BoardProbe::Delivered(int kind) const {
     return std::find(delivered.begin(), delivered.end(), kind) != delivered.end();
 }
 
+int BoardProbe::UselessCards() const {
+    int n = 0;
+    for (const BoxProbe& b : boxes)
+        if (b.open)
+            for (int k : b.cards) n += Useless(k);
+    return n;
+}
+
 std::string BoardProbe::Dump() const {
     std::string s = "order " + std::to_string(order) + "/" + std::to_string(totalOrders) +
                     " stock " + std::to_string(stock) + " needs";
@@ -32,6 +43,9 @@ std::string BoardProbe::Dump() const {
              (b.open ? " open:" : " locked(" + std::to_string(b.rule) + "):");
         for (int k : b.cards) s += " " + std::to_string(k);
     }
+    if (clearArmed || clearCountdown || clearCooling)
+        s += std::string("\n  clear offer:") + (clearArmed ? " armed" : "") +
+             (clearCountdown ? " countdown" : "") + (clearCooling ? " cooling" : "");
     if (!busy.empty()) s += "\n  busy: " + busy;
     return s;
 }
@@ -50,6 +64,9 @@ BoardProbe ReadBoard() {
     p.order = level.CurOrderIndex();
     p.totalOrders = level.TotalOrderNum();
     p.levelOver = p.order > p.totalOrders;
+    p.clearArmed = board->isBeginCheckClear;
+    p.clearCountdown = board->isTiming;
+    p.clearCooling = DeleteCarControl::I().isInCd;
     const auto& infos = BoxControl::I().boxInfos;
     for (std::size_t i = 0; i < board->boxes.size(); ++i) {
         BoxProbe b;
@@ -89,6 +106,12 @@ BoardProbe ReadBoard() {
     flag(eng::Player::hasCurrent() && plat::AdScreen::of(eng::Player::current()).current(),
          "adOnScreen");
     flag(gf::GameFrameEntry::IsPauseGame(), "paused");
+    // An interstitial's short pause: the game's time stands and taps reach nothing.
+    if (eng::Player::hasCurrent()) {
+        eng::EventSystem* input = eng::EventSystem::current();
+        flag(!input || !input->object().activeInHierarchy(), "inputOff");
+        flag(eng::Player::current().time().timeScale <= 0, "timeStopped");
+    }
     flag(board->curSelectBoxIndex >= 0, "selection");
     return p;
 }

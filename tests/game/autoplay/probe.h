@@ -24,12 +24,18 @@ struct BoardProbe {
     int order = 0;  // 1-based
     int totalOrders = 0;
     bool levelOver = false;
+    // The clear offer: the game has found the board clogged and offers the clear once the
+    // player idles (armed), the countdown after a refusal shows its tap area (countdown), or the
+    // offer is cooling down after its last use and will not come (cooling).
+    bool clearArmed = false, clearCountdown = false, clearCooling = false;
     // Why the board cannot take a tap now (empty when it can).
     std::string busy;
 
     bool Needs(int kind) const;
     bool Delivered(int kind) const;
     bool Useless(int kind) const { return !Needs(kind) || Delivered(kind); }
+    // Cards on open boxes of a kind the order cannot use: what a clear would take away.
+    int UselessCards() const;
     std::string Dump() const;
 };
 
