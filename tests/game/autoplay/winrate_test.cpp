@@ -37,6 +37,10 @@ std::string Tail(const std::vector<std::string>& transcript, std::size_t n = 12)
     return s;
 }
 
+// Every order row, played with the rescue budget, wins at least this share of the runs that
+// reach it; below it the content is too hard for a player who takes the offers.
+constexpr double kRescueWinRateMin = 0.8;
+
 struct Tally {
     int reached = 0, won = 0;
     double Rate() const { return reached ? double(won) / reached : 0.0; }
@@ -132,8 +136,9 @@ void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget
     std::ofstream md(dir / "win_rates.md"), csv(dir / "win_rates.csv");
     md << fmt::format(
         "# Autoplay over {} seeds\n\nPure play: no tools, no videos. Rescue: {} uses of each "
-        "tool and {} videos per level.\n\n",
-        seeds, budget.tools, budget.videos);
+        "tool and {} videos for each offer (order reward, extra cards, clear) per level; every "
+        "order row must win at least {:.2f} of its runs with it.\n\n",
+        seeds, budget.tools, budget.videos, kRescueWinRateMin);
     for (auto& [end, n] : pure.ends) md << fmt::format("- pure, {}: {}\n", end, n);
     for (auto& [end, n] : rescue.ends) md << fmt::format("- rescue, {}: {}\n", end, n);
     md << "\n| order row | pure runs | won | rate | rescue runs | won | rate |\n"
@@ -223,8 +228,16 @@ TEST(WinRates, WholeLevelsOverSeeds) {
     Play(pure, seeds, Budget{0, 0});
     Play(rescue, seeds, rescueBudget);
     Write(pure, rescue, seeds, rescueBudget);
-    EXPECT_GT(rescue.rows[1].reached, 0);
     EXPECT_EQ(rescue.direct.size(), Table("MilkTeaConfig")["Datas"].size());
+    for (auto& row : Table("OrdersConfig")["Datas"]) {
+        const int id = row["id"].get<int>();
+        const Tally& t = rescue.rows[id];
+        EXPECT_GT(t.reached, 0) << "no run reached order row " << id;
+        EXPECT_GE(t.Rate(), kRescueWinRateMin)
+            << "order row " << id << " won " << t.won << " of " << t.reached
+            << " runs with the rescue budget (the lost runs: " << (OutDir() / "losses.txt").string()
+            << ")";
+    }
 }
 
 }  // namespace
