@@ -17,7 +17,7 @@ using test::GameRun;
 using test::TempDir;
 
 // Pure play (no tools, no videos) on a fixed seed: orders are served, and the level ends
-// without a hang; it gives up only once the stock is spent.
+// without a hang; it gives up only once no deal can be made.
 TEST(Bot, PlaysAFixedSeedsLevelUntilItEnds) {
     TempDir dir("bot-level");
     GameRun run(dir.path, false, 11);
@@ -33,7 +33,11 @@ TEST(Bot, PlaysAFixedSeedsLevelUntilItEnds) {
     EXPECT_GE(r.ordersServed, 2) << r.dump;
     EXPECT_GT(r.cups, 0);
     if (r.end == End::SoftLock) {
-        EXPECT_NE(r.dump.find("stock 0 "), std::string::npos) << r.dump;
+        // It gives up only when no deal can be made: the stock is spent or no open box has room.
+        BoardProbe p = ReadBoard();
+        bool canDeal = false;
+        for (const BoxProbe& box : p.boxes) canDeal |= p.stock > 0 && box.open && box.room > 0;
+        EXPECT_FALSE(canDeal) << r.dump;
     }
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }

@@ -1,6 +1,7 @@
 // Whole levels from order 1 over K seeds (GF_AUTOPLAY_SEEDS, default 16), in pure play and with
 // the rescue budget: a win-rate table per order row and per milk tea, written as markdown and
-// CSV into the build folder. A hang fails the run at once.
+// CSV into the build folder. A hang fails the run at once; an order row that wins less than the
+// threshold with the rescue budget fails it at the end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,12 @@
 #include <fmt/format.h>
 
 #include "framework/data/json.h"
+#include "framework/kernel/datamgr/data_manager_pool.h"
+#include "game/play/box_data.h"
+#include "game/play/box_manager.h"
+#include "game/play/level_control.h"
+#include "game/play/level_data.h"
+#include "game/play/level_manager.h"
 #include "tests/game/autoplay/bot.h"
 #include "tests/game/autoplay/preset.h"
 
@@ -29,25 +36,41 @@ int Seeds() {
     return 16;
 }
 
-std::string Tail(const std::vector<std::string>& transcript) {
+std::string Tail(const std::vector<std::string>& transcript, std::size_t n = 12) {
     std::string s;
-    for (std::size_t i = transcript.size() > 12 ? transcript.size() - 12 : 0; i < transcript.size();
+    for (std::size_t i = transcript.size() > n ? transcript.size() - n : 0; i < transcript.size();
          ++i)
         s += " " + transcript[i] + ";";
     return s;
 }
+
+// Every order row, played with the rescue budget, wins at least this share of the runs that
+// reach it; below it the content is too hard for a player who takes the offers.
+constexpr double kRescueWinRateMin = 0.8;
 
 struct Tally {
     int reached = 0, won = 0;
     double Rate() const { return reached ? double(won) / reached : 0.0; }
 };
 
-const std::filesystem::path kTables =
-    std::filesystem::path(GF_TEST_DATA_DIR).parent_path().parent_path() /
-    "content/bundles/tables/data/config";
+// The folders can be moved for trials of other tables (GF_CONTENT_DIR then points at their pack).
+std::filesystem::path EnvPath(const char* name, const std::filesystem::path& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::filesystem::path(v) : fallback;
+}
+
+std::filesystem::path TablesDir() {
+    return EnvPath("GF_AUTOPLAY_TABLES",
+                   std::filesystem::path(GF_TEST_DATA_DIR).parent_path().parent_path() /
+                       "content/bundles/tables/data/config");
+}
+
+std::filesystem::path OutDir() {
+    return EnvPath("GF_AUTOPLAY_OUT", std::filesystem::path(GF_BUILD_DIR) / "autoplay");
+}
 
 gf::JsonTree Table(const std::string& name) {
-    std::ifstream in(kTables / (name + ".json"));
+    std::ifstream in(TablesDir() / (name + ".json"));
     return gf::JsonTree::parse(in);
 }
 
@@ -114,14 +137,16 @@ std::string Cell(const std::map<int, Tally>& m, int key) {
     return fmt::format("{} | {} | {:.2f}", it->second.reached, it->second.won, it->second.Rate());
 }
 
-void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget) {
-    auto dir = std::filesystem::path(GF_BUILD_DIR) / "autoplay";
+void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget,
+           const std::string& stem, const std::string& levels) {
+    auto dir = OutDir();
     std::filesystem::create_directories(dir);
-    std::ofstream md(dir / "win_rates.md"), csv(dir / "win_rates.csv");
+    std::ofstream md(dir / (stem + ".md")), csv(dir / (stem + ".csv"));
     md << fmt::format(
-        "# Autoplay over {} seeds\n\nPure play: no tools, no videos. Rescue: {} uses of each "
-        "tool and {} videos per level.\n\n",
-        seeds, budget.tools, budget.videos);
+        "# Autoplay of {} over {} seeds\n\nPure play: no tools, no videos. Rescue: {} uses of each "
+        "tool and {} videos for each offer (order reward, extra cards, clear) per level; every "
+        "order row must win at least {:.2f} of its runs with it.\n\n",
+        levels, seeds, budget.tools, budget.videos, kRescueWinRateMin);
     for (auto& [end, n] : pure.ends) md << fmt::format("- pure, {}: {}\n", end, n);
     for (auto& [end, n] : rescue.ends) md << fmt::format("- rescue, {}: {}\n", end, n);
     md << "\n| order row | pure runs | won | rate | rescue runs | won | rate |\n"
@@ -155,18 +180,78 @@ void Write(const Pass& pure, const Pass& rescue, int seeds, const Budget& budget
                           direct(pure, tea), Cell(rescue.teas, tea), direct(rescue, tea));
 }
 
-void Play(Pass& pass, int seeds, const Budget& budget) {
+// Every run that did not win, with its last board and decisions, goes to a file beside the table.
+std::ofstream LossFile(const std::string& name) {
+    std::filesystem::create_directories(OutDir());
+    return std::ofstream(OutDir() / name);
+}
+
+void NoteLoss(std::ofstream& losses, const std::string& what, const LevelResult& r,
+              const Bot& bot) {
+    if (r.end == End::Win) return;
+    losses << fmt::format(
+                  "== {}: {} after {} orders; {} moves, {} deals, {} cups, {} trashes, {} "
+                  "tools, {} videos\n{}\nlast decisions:{}\n\n",
+                  what, EndName(r.end), r.ordersServed, r.moves, r.deals, r.cups, r.trashes,
+                  r.tools, r.videos, r.dump, Tail(bot.transcript, 60))
+           << std::flush;
+}
+
+// A save whose first level is complete: the next start deals a new level under the kind limit
+// of the levels after the first.
+bool WriteLaterLevelSave(const std::filesystem::path& dir, std::string& why) {
+    GameRun run(dir);
+    if (run.RunToStartMenu() < 0) {
+        why = "the start menu never showed";
+        return false;
+    }
+    auto& pool = gf::DataManagerPool::Instance();
+    auto* boxes = pool.GetModel<BoxManager>();
+    auto* levels = pool.GetModel<LevelManager>();
+    if (!boxes || !levels) {
+        why = "no box or level manager";
+        return false;
+    }
+    BoxData box = boxes->data;
+    LevelData level = levels->data;
+    box.settleSerial = level.settleSerial = box.settleSerial + 1;
+    level.isComLevel = true;
+    level.isComFirstLevle = true;
+    boxes->UpdateDataCallBack(box.ToJson());
+    levels->UpdateDataCallBack(level.ToJson());
+    pool.SaveData();
+    return true;
+}
+
+enum class Levels { First, Later };
+
+// Whole levels from order 1, one per seed.
+void PlayLevels(Pass& pass, int seeds, const Budget& budget, Levels levels, std::ofstream& losses) {
+    const std::string name = budget.tools || budget.videos ? "rescue" : "pure";
     for (int seed = 1; seed <= seeds; ++seed) {
         TempDir dir("winrate");
+        if (levels == Levels::Later) {
+            std::string why;
+            ASSERT_TRUE(WriteLaterLevelSave(dir.path, why)) << why;
+        }
         GameRun run(dir.path, false, std::uint64_t(seed));
         Bot bot(run, budget);
         LevelResult r = bot.PlayFreshLevel();
         ASSERT_NE(r.end, End::Hang) << "seed " << seed << "\n"
                                     << r.dump << "\nlast decisions:" << Tail(bot.transcript);
+        if (levels == Levels::Later) {
+            ASSERT_TRUE(LevelControl::I().isComFirstLevel())
+                << "the later level's save did not take";
+        }
         ++pass.ends[EndName(r.end)];
+        NoteLoss(losses, fmt::format("{} seed {}", name, seed), r, bot);
         Tally1(pass.rows, pass.teas, r);
     }
-    // Every milk tea once, started directly at its first row.
+}
+
+// Every milk tea once, started directly at its first row.
+void PlayDirectStarts(Pass& pass, const Budget& budget, std::ofstream& losses) {
+    const std::string name = budget.tools || budget.videos ? "rescue" : "pure";
     for (const DirectStart& d : DirectStarts()) {
         TempDir dir("direct");
         std::string why;
@@ -176,20 +261,49 @@ void Play(Pass& pass, int seeds, const Budget& budget) {
         bot.stopAfterOrders = 1;
         LevelResult r = bot.PlayFreshLevel();
         ASSERT_NE(r.end, End::Hang) << "milk tea " << d.milkTea << "\n" << r.dump;
+        NoteLoss(losses, fmt::format("{} direct {} at row {}", name, d.milkTea, d.row), r, bot);
         ++pass.direct[d.milkTea].reached;
         pass.direct[d.milkTea].won += r.end == End::Win;
+    }
+}
+
+void ExpectEveryRowWon(const Pass& rescue, const std::string& lossFile) {
+    for (auto& row : Table("OrdersConfig")["Datas"]) {
+        const int id = row["id"].get<int>();
+        auto it = rescue.rows.find(id);
+        const Tally t = it == rescue.rows.end() ? Tally{} : it->second;
+        EXPECT_GT(t.reached, 0) << "no run reached order row " << id;
+        EXPECT_GE(t.Rate(), kRescueWinRateMin)
+            << "order row " << id << " won " << t.won << " of " << t.reached
+            << " runs with the rescue budget (the lost runs: " << (OutDir() / lossFile).string()
+            << ")";
     }
 }
 
 TEST(WinRates, WholeLevelsOverSeeds) {
     const int seeds = Seeds();
     const Budget rescueBudget;
+    auto losses = LossFile("losses.txt");
     Pass pure, rescue;
-    Play(pure, seeds, Budget{0, 0});
-    Play(rescue, seeds, rescueBudget);
-    Write(pure, rescue, seeds, rescueBudget);
-    EXPECT_GT(rescue.rows[1].reached, 0);
+    PlayLevels(pure, seeds, Budget{0, 0}, Levels::First, losses);
+    PlayDirectStarts(pure, Budget{0, 0}, losses);
+    PlayLevels(rescue, seeds, rescueBudget, Levels::First, losses);
+    PlayDirectStarts(rescue, rescueBudget, losses);
+    Write(pure, rescue, seeds, rescueBudget, "win_rates", "the first level");
     EXPECT_EQ(rescue.direct.size(), Table("MilkTeaConfig")["Datas"].size());
+    ExpectEveryRowWon(rescue, "losses.txt");
+}
+
+// The levels after the first deal under their own kind limit; a player spends most of the game
+// there, so they are held to the same threshold (rescue budget only, to keep the run short).
+TEST(WinRates, LaterLevelsWithTheRescueBudget) {
+    const int seeds = Seeds();
+    const Budget rescueBudget;
+    auto losses = LossFile("losses_later.txt");
+    Pass none, rescue;
+    PlayLevels(rescue, seeds, rescueBudget, Levels::Later, losses);
+    Write(none, rescue, seeds, rescueBudget, "win_rates_later", "the levels after the first");
+    ExpectEveryRowWon(rescue, "losses_later.txt");
 }
 
 }  // namespace
