@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/paths.h"
+#include "tools/packer/lang_check.h"
 
 namespace packer {
 
@@ -50,17 +51,6 @@ constexpr const char* kFrameworkKeys[] = {
 // The columns the game carries (its language library: simplified and traditional Chinese,
 // English).
 constexpr const char* kCarried[] = {"ZH_CN", "ZH_TW", "EN"};
-
-std::set<std::string> Placeholders(const std::string& text) {
-    std::set<std::string> found;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '{') continue;
-        std::size_t j = i + 1;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-        if (j > i + 1 && j < text.size() && text[j] == '}') found.insert(text.substr(i, j - i + 1));
-    }
-    return found;
-}
 
 const PlannedAsset* Find(const Plan& plan, const std::string& path, const std::string& kind) {
     for (auto& a : plan.builtin.assets)

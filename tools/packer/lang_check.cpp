@@ -20,18 +20,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// "{0} of {1}" -> {"{0}", "{1}"}; "{{" and other braces are not placeholders.
-std::set<std::string> Placeholders(const std::string& text) {
-    std::set<std::string> found;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '{') continue;
-        std::size_t j = i + 1;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-        if (j > i + 1 && j < text.size() && text[j] == '}') found.insert(text.substr(i, j - i + 1));
-    }
-    return found;
-}
-
 std::optional<json> ReadJson(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     auto doc = json::parse(in, nullptr, false);
@@ -199,6 +187,17 @@ void checkLanguages(const Plan& plan, const fs::path& contentDir,
 void checkTextFormats(const Plan& plan, const fs::path& contentDir,
                       const std::vector<CodeTextFormat>& formats, TableReport& report) {
     LangChecker{plan, contentDir, report}.Formats(formats);
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > i + 1 && j < text.size() && text[j] == '}') found.insert(text.substr(i, j - i + 1));
+    }
+    return found;
 }
 
 }  // namespace packer

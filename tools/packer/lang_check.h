@@ -4,6 +4,7 @@
 // game's content only (the language table is there).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "tools/packer/table_check.h"
 
 namespace packer {
+
+// "{0} of {1}" -> {"{0}", "{1}"}; "{{" and other braces are not placeholders.
+std::set<std::string> Placeholders(const std::string& text);
 
 void checkLanguages(const Plan& plan, const fs::path& contentDir,
                     const std::vector<std::string>& codeKeys, TableReport& report);

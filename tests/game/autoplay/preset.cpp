@@ -9,7 +9,8 @@
 
 namespace game::autoplay {
 
-bool WritePreset(const std::filesystem::path& dir, const Preset& preset, std::string& why) {
+bool EditSave(const std::filesystem::path& dir,
+              const std::function<void(BoxData&, LevelData&)>& edit, std::string& why) {
     test::GameRun run(dir);
     if (run.RunToStartMenu() < 0) {
         why = "the start menu never showed";
@@ -22,23 +23,32 @@ bool WritePreset(const std::filesystem::path& dir, const Preset& preset, std::st
         why = "no box or level manager";
         return false;
     }
+    BoxData box = boxes->data;
+    LevelData level = levels->data;
+    edit(box, level);
     // Equal serials: the level record belongs to this box write.
-    const std::int64_t serial = boxes->data.settleSerial + 1;
-    BoxData box;
-    box.boxStateInfo = preset.boxes;
-    box.settleSerial = serial;
-    LevelData level;
-    level.isComLevel = false;
-    level.waitCardNum = preset.stock;
-    level.curOrderIndex = preset.order;
-    level.milkteaProInfo = preset.orders;
-    level.isComFirstLevle = true;
-    level.firstLevelFirstOder = preset.order;
-    level.settleSerial = serial;
+    box.settleSerial = level.settleSerial = boxes->data.settleSerial + 1;
     boxes->UpdateDataCallBack(box.ToJson());
     levels->UpdateDataCallBack(level.ToJson());
     pool.SaveData();
     return true;
+}
+
+bool WritePreset(const std::filesystem::path& dir, const Preset& preset, std::string& why) {
+    return EditSave(
+        dir,
+        [&](BoxData& box, LevelData& level) {
+            box = BoxData{};
+            box.boxStateInfo = preset.boxes;
+            level = LevelData{};
+            level.isComLevel = false;
+            level.waitCardNum = preset.stock;
+            level.curOrderIndex = preset.order;
+            level.milkteaProInfo = preset.orders;
+            level.isComFirstLevle = true;
+            level.firstLevelFirstOder = preset.order;
+        },
+        why);
 }
 
 }  // namespace game::autoplay

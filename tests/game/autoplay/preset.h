@@ -4,8 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace game {
+struct BoxData;
+struct LevelData;
+}  // namespace game
 
 namespace game::autoplay {
 
@@ -19,6 +25,11 @@ struct Preset {
 };
 
 // Writes the preset into dir; false (with the reason) when the first run could not save it.
+// Runs the game once on dir to its start menu, lets edit change the saved box and level
+// records and saves them; false (with the reason) when that run could not save.
+bool EditSave(const std::filesystem::path& dir,
+              const std::function<void(BoxData&, LevelData&)>& edit, std::string& why);
+
 bool WritePreset(const std::filesystem::path& dir, const Preset& preset, std::string& why);
 
 }  // namespace game::autoplay

@@ -200,27 +200,13 @@ void NoteLoss(std::ofstream& losses, const std::string& what, const LevelResult&
 // A save whose first level is complete: the next start deals a new level under the kind limit
 // of the levels after the first.
 bool WriteLaterLevelSave(const std::filesystem::path& dir, std::string& why) {
-    GameRun run(dir);
-    if (run.RunToStartMenu() < 0) {
-        why = "the start menu never showed";
-        return false;
-    }
-    auto& pool = gf::DataManagerPool::Instance();
-    auto* boxes = pool.GetModel<BoxManager>();
-    auto* levels = pool.GetModel<LevelManager>();
-    if (!boxes || !levels) {
-        why = "no box or level manager";
-        return false;
-    }
-    BoxData box = boxes->data;
-    LevelData level = levels->data;
-    box.settleSerial = level.settleSerial = box.settleSerial + 1;
-    level.isComLevel = true;
-    level.isComFirstLevle = true;
-    boxes->UpdateDataCallBack(box.ToJson());
-    levels->UpdateDataCallBack(level.ToJson());
-    pool.SaveData();
-    return true;
+    return EditSave(
+        dir,
+        [](BoxData&, LevelData& level) {
+            level.isComLevel = true;
+            level.isComFirstLevle = true;
+        },
+        why);
 }
 
 enum class Levels { First, Later };

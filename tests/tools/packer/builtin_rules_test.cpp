@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "framework/data/json.h"
+#include "tests/tools/packer/rule_support.h"
 #include "tools/packer/builtin_check.h"
 #include "tools/packer/plan.h"
 
 namespace {
+
+using packer::test::Has;
 
 namespace fs = std::filesystem;
 using Tree = gf::JsonTree;
@@ -51,16 +54,8 @@ public:
         return report.errors;
     }
 
-    fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("builtin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = packer::test::PerTestDir("builtin-");
 };
-
-bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    for (auto& l : lines)
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST_F(BuiltinRulesTest, AuthoredBuiltinsPass) {
     auto errors = Check({});

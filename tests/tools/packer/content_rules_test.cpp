@@ -8,12 +8,15 @@
 
 #include "framework/data/json.h"
 #include "game/registry/register_all.h"
+#include "tests/tools/packer/rule_support.h"
 #include "tools/packer/lang_check.h"
 #include "tools/packer/layer_check.h"
 #include "tools/packer/plan.h"
 #include "tools/packer/scene_check.h"
 
 namespace {
+
+using packer::test::Has;
 
 namespace fs = std::filesystem;
 using Tree = gf::JsonTree;
@@ -82,20 +85,12 @@ protected:
             }
     }
 
-    fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("rules-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = packer::test::PerTestDir("rules-");
 };
 
 constexpr const char* kLang = "bundles/tables/data/config/LanguageConfig.json";
 constexpr const char* kMain = "bundles/scenes/ZuruRaraZodu.json";
 constexpr const char* kLevel = "bundles/scenes/LevelScene.json";
-
-bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    for (auto& l : lines)
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST_F(ContentRulesTest, AuthoredContentPasses) {
     auto errors = Check("", {}, {"guide_1007", "Tip_NoBox"});

@@ -10,9 +10,12 @@
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "game/registry/register_all.h"
+#include "tests/tools/packer/rule_support.h"
 #include "tools/packer/output_check.h"
 
 namespace {
+
+using packer::test::Has;
 
 namespace fs = std::filesystem;
 
@@ -63,16 +66,8 @@ public:
             {root, "proj_tesk", "Android", true, packer::gameBundleRequests(plan, sprites)});
     }
 
-    fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("packed-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = packer::test::PerTestDir("packed-");
 };
-
-bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    for (auto& l : lines)
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST_F(PackedFolderTest, TheBuiltFolderPasses) {
     auto errors = Check({});

@@ -8,11 +8,14 @@
 
 #include "framework/data/json.h"
 #include "game/registry/register_all.h"
+#include "tests/tools/packer/rule_support.h"
 #include "tools/packer/plan.h"
 #include "tools/packer/sprite_check.h"
 #include "tools/packer/table_check.h"
 
 namespace {
+
+using packer::test::Has;
 
 namespace fs = std::filesystem;
 using Tree = gf::JsonTree;
@@ -48,16 +51,8 @@ protected:
         std::ofstream(atlasJson) << doc.dump(1);
     }
 
-    fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("sprites-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = packer::test::PerTestDir("sprites-");
 };
-
-bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    for (auto& l : lines)
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST_F(SpriteRulesTest, EverySpriteTheCodeNamesIsInItsAtlas) {
     auto errors = Check({});

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "framework/data/json.h"
+#include "tests/tools/packer/rule_support.h"
 #include "tools/packer/plan.h"
 #include "tools/packer/table_check.h"
 
@@ -61,9 +62,7 @@ protected:
         return false;
     }
 
-    fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = packer::test::PerTestDir("tables-");
 };
 
 TEST_F(TableCheckTest, AuthoredTablesPass) {

@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "framework/data/json.h"
+#include "tests/tools/packer/rule_support.h"
 #include "tools/packer/plan.h"
 #include "tools/packer/template_check.h"
 
 namespace {
+
+using packer::test::Has;
 
 namespace fs = std::filesystem;
 using Tree = gf::JsonTree;
@@ -85,16 +88,8 @@ protected:
         return nullptr;
     }
 
-    fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("tpl-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = packer::test::PerTestDir("tpl-");
 };
-
-bool Has(const std::vector<std::string>& lines, const std::string& part) {
-    for (auto& l : lines)
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST_F(TemplateRulesTest, AuthoredTemplatesPass) {
     auto errors = Check("", {});
