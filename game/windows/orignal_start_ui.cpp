@@ -53,6 +53,9 @@ void orignalStartUI::Initialize() {
     if (const auto& s = gf::ConfigMgr::Instance().settingConfig)
         brandDistinctNum = std::min(s->AnimdifferentNum, brandTotalNum);
     if (dynamicList) {
+        // The list measures its viewport once, when it is bound: fit it to the window first,
+        // or a tall screen keeps only the rows the template's height showed.
+        FitList();
         dynamicList->InitRendererList<DyProvinceItem::Data, DyProvinceItem>(listProvider);
         int areas = int(RankControl::I().curRankAreaID.size());
         for (int j = 0; j < areas; ++j) listProvider.datas.push_back({j + 1, MakeBrandRow()});

@@ -188,8 +188,8 @@ TEST_F(TemplateRulesTest, EachBrokenRuleIsNamed) {
              auto& logos = Field(t, "brandsLogo", "RawImageGroup", "rawImages");
              logos.push_back(logos[0]);
          },
-         "row LeftRect/listScroll/dynamicList/Row: RawImageGroup.rawImages of \"brandsLogo\": 8 "
-         "entries, at most 7"},
+         "row LeftRect/ListFrame/listScroll/dynamicList/Row: RawImageGroup.rawImages of "
+         "\"brandsLogo\": 8 entries, at most 7"},
         {"ranking list without its row", kWindows + "orignalStartUI.json",
          [](Tree& t) { Field(t, "dynamicList", "DynamicList", "prefabItem") = ""; },
          "\"dynamicList\": DynamicList.prefabItem is not set"},
