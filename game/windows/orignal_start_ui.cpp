@@ -6,16 +6,17 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/update_manager.h"
 #include "framework/ui/widgets/font_deal_tool.h"
+#include "framework/ui/window/ui_lang.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/guide_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level_control.h"
-#include "game/windows/level_tips_ui.h"
 #include "game/play/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/brand_row.h"
+#include "game/windows/level_tips_ui.h"
 #include "game/windows/window_common.h"
 #include "game/windows/window_text_keys.h"
 
@@ -45,7 +46,12 @@ std::vector<int> orignalStartUI::MakeBrandRow() const {
 }
 
 void orignalStartUI::Initialize() {
-    if (eng::Object* root = gameObject.get()) gf::FontDealTool::ChangeFontIfAny(*root);
+    if (eng::Object* root = gameObject.get()) {
+        gf::FontDealTool::ChangeFontIfAny(*root);
+        // The captions' language components set their text when they start, a frame after the
+        // menu is first drawn: set them now, so no frame shows the template's own text.
+        for (gf::IUILang* caption : root->getAllInChildren<gf::IUILang>(true)) caption->Refresh();
+    }
     positionBtnState = PositionBtnState::locatePos;
     positionStateChanged = false;
     LevelControl::I().SetAnimCanvasShow(true);

@@ -127,3 +127,35 @@ TEST(StartMenuFit, EveryElementOnScreenAndApartOnEachShape) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The frame that first shows the menu already shows the language's captions and title, not
+// the template's own text.
+TEST(StartMenuFirstFrame, CaptionsAreInTheLanguageFromTheFirstFrame) {
+    TempDir dir("menu-first-frame");
+    GameRun run(dir.path);
+    std::shared_ptr<MainMenu::orignalStartUI> menu;
+    ASSERT_GT(run.RunUntil([&] {
+        menu = run.StartMenu();
+        return menu && menu->isInstance;
+    }),
+              0);
+    auto text = [](eng::Object* o) {
+        auto* t = o ? o->get<eng::Text>() : nullptr;
+        return t ? t->text() : std::string("(no text)");
+    };
+    auto label = [&](eng::Button* b) { return text(b ? b->object().findChild("Label") : nullptr); };
+    // The test phone speaks English.
+    EXPECT_EQ(label(menu->StartGameBtn), "Open shop");
+    EXPECT_EQ(label(menu->setBtn), "Settings");
+    EXPECT_EQ(label(menu->IllustratedBtn), "Collection");
+    std::string title = text(menu->ncxt);
+    run.Frames(2);
+    EXPECT_EQ(title, text(menu->ncxt)) << "the title changed after the first frame";
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+}  // namespace
+}  // namespace game::test
