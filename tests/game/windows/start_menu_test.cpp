@@ -63,8 +63,9 @@ TEST(StartMenuFit, EveryElementOnScreenAndApartOnEachShape) {
         const char* name;
         int width, height;
     } shapes[] = {
-        {"16x9", 540, 960},          {"18x9", 540, 1080}, {"19.5x9", 540, 1170},
-        {"19.5x9_full", 1080, 2340}, {"20x9", 720, 1600}, {"3x4", 720, 960},
+        {"16x9", 540, 960},    {"18x9", 540, 1080},         {"18.5x9", 540, 1110},
+        {"19.5x9", 540, 1170}, {"19.5x9_full", 1080, 2340}, {"20x9", 720, 1600},
+        {"3x4", 720, 960},
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
