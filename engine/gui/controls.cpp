@@ -235,7 +235,7 @@ std::string textField(std::string_view text, const Style* style, Size size, int 
     ImGui::InputText("##text", &value, ImGuiInputTextFlags_CallbackAlways, limit, &maxLength);
     ImGui::PopID();
     if (tall) ImGui::PopStyleVar();
-    noteGlyphs(value);
+    noteGlyphs(value, lineH);
     record("textField", value, &st);
     return value;
 }

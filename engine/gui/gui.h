@@ -140,6 +140,11 @@ struct GuiOptions {
     // Characters to have glyphs for from the start beyond Latin and the common Chinese set;
     // any other character drawn is added to the atlas for the frames after it first shows.
     std::string extraGlyphs;
+    // Text drawn larger than 1.5 times fontSize (scaled windows) takes its glyphs from a
+    // second font of this size, made once such text first shows and holding only the
+    // characters drawn large (digits from the start); 0: every size is scaled from the one
+    // font.
+    float largeFontSize = 64;
 };
 
 class Gui;
@@ -186,6 +191,8 @@ public:
     const std::shared_ptr<const Font>& font() const;
     // Bytes the glyph atlas holds: its pixels and, once uploaded, their GPU copy.
     std::int64_t glyphAtlasBytes() const;
+    // How often the glyph atlas was made, the first time included.
+    int atlasBuilds() const;
 
     // The controls the last frame's passes drew, in order.
     const std::vector<Record>& records() const { return records_; }

@@ -22,8 +22,17 @@ const char* const kFontFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 
 Gui* gDrawing = nullptr;  // the GUI whose passes run, like ImGui's own current context
 
-void loadFont(ImGuiIO& io, const GuiOptions& o, const std::string& seen, ImVector<ImWchar>& ranges,
-              const Font* font = nullptr, int fontSize = 0) {
+const char kSymbols[] = "×←→↑↓●○■□▶";
+// What a text field may show before its characters are noted; all else comes when drawn.
+const char kLargeAlways[] = " 0123456789.+-?";
+
+// Lays the fonts into the atlas: the base font at its size and, once large text was drawn,
+// the large font with only the characters seen drawn large.
+void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
+    ++s.atlasBuilds;
+    s.largeBuilt = s.largeWanted;
+    s.baseFont = s.largeFont = nullptr;
+    const Font* font = s.font.get();
     std::string file = o.fontFile;
     if (font && font->bytes.empty()) {
         log::warning("GUI: the font ", font->name, " holds no bytes; drawing with the font file");
@@ -35,36 +44,54 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, const std::string& seen, ImVecto
                 file = f;
                 break;
             }
-    if (!font && (file.empty() || !std::filesystem::exists(file))) {
-        log::warning("GUI: no font file ", file, "; Latin glyphs only");
-        io.Fonts->AddFontDefault();
-        return;
+    auto latinOnly = [&](const std::string& what) {
+        log::warning(what, "; Latin glyphs only");
+        io.Fonts->Clear();
+        s.baseFont = io.Fonts->AddFontDefault();
+        io.Fonts->Build();
+    };
+    if (!font && (file.empty() || !std::filesystem::exists(file)))
+        return latinOnly("GUI: no font file " + file);
+    // The font's bytes, read once for both sizes; the atlas frees what it read from the file.
+    void* data = nullptr;
+    std::size_t dataSize = 0;
+    bool owned = false;
+    if (font) {
+        data = const_cast<std::uint8_t*>(font->bytes.data());
+        dataSize = font->bytes.size();
+    } else {
+        data = ImFileLoadToMemory(file.c_str(), "rb", &dataSize, 0);
+        owned = true;
+        if (!data || dataSize == 0) return latinOnly("GUI: cannot read font " + file);
     }
+    const std::string name = font ? font->name : file;
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-    builder.AddText("×←→↑↓●○■□▶");
+    builder.AddText(kSymbols);
     if (!o.extraGlyphs.empty()) builder.AddText(o.extraGlyphs.c_str());
-    if (!seen.empty()) builder.AddText(seen.c_str());
-    ranges.clear();
+    if (!s.seenGlyphs.empty()) builder.AddText(s.seenGlyphs.c_str());
+    s.glyphRanges.clear();
     // The atlas keeps a pointer to the ranges: they live as long as the GUI.
-    builder.BuildRanges(&ranges);
+    builder.BuildRanges(&s.glyphRanges);
     ImFontConfig config;
     config.OversampleH = 1;
     config.PixelSnapH = true;
-    if (font) {
-        // The asset keeps the bytes; the atlas reads them again whenever it is rebuilt.
-        config.FontDataOwnedByAtlas = false;
-        config.FontNo = font->faceIndex;
-        const float size = static_cast<float>(fontSize > 0 ? fontSize : o.fontSize);
-        if (!io.Fonts->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(font->bytes.data()),
-                                            static_cast<int>(font->bytes.size()), size, &config,
-                                            ranges.Data)) {
-            log::warning("GUI: cannot read font ", font->name, "; Latin glyphs only");
-            io.Fonts->AddFontDefault();
-        }
-    } else if (!io.Fonts->AddFontFromFileTTF(file.c_str(), o.fontSize, &config, ranges.Data)) {
-        log::warning("GUI: cannot read font ", file, "; Latin glyphs only");
-        io.Fonts->AddFontDefault();
+    config.FontNo = font ? font->faceIndex : 0;
+    // A content font's asset keeps its bytes; the atlas reads them again whenever rebuilt.
+    config.FontDataOwnedByAtlas = owned;
+    const float size = static_cast<float>(font && s.fontSize > 0 ? s.fontSize : o.fontSize);
+    s.baseFont = io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(dataSize), size, &config,
+                                                s.glyphRanges.Data);
+    if (!s.baseFont) return latinOnly("GUI: cannot read font " + name);  // Clear frees it
+    if (s.largeWanted && o.largeFontSize > size) {
+        ImFontGlyphRangesBuilder large;
+        large.AddText(kLargeAlways);
+        if (!s.seenLarge.empty()) large.AddText(s.seenLarge.c_str());
+        s.largeRanges.clear();
+        large.BuildRanges(&s.largeRanges);
+        config.FontDataOwnedByAtlas = false;  // the base font's config owns the bytes
+        s.largeFont = io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(dataSize),
+                                                     o.largeFontSize, &config, s.largeRanges.Data);
     }
     io.Fonts->Build();
 }
@@ -134,8 +161,10 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
         return held.c_str();
     };
     ImGui::StyleColorsDark();
+    // The atlas is as tall as its glyphs: a power of two could double it for a few more.
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     ImGui::GetStyle().WindowRounding = 4;
-    loadFont(io, options_, {}, state_->glyphRanges);
+    loadFont(io, options_, *state_);
     state_->baseFontSize = options_.fontSize;
     if (renderer_ && renderer_->sdlRenderer()) {
         state_->sdl = renderer_->sdlRenderer();
@@ -167,6 +196,10 @@ void Gui::setFont(std::shared_ptr<const Font> font, int size) {
     state_->font = std::move(font);
     state_->fontSize = size;
     state_->fontChanged = true;
+}
+
+int Gui::atlasBuilds() const {
+    return state_->atlasBuilds;
 }
 
 const std::shared_ptr<const Font>& Gui::font() const {
@@ -342,12 +375,15 @@ void Gui::frame(float deltaSeconds) {
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
     // Characters the atlas lacked last frame, or a new font: rebuild the atlas (they show from
     // now on).
-    if (!s.missingGlyphs.empty() || s.fontChanged) {
+    if (!s.missingGlyphs.empty() || !s.missingLarge.empty() || s.fontChanged ||
+        s.largeWanted != s.largeBuilt) {
         s.seenGlyphs += s.missingGlyphs;
         s.missingGlyphs.clear();
+        s.seenLarge += s.missingLarge;
+        s.missingLarge.clear();
         s.fontChanged = false;
         io.Fonts->Clear();
-        loadFont(io, options_, s.seenGlyphs, s.glyphRanges, s.font.get(), s.fontSize);
+        loadFont(io, options_, s);
         const bool content = s.font && !s.font->bytes.empty();
         s.baseFontSize =
             content && s.fontSize > 0 ? static_cast<float>(s.fontSize) : options_.fontSize;
@@ -410,22 +446,62 @@ Pointer pointer() {
     return {{s.pointerAt.x, height - s.pointerAt.y}, s.pointerHeld, s.pointerPressed};
 }
 
-void noteGlyphs(std::string_view utf8) {
-    Gui::State& s = active();
-    ImFont* font = ImGui::GetFont();
+namespace {
+
+// Calls fn(code point, its UTF-8) for each character of the text.
+template <typename Fn>
+void eachChar(std::string_view utf8, Fn&& fn) {
     const char* p = utf8.data();
     const char* end = p + utf8.size();
     while (p < end) {
         unsigned int c = 0;
         int n = ImTextCharFromUtf8(&c, p, end);
         if (n <= 0) break;
-        if (c >= 0x80 && c <= IM_UNICODE_CODEPOINT_MAX &&
-            !font->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
-            s.missingGlyphs.find(std::string_view(p, static_cast<std::size_t>(n))) ==
-                std::string::npos)
-            s.missingGlyphs.append(p, static_cast<std::size_t>(n));
+        if (!fn(c, std::string_view(p, static_cast<std::size_t>(n)))) return;
         p += n;
     }
+}
+
+// A character a font lacks is asked for once: one it still lacks after that is never had.
+void note(const ImFont* font, unsigned int from, unsigned int c, std::string_view ch,
+          const std::string& seen, std::string& missing) {
+    if (c >= from && c <= IM_UNICODE_CODEPOINT_MAX &&
+        (!font || !font->FindGlyphNoFallback(static_cast<ImWchar>(c))) &&
+        missing.find(ch) == std::string::npos && seen.find(ch) == std::string::npos)
+        missing.append(ch);
+}
+
+}  // namespace
+
+float largeText() {
+    return active().baseFontSize * 1.5f;
+}
+
+void noteGlyphs(std::string_view utf8, float fontPx) {
+    Gui::State& s = active();
+    if (!s.baseFont) return;
+    const bool large = fontPx > largeText() && activeGui().options().largeFontSize > 0;
+    if (large && !s.largeFont) s.largeWanted = true;
+    eachChar(utf8, [&](unsigned int c, std::string_view ch) {
+        note(s.baseFont, 0x80, c, ch, s.seenGlyphs, s.missingGlyphs);
+        // The first large text brings its characters into the large font's first atlas.
+        if (large) note(s.largeFont, 0x20, c, ch, s.seenLarge, s.missingLarge);
+        return true;
+    });
+}
+
+ImFont* fontFor(float fontPx, std::string_view utf8) {
+    Gui::State& s = active();
+    if (!s.largeFont || fontPx <= largeText()) return s.baseFont ? s.baseFont : ImGui::GetFont();
+    bool all = true;
+    eachChar(utf8, [&](unsigned int c, std::string_view) {
+        all = c < 0x20 || (c <= IM_UNICODE_CODEPOINT_MAX &&
+                           s.largeFont->FindGlyphNoFallback(static_cast<ImWchar>(c)));
+        return all;
+    });
+    // Until the large font has them all, the text stays in the base font rather than show a
+    // replacement mark.
+    return all ? s.largeFont : s.baseFont;
 }
 
 ImTextureID textureId(const std::shared_ptr<Texture>& texture) {

@@ -15,6 +15,7 @@ struct Run {
     ImU32 color;
     float size;
     bool bold;
+    ImFont* font = nullptr;
 };
 
 // The engine's rich-text reader gives styled characters; runs join those of one style.
@@ -37,6 +38,7 @@ std::vector<Run> parseRuns(std::string_view text, ImU32 base, float size, bool b
             runs.push_back({{}, color, px, st.bold});
         runs.back().text += encodeUtf8(std::u32string_view(&a.cp, 1));
     }
+    for (Run& r : runs) r.font = fontFor(r.size, r.text);
     return runs;
 }
 
@@ -49,7 +51,6 @@ struct Piece {
 
 // Places the runs in lines no wider than wrap (<= 0: no wrapping); returns the extent.
 ImVec2 place(const std::vector<Run>& runs, float wrap, std::vector<Piece>* out) {
-    ImFont* font = ImGui::GetFont();
     float x = 0, y = 0, lineH = 0, width = 0;
     auto newline = [&](float minH) {
         width = std::max(width, x);
@@ -58,6 +59,7 @@ ImVec2 place(const std::vector<Run>& runs, float wrap, std::vector<Piece>* out) 
         lineH = 0;
     };
     for (const Run& r : runs) {
+        ImFont* font = r.font;
         const char* p = r.text.data();
         const char* end = p + r.text.size();
         while (p < end) {
@@ -107,12 +109,12 @@ ImVec2 measureRich(std::string_view text, float fontPx, float wrapWidth, bool bo
 
 void drawRich(ImDrawList* list, ImVec2 at, std::string_view text, ImU32 color, float fontPx,
               float wrapWidth, bool bold) {
-    noteGlyphs(text);
     auto runs = parseRuns(text, color, fontPx, bold);
+    for (const Run& r : runs) noteGlyphs(r.text, r.size);
     std::vector<Piece> pieces;
     place(runs, wrapWidth, &pieces);
-    ImFont* font = ImGui::GetFont();
     for (const Piece& p : pieces) {
+        ImFont* font = p.run->font;
         ImVec2 pos(at.x + p.pos.x, at.y + p.pos.y);
         list->AddText(font, p.run->size, pos, p.run->color, p.begin, p.end);
         if (p.run->bold)  // the font has no bold face: strike it twice

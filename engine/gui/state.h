@@ -24,7 +24,15 @@ struct Gui::State {
     float baseFontSize = 20;
     ImVector<ImWchar> glyphRanges;
     std::string seenGlyphs, missingGlyphs;  // beyond the built-in ranges, as UTF-8
-    std::shared_ptr<const Font> font;       // a content font in place of the options' file
+    // The font for large text: digits and the characters seen drawn large.
+    ImVector<ImWchar> largeRanges;
+    std::string seenLarge, missingLarge;
+    bool largeWanted = false;  // large text was drawn: the next atlas holds the large font
+    bool largeBuilt = false;   // the atlas was made with the large font asked for
+    ImFont* baseFont = nullptr;
+    ImFont* largeFont = nullptr;  // none until wanted, or when the font cannot be read
+    int atlasBuilds = 0;
+    std::shared_ptr<const Font> font;  // a content font in place of the options' file
     int fontSize = 0;
     bool fontChanged = false;           // the atlas is made again at the next frame
     std::shared_ptr<Asset> atlasEntry;  // the glyph atlas in the live-asset list
@@ -90,11 +98,17 @@ private:
     const Style* style_;
     int colors_ = 0, vars_ = 0;
     float fontScale_ = 1;
+    bool pushedFont_ = false;
 };
 ImVec2 scaled(Size size, const Style& style);
 ImTextureID textureId(const std::shared_ptr<Texture>& texture);
-// Notes characters the font atlas has no glyph for; the next frame's atlas has them.
-void noteGlyphs(std::string_view utf8);
+// Notes characters the font atlas has no glyph for; the next frame's atlas has them. Text
+// drawn at fontPx above largeText() is noted for the large font too.
+void noteGlyphs(std::string_view utf8, float fontPx = 0);
+// Drawn larger than this many pixels, text asks for the large font.
+float largeText();
+// The font that draws text at fontPx: the large one when large and holding every glyph.
+ImFont* fontFor(float fontPx, std::string_view utf8);
 
 // Colour-tag text: drawn at the cursor inside (width) or as wide as it runs when width <= 0.
 ImVec2 measureRich(std::string_view text, float fontPx, float wrapWidth, bool bold);

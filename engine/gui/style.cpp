@@ -79,14 +79,22 @@ StyleScope::StyleScope(const Style* style, const Style& fallback)
     // ImGui's own widgets (text fields, sliders) size their text by the window's font scale.
     if (ImGuiWindow* w = ImGui::GetCurrentWindowRead()) {
         fontScale_ = w->FontWindowScale;
-        float px = static_cast<float>(st.fontSize > 0 ? st.fontSize : active().baseFontSize);
-        ImGui::SetWindowFontScale(px * s / active().baseFontSize);
+        float px = static_cast<float>(st.fontSize > 0 ? st.fontSize : active().baseFontSize) * s;
+        ImFont* font = active().largeFont;
+        if (font && px > largeText()) {  // large text: the large font, scaled down to size
+            ImGui::PushFont(font);
+            pushedFont_ = true;
+            ImGui::SetWindowFontScale(px / font->FontSize);
+        } else {
+            ImGui::SetWindowFontScale(px / active().baseFontSize);
+        }
     }
 }
 
 StyleScope::~StyleScope() {
     ImGui::PopStyleColor(colors_);
     ImGui::PopStyleVar(vars_);
+    if (pushedFont_) ImGui::PopFont();
     if (ImGui::GetCurrentWindowRead()) ImGui::SetWindowFontScale(fontScale_);
 }
 

@@ -250,3 +250,38 @@ TEST_F(GuiTest, ACharacterTheAtlasLackedIsDrawnFromTheNextFrameOn) {
     player.frame();
     EXPECT_EQ(renderer.readPixels(), drawn);  // built once, then the same
 }
+
+// Scaled windows draw their text from a second, larger font: made once, when large text first
+// shows, holding only what is drawn large, and counted with the atlas. A character no font has
+// is asked for once, not at every frame.
+TEST(GuiLargeText, TheLargeFontIsMadeOnceWhenScaledTextFirstShows) {
+    struct Case {
+        float largeFontSize;
+        bool grows;
+    };
+    for (const Case c : {Case{64, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.largeFontSize);
+        eng::Player player{{.headless = true, .persistentDir = tempDir(), .logToFile = false}};
+        eng::startRenderer(player, {.headless = true, .width = kW, .height = kH});
+        gui::Gui& g = gui::startGui(player, {.largeFontSize = c.largeFontSize});
+        bool scaled = false;
+        auto pass = g.addPass([&] {
+            gui::ScaleScope scale(scaled ? 3.f : 1.f);
+            gui::beginArea({0, 0, kW / 3.f, kH / 3.f});
+            gui::label("点击 GM 10");
+            gui::label("\uE000");  // in no font
+            gui::endArea();
+        });
+        for (int i = 0; i < 3; ++i) player.frame();
+        const int builds = g.atlasBuilds();
+        const std::int64_t bytes = g.glyphAtlasBytes();
+        EXPECT_LE(builds, 2);  // the first atlas and the one asked for the private character
+        scaled = true;
+        for (int i = 0; i < 5; ++i) player.frame();
+        EXPECT_EQ(g.atlasBuilds(), builds + (c.grows ? 1 : 0));
+        EXPECT_EQ(g.glyphAtlasBytes() > bytes, c.grows) << bytes << " -> " << g.glyphAtlasBytes();
+        const std::string key = "atlasBytes" + std::to_string(static_cast<int>(c.largeFontSize));
+        ::testing::Test::RecordProperty(key + "Before", std::to_string(bytes));
+        ::testing::Test::RecordProperty(key + "After", std::to_string(g.glyphAtlasBytes()));
+    }
+}
