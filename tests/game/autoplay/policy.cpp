@@ -43,6 +43,31 @@ bool MagnetDelivers(const BoardProbe& b) {
     return false;
 }
 
+// Equal tops, the shorter run onto the longer, the longest result first; onto boxes with room
+// or, when full is set, onto full ones. A move takes the whole run whatever the receiving box
+// holds.
+Decision BestMerge(const BoardProbe& b, bool full) {
+    const int n = int(b.boxes.size());
+    Decision best;
+    int bestScore = -1;
+    for (int s = 0; s < n; ++s) {
+        const BoxProbe& from = b.boxes[std::size_t(s)];
+        if (!from.open || from.top == 0) continue;
+        for (int t = 0; t < n; ++t) {
+            const BoxProbe& to = b.boxes[std::size_t(t)];
+            if (t == s || !to.open || to.top != from.top || (to.room <= 0) != full) continue;
+            if (to.run < from.run || (to.run == from.run && t > s)) continue;
+            int score = (to.run + (full ? from.run : std::min(from.run, to.room))) * 2 +
+                        (b.Useless(from.top) ? 0 : 1);
+            if (score > bestScore) {
+                bestScore = score;
+                best = {Decision::Kind::Move, s, t};
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Decision Decide(const BoardProbe& b, ToolsLeft tools) {
@@ -58,24 +83,7 @@ Decision Decide(const BoardProbe& b, ToolsLeft tools) {
         if (open(i) && box.run >= kCupRunMin && b.Useless(box.top))
             return {Decision::Kind::Trash, i, -1};
     }
-    Decision best;
-    int bestScore = -1;
-    for (int s = 0; s < n; ++s) {
-        const BoxProbe& from = b.boxes[std::size_t(s)];
-        if (!open(s) || from.top == 0) continue;
-        for (int t = 0; t < n; ++t) {
-            const BoxProbe& to = b.boxes[std::size_t(t)];
-            if (t == s || !open(t) || to.top != from.top || to.room <= 0) continue;
-            if (to.run < from.run || (to.run == from.run && t > s)) continue;
-            int reach = to.run + std::min(from.run, to.room);
-            int score = reach * 2 + (b.Useless(from.top) ? 0 : 1);
-            if (score > bestScore) {
-                bestScore = score;
-                best = {Decision::Kind::Move, s, t};
-            }
-        }
-    }
-    if (best.kind != Decision::Kind::None) return best;
+    if (Decision merge = BestMerge(b, false); merge.kind != Decision::Kind::None) return merge;
     for (int t = 0; t < n; ++t) {
         if (!open(t) || !b.boxes[std::size_t(t)].cards.empty()) continue;
         int source = -1;
@@ -98,7 +106,7 @@ Decision Decide(const BoardProbe& b, ToolsLeft tools) {
     int filled = 0;
     for (int i = 0; i < n; ++i) filled += open(i) && !b.boxes[std::size_t(i)].cards.empty();
     if (tools.arrange > 0 && filled >= 2) return {Decision::Kind::Arrange};
-    return {};
+    return BestMerge(b, true);
 }
 
 }  // namespace game::autoplay

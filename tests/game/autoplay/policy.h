@@ -2,7 +2,8 @@
 //   1. serve a needed, undelivered run of ten or more to the cup;
 //   2. trash a useless run of ten or more;
 //   3. merge equal tops towards ten: the shorter run onto the longer (ties: onto the lower
-//      index), the merge that ends longest first, needed kinds before useless ones;
+//      index), the merge that ends longest first, needed kinds before useless ones; here
+//      only onto boxes with room;
 //   4. use an empty box: lift the shortest top run off a mixed stack into it;
 //   5. deal while there is stock and some open box has room;
 //   6. the magnet, while its budget lasts, when a needed, undelivered kind has ten or more
@@ -15,6 +16,9 @@
 //      the tap that reopens it; never while the offer cools down after its last use;
 //   9. the arrange, while its budget lasts, when nothing else moves and two boxes hold cards
 //      (it unblocks);
+//  10. a merge onto a full box, ranked as in 3: a move has no capacity limit, so the game
+//      takes it; it comes last, since a full box is never dealt to again: ranked with the
+//      merges of 3, it turned boards the tools could still save into stuck ones;
 //   otherwise nothing is left (the caller tells stuck from soft-locked).
 // The budgets are per level: each tool and each video offer (the order popup's larger
 // reward, the extra cards, the clear) has its own count; 0 everywhere is pure play. An offer

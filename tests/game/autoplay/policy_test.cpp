@@ -48,10 +48,19 @@ TEST(Policy, DecisionsInTheirOrderOfPreference) {
          {Box(Stack(3, 2)), Box(Stack(3, 2)), Box(Stack(1, 6)), Box(Stack(1, 1))},
          0,
          "move 3>2"},
-        {"no merge onto a full box",
+        {"a full box takes a merge: a move has no capacity limit",
          {Box(Stack(1, 1)), Box(Stack(1, 5, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}))},
          0,
-         "none"},
+         "move 0>1"},
+        {"a merge onto a box with room before one onto a full box",
+         {Box(Stack(1, 5, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4})), Box(Stack(1, 5)), Box(Stack(1, 2))},
+         0,
+         "move 2>1"},
+        {"a full board whose tops match still moves",
+         {Box(Stack(1, 2, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4})),
+          Box(Stack(1, 1, {5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6}))},
+         3,
+         "move 1>0"},
         {"empty box takes the shortest run of a mixed stack",
          {Box({4, 4, 5, 5, 5}), Box({6, 7}), Box({})},
          0,
@@ -77,6 +86,10 @@ TEST(Policy, ToolsOnlyWithinTheirBudgetAndWhenTheyHelp) {
     // Ten of the needed kind 1 spread over three boxes, nothing else to do.
     std::vector<BoxProbe> spread = {Box({1, 1, 1, 1, 3}), Box({1, 1, 1, 4}), Box({1, 1, 1, 5}),
                                     Box({6, 7, 8, 9, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5, 6})};
+    // Every box full, two tops alike.
+    std::vector<BoxProbe> fullTops = {Box(Stack(1, 3, std::vector<int>(12, 4))),
+                                      Box(Stack(1, 2, std::vector<int>(13, 5))),
+                                      Box(Stack(6, 1, std::vector<int>(14, 7)))};
     // Nine only: the magnet would deliver nothing.
     std::vector<BoxProbe> short9 = {Box({1, 1, 1, 3}), Box({1, 1, 1, 4}), Box({1, 1, 1, 5})};
     struct Case {
@@ -90,6 +103,8 @@ TEST(Policy, ToolsOnlyWithinTheirBudgetAndWhenTheyHelp) {
         {"no tools left", spread, {0, 0}, "none"},
         {"nine of a kind: no magnet, arrange unblocks", short9, {1, 1}, "arrange"},
         {"arrange needs two filled boxes", {Box({1, 3}), Box({})}, {1, 1}, "move 0>1"},
+        {"the arrange before a merge onto a full box", fullTops, {0, 1}, "arrange"},
+        {"a merge onto a full box once the tools are spent", fullTops, {0, 0}, "move 1>0"},
     };
     for (auto& c : cases) {
         BoardProbe p;

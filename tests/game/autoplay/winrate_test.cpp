@@ -254,7 +254,10 @@ void PlayDirectStarts(Pass& pass, const Budget& budget, std::ofstream& losses) {
 }
 
 void ExpectEveryRowWon(const Pass& rescue, const std::string& lossFile) {
-    for (auto& row : Table("OrdersConfig")["Datas"]) {
+    // The table is held here: a loop over a member of the returned temporary would walk
+    // freed memory and check nothing.
+    const gf::JsonTree orders = Table("OrdersConfig");
+    for (auto& row : orders.at("Datas")) {
         const int id = row["id"].get<int>();
         auto it = rescue.rows.find(id);
         const Tally t = it == rescue.rows.end() ? Tally{} : it->second;

@@ -6,6 +6,7 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/box_control.h"
+#include "game/windows/cards_item.h"
 #include "game/windows/fail_remind_ui.h"
 #include "tests/game/start/scripted_level.h"
 
@@ -60,6 +61,47 @@ TEST_F(BoardTest, ARunOfThreeDropsOntoFifteenWithoutALimit) {
     EXPECT_EQ(box(1).CardIDs(), std::vector<int>{7});
     EXPECT_EQ(CardsAgainstSavedLists(), "");
     EXPECT_EQ(box(0).GetCanInCardNum(), 0);
+}
+
+// A tap anywhere on an empty box's overlay drops the lifted run there, however tall the
+// neighbouring stacks have grown: no card of another box lies within the tap radius of it.
+TEST_F(BoardTest, ATapOnAnEmptyBoxsOverlayDropsThereBesideTallStacks) {
+    std::vector<int> tall;
+    for (int i = 0; i < 20; ++i) tall.push_back(i < 12 ? 2 + i % 3 : 9);
+    // Row one: 0 empty, 1 tall, 2 empty, 3 tall, 4 the run; row two: 5 tall, under box 0.
+    for (int t : {1, 3, 5}) Fill(t, tall);
+    Fill(0, {});
+    Fill(2, {});
+    Fill(4, {7});
+    struct Case {
+        const char* name;
+        int empty;
+    } cases[] = {{"between two tall row neighbours", 2}, {"above a tall stack", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& item = MainLevelPlayUICtrl::I().cardsItems[std::size_t(c.empty)];
+        ASSERT_TRUE(item && item->canClickRect());
+        eng::Vec2 corner[4];
+        item->canClickRect()->screenCorners(corner);
+        eng::Vec2 centre = (corner[0] + corner[2]) * 0.5f;
+        std::vector<eng::Vec2> points = {centre};
+        for (eng::Vec2 k : corner) points.push_back(k + (centre - k) * 0.05f);
+        for (eng::Vec2 point : points) {
+            SCOPED_TRACE(testing::Message() << "tap at " << point.x << "," << point.y);
+            Lift(4);
+            board->CheckClickBoxCard(point, c.empty);
+            ASSERT_TRUE(player.SettleBoard()) << player.Why();
+            EXPECT_EQ(box(c.empty).CardIDs(), std::vector<int>{7});
+            for (int t : {1, 3, 5}) EXPECT_EQ(box(t).CardIDs(), tall) << "box " << t;
+            // The run goes back for the next tap.
+            if (box(c.empty).CardIDs().empty()) continue;
+            Lift(c.empty);
+            board->ClickBox(4);
+            ASSERT_TRUE(player.SettleBoard()) << player.Why();
+            ASSERT_EQ(box(4).CardIDs(), std::vector<int>{7});
+        }
+    }
+    EXPECT_EQ(CardsAgainstSavedLists(), "");
 }
 
 TEST_F(BoardTest, RefusalsLowerTheRunAndEndTheSelection) {
