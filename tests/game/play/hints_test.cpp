@@ -27,20 +27,7 @@ protected:
     }
     Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
     void Fill(const std::vector<std::vector<int>>& lists) {
-        for (std::size_t n = 0; n < open.size(); ++n) {
-            Box& b = box(open[n]);
-            b.ResetBox();
-            b.CardIDs() = n < lists.size() ? lists[n] : std::vector<int>{};
-            b.InitCards();
-        }
-        ASSERT_GT(run.RunUntil(
-                      [&] {
-                          for (int i : open)
-                              if (box(i).cards.size() != box(i).CardIDs().size()) return false;
-                          return true;
-                      },
-                      300),
-                  0);
+        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
     }
     bool Lit(int n) {
         Box& b = box(open[std::size_t(n)]);
@@ -127,20 +114,7 @@ protected:
     Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
     Box& openBox(int n) { return box(open[std::size_t(n)]); }
     void Fill(const std::vector<std::vector<int>>& lists) {
-        for (std::size_t n = 0; n < open.size(); ++n) {
-            Box& b = openBox(int(n));
-            b.ResetBox();
-            b.CardIDs() = n < lists.size() ? lists[n] : std::vector<int>{};
-            b.InitCards();
-        }
-        ASSERT_GT(run.RunUntil(
-                      [&] {
-                          for (int i : open)
-                              if (box(i).cards.size() != box(i).CardIDs().size()) return false;
-                          return true;
-                      },
-                      300),
-                  0);
+        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
     }
     // Restarts the pause as a move does, then idles past it.
     void Idle() {

@@ -29,20 +29,7 @@ protected:
     Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
     // The open boxes hold these lists in board order; the rest of them are emptied.
     void Fill(const std::vector<std::vector<int>>& lists) {
-        for (std::size_t n = 0; n < open.size(); ++n) {
-            Box& b = box(open[n]);
-            b.ResetBox();
-            b.CardIDs() = n < lists.size() ? lists[n] : std::vector<int>{};
-            b.InitCards();
-        }
-        ASSERT_GT(run.RunUntil(
-                      [&] {
-                          for (int i : open)
-                              if (box(i).cards.size() != box(i).CardIDs().size()) return false;
-                          return true;
-                      },
-                      300),
-                  0);
+        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
     }
     std::vector<int> Ids(int n) { return box(open[std::size_t(n)]).CardIDs(); }
     int CountOnBoard(int kind) {

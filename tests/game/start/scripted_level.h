@@ -52,6 +52,27 @@ inline std::string CardsAgainstSavedLists() {
     return {};
 }
 
+// Gives the open boxes (board indices, in board order) these card lists, emptying the rest of
+// them, and runs until every box shows its list.
+inline bool FillOpenBoxes(GameRun& run, const std::vector<int>& open,
+                          const std::vector<std::vector<int>>& lists) {
+    GameControl& board = *GameControl::I();
+    auto box = [&](int i) -> Box& { return *board.boxes[std::size_t(i)].get(); };
+    for (std::size_t n = 0; n < open.size(); ++n) {
+        Box& b = box(open[n]);
+        b.ResetBox();
+        b.CardIDs() = n < lists.size() ? lists[n] : std::vector<int>{};
+        b.InitCards();
+    }
+    return run.RunUntil(
+               [&] {
+                   for (int i : open)
+                       if (box(i).cards.size() != box(i).CardIDs().size()) return false;
+                   return true;
+               },
+               300) > 0;
+}
+
 class ScriptedPlayer {
 public:
     enum class Action { None, Deal, Move, Cup, Trash };

@@ -38,20 +38,7 @@ protected:
     void TearDown() override { AdControl::I().isTestPack = false; }
     Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
     void Fill(const std::vector<std::vector<int>>& lists) {
-        for (std::size_t n = 0; n < open.size(); ++n) {
-            Box& b = box(open[n]);
-            b.ResetBox();
-            b.CardIDs() = n < lists.size() ? lists[n] : std::vector<int>{};
-            b.InitCards();
-        }
-        ASSERT_GT(run.RunUntil(
-                      [&] {
-                          for (int i : open)
-                              if (box(i).cards.size() != box(i).CardIDs().size()) return false;
-                          return true;
-                      },
-                      300),
-                  0);
+        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
     }
     void TapMask(Tool t) {
         eng::Image* mask = t == Tool::Magnet ? ui->imgMagentMask : ui->imgArrangeMask;
