@@ -361,23 +361,26 @@ void LogViewerWindow::DrawStackPane() {
     gui::beginArea(buttomRect, &backStyle);
     gui::beginHorizontal();
     if (selectedLog->sampleId >= 0 && selectedLog->sampleId < static_cast<int>(samples.size())) {
-        const Sample& s = samples[static_cast<std::size_t>(selectedLog->sampleId)];
-        const gui::Size cell{.width = size.x, .height = size.y};
-        gui::box(showTimeContent, &nonStyle, cell);
-        gui::label(fmt::format("{:.3f}", s.time), &nonStyle);
-        gui::space(size.x);
-        gui::box(showSceneContent, &nonStyle, cell);
-        gui::label(s.GetSceneName(), &nonStyle);
-        gui::space(size.x);
-        gui::box(showMemoryContent, &nonStyle, cell);
-        gui::label(fmt::format("{:.3f}", s.memory), &nonStyle);
-        gui::space(size.x);
-        gui::box(showFpsContent, &nonStyle, cell);
-        gui::label(s.fpsText, &nonStyle);
+        DrawSampleCells(samples[static_cast<std::size_t>(selectedLog->sampleId)], 3);
     }
     gui::flexibleSpace();
     gui::endHorizontal();
     gui::endArea();
+}
+
+void LogViewerWindow::DrawSampleCells(const Sample& s, int timeDigits) {
+    const gui::Size cell{.width = size.x, .height = size.y};
+    gui::box(showTimeContent, &nonStyle, cell);
+    gui::label(fmt::format("{:.{}f}", s.time, timeDigits), &nonStyle);
+    gui::space(size.x);
+    gui::box(showSceneContent, &nonStyle, cell);
+    gui::label(s.GetSceneName(), &nonStyle);
+    gui::space(size.x);
+    gui::box(showMemoryContent, &nonStyle, cell);
+    gui::label(fmt::format("{:.3f}", s.memory), &nonStyle);
+    gui::space(size.x);
+    gui::box(showFpsContent, &nonStyle, cell);
+    gui::label(s.fpsText, &nonStyle);
 }
 
 void LogViewerWindow::DrawGraphPane() {
@@ -412,27 +415,16 @@ void LogViewerWindow::DrawGraphPane() {
         maxMemoryValue = std::max(maxMemoryValue, s.memory);
         minMemoryValue = std::min(minMemoryValue, s.memory);
     }
-    const gui::Size cell{.width = size.x, .height = size.y};
     if (currentFrame != -1 && currentFrame < static_cast<int>(samples.size())) {
-        const Sample& s = samples[static_cast<std::size_t>(currentFrame)];
         gui::beginArea(buttomRect, &backStyle);
         gui::beginHorizontal();
-        gui::box(showTimeContent, &nonStyle, cell);
-        gui::label(fmt::format("{:.1f}", s.time), &nonStyle);
-        gui::space(size.x);
-        gui::box(showSceneContent, &nonStyle, cell);
-        gui::label(s.GetSceneName(), &nonStyle);
-        gui::space(size.x);
-        gui::box(showMemoryContent, &nonStyle, cell);
-        gui::label(fmt::format("{:.3f}", s.memory), &nonStyle);
-        gui::space(size.x);
-        gui::box(showFpsContent, &nonStyle, cell);
-        gui::label(s.fpsText, &nonStyle);
+        DrawSampleCells(samples[static_cast<std::size_t>(currentFrame)], 1);
         gui::space(size.x);
         gui::flexibleSpace();
         gui::endHorizontal();
         gui::endArea();
     }
+    const gui::Size cell{.width = size.x, .height = size.y};
     const eng::Rect maxRect{stackRect.x, stackRect.y, stackRect.width, size.y};
     const eng::Rect minRect{stackRect.x, stackRect.yMax() - size.y, stackRect.width, size.y};
     const std::pair<eng::Rect, std::pair<float, float>> rows[] = {

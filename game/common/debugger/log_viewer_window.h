@@ -175,6 +175,8 @@ private:
     void DrawLogList();
     void DrawStackPane();
     void DrawGraphPane();
+    // The time, scene, memory and frame-rate cells of one sample, on the current row.
+    void DrawSampleCells(const Sample& s, int timeDigits);
     void CapturePressPosition();
     eng::Vec2 GetDragDelta();
     bool ToggleButton(bool on, const eng::gui::Content& content, float bw, float bh);
