@@ -9,25 +9,13 @@
 namespace game::test {
 namespace {
 
-class HintsTest : public ::testing::Test {
+class HintsTest : public BoardFixture {
 protected:
-    HintsTest()
-        : dir("hints-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          run(dir.path, false, 4),
-          player(run) {}
+    HintsTest() : BoardFixture("hints-", 4) {}
     void SetUp() override {
-        ASSERT_GT(run.RunToStartMenu(), 0);
-        run.StartMenu()->OnStartClick();
-        ASSERT_TRUE(player.Settle()) << player.Why();
-        board = GameControl::I();
-        for (int i = 0; i < int(board->boxes.size()); ++i)
-            if (box(i).boxInfo().IsUnlock()) open.push_back(i);
+        ASSERT_TRUE(StartLevel()) << player.Why();
+        TakeBoard();
         ASSERT_GE(open.size(), 3u);
-    }
-    Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
-    void Fill(const std::vector<std::vector<int>>& lists) {
-        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
     }
     bool Lit(int n) {
         Box& b = box(open[std::size_t(n)]);
@@ -39,12 +27,6 @@ protected:
         double end = run.player->time().time + s;
         while (run.player->time().time < end) player.Frame();
     }
-
-    TempDir dir;
-    GameRun run;
-    ScriptedPlayer player;
-    GameControl* board = nullptr;
-    std::vector<int> open;
 };
 
 TEST_F(HintsTest, FlashLightsReadyBoxesForThreeSecondsEveryWait) {
@@ -97,25 +79,15 @@ namespace game::test {
 namespace {
 
 // The idle hint needs the level-play window open.
-class IdleHintTest : public ::testing::Test {
+class IdleHintTest : public BoardFixture {
 protected:
-    IdleHintTest()
-        : dir("idle-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          run(dir.path, false, 6),
-          player(run) {}
+    IdleHintTest() : BoardFixture("idle-", 6) {}
     void SetUp() override {
         ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
-        board = GameControl::I();
-        for (int i = 0; i < int(board->boxes.size()); ++i)
-            if (box(i).boxInfo().IsUnlock()) open.push_back(i);
+        TakeBoard();
         ASSERT_GE(open.size(), 3u);
     }
-    Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
     Box& openBox(int n) { return box(open[std::size_t(n)]); }
-    void Fill(const std::vector<std::vector<int>>& lists) {
-        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
-    }
     // Restarts the pause as a move does, then idles past it.
     void Idle() {
         WeakGuideControl::I().ResetTimer();
@@ -126,12 +98,6 @@ protected:
     }
     static bool Finger(Card* c) { return c && c->finger && c->finger->activeSelf(); }
     Card* Top(int n) { return openBox(n).cards.back().get(); }
-
-    TempDir dir;
-    GameRun run;
-    ScriptedPlayer player;
-    GameControl* board = nullptr;
-    std::vector<int> open;
 };
 
 TEST_F(IdleHintTest, ReadyBoxFirstElseEqualTopsAndTheFingerFollowsTheLift) {

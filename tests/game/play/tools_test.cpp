@@ -10,26 +10,13 @@
 namespace game::test {
 namespace {
 
-class ToolsTest : public ::testing::Test {
+class ToolsTest : public BoardFixture {
 protected:
-    ToolsTest()
-        : dir("tools-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          run(dir.path, false, 5),
-          player(run) {}
+    ToolsTest() : BoardFixture("tools-", 5) {}
     void SetUp() override {
-        ASSERT_GT(run.RunToStartMenu(), 0);
-        run.StartMenu()->OnStartClick();
-        ASSERT_TRUE(player.Settle()) << player.Why();
-        board = GameControl::I();
-        for (int i = 0; i < int(board->boxes.size()); ++i)
-            if (box(i).boxInfo().IsUnlock()) open.push_back(i);
+        ASSERT_TRUE(StartLevel()) << player.Why();
+        TakeBoard();
         ASSERT_GE(open.size(), 3u);
-    }
-    Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
-    // The open boxes hold these lists in board order; the rest of them are emptied.
-    void Fill(const std::vector<std::vector<int>>& lists) {
-        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
     }
     std::vector<int> Ids(int n) { return box(open[std::size_t(n)]).CardIDs(); }
     int CountOnBoard(int kind) {
@@ -43,12 +30,6 @@ protected:
         for (auto [kind, n] : runs) out.insert(out.end(), std::size_t(n), kind);
         return out;
     }
-
-    TempDir dir;
-    GameRun run;
-    ScriptedPlayer player;
-    GameControl* board = nullptr;
-    std::vector<int> open;
 };
 
 // Every kind's cards sit together across the boxes in board order.

@@ -13,20 +13,13 @@
 namespace game::test {
 namespace {
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public BoardFixture {
 protected:
-    BoardTest()
-        : dir("board-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          run(dir.path, false, 3),
-          player(run) {}
+    BoardTest() : BoardFixture("board-", 3) {}
     void SetUp() override {
-        ASSERT_GT(run.RunToStartMenu(), 0);
-        run.StartMenu()->OnStartClick();
-        ASSERT_TRUE(player.Settle()) << player.Why();
-        board = GameControl::I();
+        ASSERT_TRUE(StartLevel()) << player.Why();
+        TakeBoard();
     }
-    Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
     // The box holds these kinds, its cards built from them.
     void Fill(int i, std::vector<int> ids) {
         box(i).RemoveAllCards();
@@ -42,11 +35,6 @@ protected:
         ASSERT_EQ(board->curSelectBoxIndex, i);
         ASSERT_GT(run.RunUntil([&] { return box(i).AllCardIsWaitMove(false); }, 200), 0);
     }
-
-    TempDir dir;
-    GameRun run;
-    ScriptedPlayer player;
-    GameControl* board = nullptr;
 };
 
 TEST_F(BoardTest, ARunOfThreeDropsOntoFifteenWithoutALimit) {

@@ -3,6 +3,7 @@
 // level-play controller runs the landed callbacks while its window is open.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,39 @@ public:
 private:
     GameRun& run_;
     std::function<void()> second_;
+};
+
+// A fresh data folder named after the running test, its game run and player, and once the
+// level is up the board with its open boxes (board indices, in board order).
+class BoardFixture : public ::testing::Test {
+protected:
+    BoardFixture(const std::string& prefix, std::uint64_t seed)
+        : dir(prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+          run(dir.path, false, seed),
+          player(run) {}
+    // From the start menu's start button to a settled board.
+    bool StartLevel() {
+        if (run.RunToStartMenu() <= 0) return false;
+        run.StartMenu()->OnStartClick();
+        return player.Settle();
+    }
+    void TakeBoard() {
+        board = GameControl::I();
+        open.clear();
+        for (int i = 0; i < int(board->boxes.size()); ++i)
+            if (box(i).boxInfo().IsUnlock()) open.push_back(i);
+    }
+    Box& box(int i) { return *board->boxes[std::size_t(i)].get(); }
+    // The open boxes hold these lists in board order; the rest of them are emptied.
+    void Fill(const std::vector<std::vector<int>>& lists) {
+        ASSERT_TRUE(FillOpenBoxes(run, open, lists));
+    }
+
+    TempDir dir;
+    GameRun run;
+    ScriptedPlayer player;
+    GameControl* board = nullptr;
+    std::vector<int> open;
 };
 
 }  // namespace game::test
