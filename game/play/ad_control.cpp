@@ -276,7 +276,7 @@ void AdControl::ReportMilkOrBrand(RewardType type, int id) {
         if (record) {
             record->activity_name = name;
             record->activity_mode1 = std::to_string(id);
-            reports->OnNewEvent(*record);
+            reports->NewReport_activity_reward(record);
         }
     }
     gf::CLog::LogByColor(kReportColour, "上报获得奖励", name, "/", id);

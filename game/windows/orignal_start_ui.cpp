@@ -5,6 +5,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/update_manager.h"
+#include "framework/kernel/startup/game_leave.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_lang.h"
 #include "framework/ui/window/ui_module.h"
@@ -82,6 +83,8 @@ void orignalStartUI::Initialize() {
 }
 
 void orignalStartUI::Refresh() {
+    // Every entry to the home screen: the permission prompt and the update dialog ask here.
+    gf::GameLeave::EnterHomeUI();
     gf::MsgDispatcher::SendMessage("BeforeOpenNoMainFunUI");
     if (laidOut_) return;
     laidOut_ = true;

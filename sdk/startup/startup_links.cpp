@@ -1,7 +1,12 @@
 #include "sdk/startup/startup_links.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/player.h"
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/core/game_frame_entry.h"
+#include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/audio/audio_facades.h"
 #include "framework/media/audio/audio_manager.h"
@@ -19,6 +24,36 @@
 #include "sdk/services/report/report_manager.h"
 
 namespace sdk {
+
+namespace {
+
+// Errors met before the SDK root has its report manager (the saved data is read at the
+// application step, before the first scene) wait on the player until it has one.
+struct EarlyClientErrors {
+    std::vector<std::pair<int, std::string>> pending;
+};
+
+void ReportClientError(int code, const std::string& text) {
+    if (auto* reports = ReportManager::Instance()) {
+        reports->Reportclient_error(code, text);
+        return;
+    }
+    if (!eng::Player::hasCurrent()) return;
+    auto& player = eng::player();
+    auto* early = player.get<EarlyClientErrors>();
+    if (!early) early = &player.set(std::make_shared<EarlyClientErrors>());
+    early->pending.emplace_back(code, text);
+}
+
+void SendEarlyClientErrors() {
+    auto* reports = ReportManager::Instance();
+    auto* early = eng::Player::hasCurrent() ? eng::player().get<EarlyClientErrors>() : nullptr;
+    if (!reports || !early) return;
+    for (const auto& [code, text] : std::exchange(early->pending, {}))
+        reports->Reportclient_error(code, text);
+}
+
+}  // namespace
 
 void LinkNativeEffects() {
     gf::AudioManager::SetNative({
@@ -42,6 +77,36 @@ void LinkNativeEffects() {
         .End =
             [] {
                 if (auto* tools = SDKToolManager::Instance()) tools->End();
+            },
+    });
+}
+
+// The process settings applied once the game starts: the second SDK start, the ads' game name,
+// and the log switch of a release package, which follows the SDK's answer.
+void LinkCommonSettings() {
+    gf::GameFrameEntry::SetCommonSettingsHooks({
+        .initSdk =
+            [] {
+                QEVSDKManager::InitSDK();
+                SendEarlyClientErrors();
+            },
+        .isReleaseVersion = [] { return gf::GlobalData::IsReleaseVersion(); },
+        .isSupportLog =
+            [] {
+                auto* tools = SDKToolManager::Instance();
+                return tools && tools->IsSupportLogStatic();
+            },
+        .setAdsGameName =
+            [](const std::string& name) {
+                if (auto* ads = AdsManager::Instance()) ads->SetAdsGameName(name);
+            },
+        .showToast =
+            [](const std::string& text) {
+                if (auto* tools = SDKToolManager::Instance()) tools->ShowToast(text);
+            },
+        .reportLogOpen =
+            [] {
+                if (auto* reports = ReportManager::Instance()) reports->ReportGMLogOpen();
             },
     });
 }
@@ -97,8 +162,14 @@ void LinkStartup() {
             [] {
                 if (auto* user = AppUserManager::Instance()) user->ShowUpdateDalogStatic();
             },
+        .reportClientError = ReportClientError,
+        .reportSaveUserData =
+            [](const std::string& info) {
+                if (auto* reports = ReportManager::Instance()) reports->ReportSaveUserData(info);
+            },
     });
     gf::GameFrameEntry::SetShutdownHook("PermissionMgr", [] { PermissionMgr::ClearRequests(); });
+    LinkCommonSettings();
     LinkNetwork();
     gf::AntiAddiction::SetHooks({
         .underAgeLimitLevel =
@@ -122,6 +193,7 @@ void LinkStartup() {
         auto* info = AppInfoManager::Instance();
         return info ? info->GetSystemLanguage() : 0;
     };
+    gf::LangModule::hooks().reportClientError = ReportClientError;
     // Buy buttons click through the interface sounds.
     IAPButton::PlayClickSound = [](int audioId) {
         gf::UIAudioManager::Instance().Play(gf::AudioCompositeType::Parallel, {audioId});

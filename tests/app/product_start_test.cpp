@@ -1,60 +1,11 @@
-// The shipped game's own start, in-process: the product registry, the default device profile, a
-// fresh data folder. Whatever the start-up logs as a warning or an error fails it.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <mutex>
-
-#include "app/game_run.h"
-#include "engine/core/core.h"
+// The shipped game's own start, in-process: whatever the start-up logs as a warning or an
+// error fails it.
+#include "product_start.h"
 #include "platform/device/ad_screen.h"
-#include "platform/device/device.h"
 #include "sdk/services/ads/ads_manager.h"
 
+namespace app::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-class ProductStart : public ::testing::Test {
-protected:
-    ProductStart() {
-        eng::log::setConsole(false);
-        listener_ = eng::log::listen([this](const eng::LogEntry& e) {
-            if (e.level == eng::LogLevel::Info) return;
-            std::lock_guard lock(mutex_);
-            problems_.push_back(std::string(eng::log::levelName(e.level)) + ": " + e.message);
-        });
-    }
-    ~ProductStart() override {
-        eng::log::unlisten(listener_);
-        player_.reset();
-        fs::remove_all(dir_);
-    }
-    eng::Player& Start() {
-        player_ = std::make_unique<eng::Player>(
-            eng::PlayerOptions{.headless = true, .persistentDir = dir_, .logToFile = false});
-        app::Options o;
-        o.headless = true;
-        EXPECT_EQ(app::startGame(*player_, o), 0);
-        return *player_;
-    }
-    std::vector<std::string> Problems() {
-        std::lock_guard lock(mutex_);
-        return problems_;
-    }
-    bool Reported(const std::string& method, const std::string& firstArg) const {
-        for (const auto& r : plat::Device::of(*player_)->reports())
-            if (r.method == method && !r.args.empty() && r.args[0] == firstArg) return true;
-        return false;
-    }
-
-    fs::path dir_ =
-        fs::path(::testing::TempDir()) / ("product-start-" + std::to_string(::getpid()));
-    std::unique_ptr<eng::Player> player_;
-    std::uint64_t listener_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> problems_;
-};
 
 TEST_F(ProductStart, StartsCleanSendsItsReportsAndShowsAVideoAskedForThroughTheSdk) {
     auto& player = Start();
@@ -79,3 +30,4 @@ TEST_F(ProductStart, StartsCleanSendsItsReportsAndShowsAVideoAskedForThroughTheS
 }
 
 }  // namespace
+}  // namespace app::test

@@ -13,6 +13,7 @@
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_exception.h"
 #include "framework/kernel/core/game_frame_mono.h"
+#include "framework/kernel/core/unit_converter.h"
 
 namespace gf {
 
@@ -162,8 +163,7 @@ void GameFrameEntry::CommonSettings() {
     const CommonSettingsHooks& hooks = TheRegistry().hooks;
     if (hooks.initSdk) hooks.initSdk();
     if (eng::Player::hasCurrent()) {
-        float dpi = eng::app().screen().dpi;
-        if (hooks.setScreenDpi) hooks.setScreenDpi(dpi <= 0 ? 96.f : dpi);
+        UnitConverter::SetScreenDpi(eng::app().screen().dpi);
         eng::player().time().targetFrameRate = AppSetting::GameFrameRate;
     }
     SetProcessCulture();
@@ -180,6 +180,10 @@ void GameFrameEntry::CommonSettings() {
 
 void GameFrameEntry::SetCommonSettingsHooks(CommonSettingsHooks hooks) {
     TheRegistry().hooks = std::move(hooks);
+}
+
+const CommonSettingsHooks& GameFrameEntry::GetCommonSettingsHooks() {
+    return TheRegistry().hooks;
 }
 
 void GameFrameEntry::PauseGame(bool pause, bool changeTimeScale) {

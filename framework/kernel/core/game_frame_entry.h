@@ -31,10 +31,9 @@
 namespace gf {
 
 // What the common process settings need from the layers above the kernel (SDK, reports,
-// UI units). Every member may be empty.
+// global data). The product's start fills every member; an empty one is skipped.
 struct CommonSettingsHooks {
     std::function<void()> initSdk;
-    std::function<void(float dpi)> setScreenDpi;
     std::function<bool()> isReleaseVersion;
     std::function<bool()> isSupportLog;  // the SDK's answer for release builds
     std::function<void(const std::string& name)> setAdsGameName;
@@ -95,6 +94,7 @@ public:
     // The common process settings, applied once when the game starts.
     static void CommonSettings();
     static void SetCommonSettingsHooks(CommonSettingsHooks hooks);
+    static const CommonSettingsHooks& GetCommonSettingsHooks();
 
     // Pause requested by the game; changeTimeScale sets the engine's time scale to 0 or 1.
     static void PauseGame(bool pause, bool changeTimeScale);

@@ -36,6 +36,14 @@ void LinkLocalData() {
     UserDataPrefs::Configure({
         .folder = GamePath::Instance().UserDataPath,
         .saveDisabled = [] { return DataManagerPool::IsSaveDisabled(); },
+        .reportClientError =
+            [](int code, const std::string& text) {
+                if (const auto& report = Startup::Hooks().reportClientError) report(code, text);
+            },
+        .reportSave =
+            [](const std::string& info) {
+                if (const auto& report = Startup::Hooks().reportSaveUserData) report(info);
+            },
     });
 }
 

@@ -24,6 +24,9 @@ struct StartupHooks {
     std::function<void()> destroyAudioManager;
     std::function<void(int homeCount, double playSeconds)> checkPermissions;
     std::function<void()> showUpdateDialog;
+    // Client error reports (code, text) and the saved-data store's save report (the user id).
+    std::function<void(int code, const std::string& text)> reportClientError;
+    std::function<void(const std::string& info)> reportSaveUserData;
     // Closes the transition curtain, then runs the continuation.
     std::function<void(std::function<void()> closed)> hideCurtain;
 };

@@ -182,6 +182,9 @@ TEST_F(AdControlTest, LevelReportsReachTheDeviceInWireForm) {
     EXPECT_EQ(got[2].rfind("game_continue {", 0), 0u) << got[2];
     EXPECT_NE(got[3].find(R"("activity_name":"collectcharacter")"), std::string::npos) << got[3];
     EXPECT_NE(got[3].find(R"("activity_mode1":"12")"), std::string::npos) << got[3];
+    // Every report of a game mode names the mode it was played in.
+    for (const auto& line : got)
+        EXPECT_NE(line.find(R"("mode_name":"MainLevelModel")"), std::string::npos) << line;
     EXPECT_TRUE(log.has("上报关卡开始：, 3"));
 }
 
