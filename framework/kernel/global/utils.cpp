@@ -10,16 +10,12 @@
 
 #include "engine/core/template.h"
 #include "engine/input/input.h"
+#include "engine/ui/events.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/global/random_helper.h"
 
 namespace gf {
 namespace {
-
-std::function<bool(eng::Vec2)>& pointerOverUI() {
-    static std::function<bool(eng::Vec2)> test;
-    return test;
-}
 
 std::string_view trimmed(std::string_view text) {
     auto first = text.find_first_not_of(" \t\r\n");
@@ -98,12 +94,8 @@ eng::Object* Peer(eng::Object* object, std::string_view name) {
 bool IsClickOnUI() {
     const eng::Input* in = eng::input();
     if (!in || in->touchCount() == 0) return false;
-    const auto& test = pointerOverUI();
-    return test ? test(in->touch(0).position) : true;
-}
-
-void SetPointerOverUI(std::function<bool(eng::Vec2)> test) {
-    pointerOverUI() = std::move(test);
+    const eng::EventSystem* events = eng::EventSystem::current();
+    return events && events->pointerOverUi(in->touch(0).fingerId);
 }
 
 void ResetShader(eng::Object*) {}

@@ -44,10 +44,9 @@ eng::Object* Child(eng::Object* object, std::string_view path);
 // The sibling with that name (the parent's child); nullptr for a top-level object.
 eng::Object* Peer(eng::Object* object, std::string_view name);
 
-// Whether the first touch lies over a UI element; false without a touch. The window kit
-// installs the test; without one every touch counts as over the UI, as with no event system.
+// Whether the first touch lies over a UI element (a graphic the event system's raycasts hit);
+// false without a touch or without an event system.
 bool IsClickOnUI();
-void SetPointerOverUI(std::function<bool(eng::Vec2 screen)> test);
 // Kept for the asset loaders, which call it on every loaded template: does nothing.
 void ResetShader(eng::Object* object);
 

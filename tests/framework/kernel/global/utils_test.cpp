@@ -6,6 +6,7 @@
 #include "engine/core/player.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/global/assembly_utility.h"
 #include "framework/kernel/global/global_data.h"
@@ -92,21 +93,33 @@ TEST_F(SceneUtilsTest, VisibilityByScale) {
     EXPECT_EQ(o->transform().localScale().y, 1);
 }
 
-TEST_F(SceneUtilsTest, ClickOnUIFollowsTheFirstTouch) {
+TEST_F(SceneUtilsTest, ClickOnUIFollowsTheFirstTouchOverTheEventSystemsGraphics) {
     auto& in = eng::startInput(player);
+    eng::startUi(player);
+    auto root = eng::Object::create("UIRoot");
+    root->add<eng::Canvas>();
+    root->add<eng::GraphicRaycaster>();
+    auto events = eng::Object::create("EventSystem");
+    events->add<eng::EventSystem>();
+    auto panel = eng::Object::create("Panel", root.get());
+    auto& rect = panel->add<eng::RectTransform>();
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({0, 0});
+    rect.setPivot({0, 0});
+    rect.setSizeDelta({100, 100});
+    panel->add<eng::Image>();
+    player.frame();
+
     EXPECT_FALSE(Utils::IsClickOnUI()) << "no touch";
     in.script().press({30, 40});
     player.frame();
     ASSERT_EQ(in.touchCount(), 1);
-    EXPECT_TRUE(Utils::IsClickOnUI()) << "no UI test installed: as without an event system";
-    eng::Vec2 asked;
-    Utils::SetPointerOverUI([&](eng::Vec2 p) {
-        asked = p;
-        return false;
-    });
-    EXPECT_FALSE(Utils::IsClickOnUI());
-    EXPECT_EQ(asked.x, in.touch(0).position.x);
-    Utils::SetPointerOverUI({});
+    EXPECT_TRUE(Utils::IsClickOnUI()) << "over the panel";
+    in.script().release({30, 40});
+    player.frame();
+    in.script().press({300, 400});
+    player.frame();
+    EXPECT_FALSE(Utils::IsClickOnUI()) << "beside the panel";
 }
 
 TEST_F(SceneUtilsTest, ReleaseVersionSwitchHidesTesterObjects) {

@@ -310,9 +310,30 @@ TEST_F(UITest, ModelClickIgnoresPressesOverTheInterfaceWhenChecking) {
     click.clickEvents.addListener([&] { ++clicks; });
     click.OnClick();  // no touch: never over the interface
     EXPECT_EQ(clicks, 1);
+
+    // A panel over the lower half of the screen.
+    auto panel = eng::Object::create("Panel", canvas.get());
+    auto& rect = panel->add<eng::RectTransform>();
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 0.5f});
+    rect.setSizeDelta({0, 0});
+    panel->add<eng::Image>();
+    Frames(1);
+    auto& in = *eng::input();
+    in.script().press({270, 200});
+    Frames(1);
+    click.OnClick();
+    EXPECT_EQ(clicks, 1) << "pressed over the panel";
     click.needCheck = false;
     click.OnClick();
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 2) << "not checking";
+    click.needCheck = true;
+    in.script().release({270, 200});
+    Frames(1);
+    in.script().press({270, 800});
+    Frames(1);
+    click.OnClick();
+    EXPECT_EQ(clicks, 3) << "pressed above the panel";
 }
 
 }  // namespace
