@@ -145,7 +145,9 @@ void AssetBundleManager::LoadAssetBundle(const std::string& name, bool forManife
 
 bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, bool noPendingCount) {
     if (auto it = m_LoadedAssetBundles.find(name); it != m_LoadedAssetBundles.end()) {
-        AddReference(*it->second);
+        // A dependency is met through its dependant's list, which names every bundle below it
+        // too: referencing its own dependencies again would count them twice.
+        AddReference(*it->second, /*withDependencies=*/noPendingCount);
         return true;
     }
     if (m_InFlightLoaders.count(name)) {
@@ -257,10 +259,11 @@ std::shared_ptr<AssetBundleLoader> AssetBundleManager::GetInFlightLoader(const s
     return it == m->m_InFlightLoaders.end() ? nullptr : it->second;
 }
 
-void AssetBundleManager::AddReference(LoadedAssetBundle& bundle) {
+void AssetBundleManager::AddReference(LoadedAssetBundle& bundle, bool withDependencies) {
     ++bundle.m_ReferencedCount;
     bundle.m_retrieveStartTime = LoadedAssetBundle::kHeld;
     std::erase_if(m_UnloadQueue, [&](auto& b) { return b.get() == &bundle; });
+    if (!withDependencies) return;
     auto deps = m_DependencyCache.find(bundle.m_assetBundleName);
     if (deps == m_DependencyCache.end()) return;
     for (const auto& d : deps->second) {

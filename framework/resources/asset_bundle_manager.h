@@ -117,7 +117,7 @@ private:
     void LoadDependencies(const std::string& name);
     void UnloadDependencies(const std::string& name);
     void UnloadAssetBundleInternal(const std::string& name);
-    void AddReference(LoadedAssetBundle& bundle);
+    void AddReference(LoadedAssetBundle& bundle, bool withDependencies);
     std::optional<BundleAssetInfo> LookupBundleInfo(const std::string& name);
     std::string RemapVariantName(const std::string& name) const;
     void TickUnloadQueue();

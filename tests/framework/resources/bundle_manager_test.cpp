@@ -2,9 +2,9 @@
 // manager, over a small content folder written by each test.
 #include "engine/assets/service.h"
 #include "engine/core/template.h"
-#include "framework/resources/bundle_operations.h"
 #include "fixture.h"
 #include "framework/data/clog.h"
+#include "framework/resources/bundle_operations.h"
 
 namespace gf::test {
 namespace {
@@ -20,7 +20,11 @@ protected:
             {{"ui/a.prefab.bundle", {{"A", Panel("A")}}, {"shared/b.bundle", "shared/c.bundle"}},
              {"shared/b.bundle", {{"B", Panel("B")}}, {"shared/c.bundle"}},
              {"shared/c.bundle", {{"C", Panel("C")}}, {}},
-             {"ui/d.prefab.bundle", {{"D", Panel("D")}}, {}}});
+             {"ui/d.prefab.bundle", {{"D", Panel("D")}}, {}},
+             {"ui/e.prefab.bundle", {{"E", Panel("E")}}, {"shared/c.bundle"}},
+             {"ui/f.prefab.bundle",
+              {{"F", Panel("F")}},
+              {"ui/e.prefab.bundle", "shared/c.bundle"}}});
         StartModules();
     }
     std::shared_ptr<ResourcesInfo> Load(const std::string& path) {
@@ -61,6 +65,20 @@ TEST_F(Bundles, DependenciesLoadFirstAndAreReleasedWithTheirParent) {
     // A released record cannot be released twice.
     Res().UnloadUnusedBundle(a);
     EXPECT_TRUE(Logged("卸载资源失败,资源已经被释放了"));
+}
+
+TEST_F(Bundles, ADependencySharedByADependantAndItsDependencyIsReleasedWithBoth) {
+    // E depends on C; F depends on E and, through it, on C too.
+    auto e = Load("UI/E");
+    auto f = Load("UI/F");
+    ASSERT_TRUE(e && f);
+    EXPECT_EQ(Count("ui/e.prefab.bundle"), 2);
+    EXPECT_EQ(Count("shared/c.bundle"), 2) << "one reference for each load that needs it";
+    Res().UnloadUnusedBundle(f);
+    Res().UnloadUnusedBundle(e);
+    RunSeconds(61);
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("ui/e.prefab.bundle"));
+    EXPECT_FALSE(AssetBundleManager::GetLoadedAssetBundle("shared/c.bundle"));
 }
 
 TEST_F(Bundles, TwoRequestsInOneFrameShareOneLoaderAndAnswerInALaterFrame) {
