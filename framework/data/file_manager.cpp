@@ -256,7 +256,9 @@ std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::stri
                                                                  std::string_view ext) const {
     if (!IsDirectoryExists(path)) return std::nullopt;
     std::vector<std::string> out;
+    // Callers name an extension with or without its dot ("TXT" finds x.txt).
     std::string wanted = lower(std::string(ext));
+    if (!wanted.empty() && wanted.front() != '.') wanted.insert(wanted.begin(), '.');
     collect(
         path, true,
         [&](const fs::path& f) { return wanted.empty() || lower(extensionOf(f)) == wanted; }, out);

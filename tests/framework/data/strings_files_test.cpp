@@ -155,6 +155,7 @@ TEST_F(FileManagerTest, ListingsAndFolders) {
     auto all = files.GetAllFiles("r", ".TXT").value();
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<std::string>{"r/sub/w.txt", "r/x.txt", "r/y.TXT"}));
+    EXPECT_EQ(files.GetAllFiles("r", "TXT")->size(), all.size()) << "the dot may be left out";
     EXPECT_EQ(files.GetAllFiles("r", "")->size(), 5u);
     EXPECT_EQ(files.GetAllFiles("nope", ".txt"), std::nullopt);
     std::vector<std::string> exts{".TXT", ".Json"};
