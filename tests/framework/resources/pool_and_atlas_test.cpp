@@ -85,6 +85,9 @@ TEST_F(Pool,
     ASSERT_TRUE(node.Instance());
     EXPECT_EQ(node.Instance()->transform().localPosition(), (eng::Vec3{1, 2, 3}));
     EXPECT_EQ(node.Instance()->parent()->name(), "node");
+    EXPECT_EQ(node.Instance()->parent()->childCount(), 1u) << "one wait, one copy";
+    player->runFrames(2);
+    EXPECT_EQ(node.Instance()->parent()->childCount(), 1u);
 
     auto& root = Holder("Board");
     auto& slotHolder = Holder("Slot");

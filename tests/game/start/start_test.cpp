@@ -25,7 +25,7 @@ TEST(GameStartRun, ProceduresReachTheStartMenuOverTheLevelScene) {
     auto& procedures = gf::GameFrameEntry::GetModule<gf::ProcedureManager>();
     EXPECT_NE(dynamic_cast<ProcedureStarGame*>(procedures.CurrentProcedure()), nullptr);
     // Preload passed on within the same call.
-    EXPECT_LT(run.Count("Leave 'game::ProcedurePreLoad'"), 2);
+    EXPECT_EQ(run.Count("Leave 'game::ProcedurePreLoad'"), 1);
     auto& time = gf::GameFrameEntry::GetModule<gf::TimeModule>();
     auto* procedure = dynamic_cast<ProcedureStarGame*>(procedures.CurrentProcedure());
     ASSERT_NE(procedure, nullptr);
