@@ -28,6 +28,7 @@
 #include "framework/kernel/startup/game_frame_load.h"
 #include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/startup/register.h"
+#include "framework/resources/register.h"
 #include "framework/kernel/startup/startup_game_start.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/lang/lang_module.h"
@@ -70,6 +71,7 @@ protected:
         RegisterUIWindowComponents(reg);
         RegisterUIWidgetComponents(reg);
         RegisterStartupComponents(reg);
+        RegisterResourcesComponents(reg);
         reg.add<GameStart>();
         reg.add<DebuggerSystem>();
         eng::startRenderer(*player, {.headless = true, .width = 540, .height = 960});
