@@ -93,6 +93,24 @@ private:
         return {s_.size(), false};
     }
 
+    // End of the object or array starting at i (index after its closing bracket, or the
+    // text's end when it is cut off); strings inside are skipped whole. A counter, no
+    // recursion: any depth costs one pass.
+    std::size_t compoundEnd(std::size_t i) const {
+        std::size_t depth = 0;
+        for (std::size_t k = i; k < s_.size(); ++k) {
+            const char c = s_[k];
+            if (c == '"') {
+                k = stringEnd(k).first - 1;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return k + 1;
+            }
+        }
+        return s_.size();
+    }
+
     std::size_t skipSpaces(std::size_t k) const {
         while (k < s_.size() && (s_[k] == ' ' || s_[k] == '\t' || s_[k] == '\r' || s_[k] == '\n'))
             ++k;
@@ -118,7 +136,13 @@ private:
                 out_ += kMasked;
                 if (vclosed) out_ += '"';
                 i_ = vend;
-            } else if (s_[v] != '{' && s_[v] != '[') {
+            } else if (s_[v] == '{' || s_[v] == '[') {
+                // A record or a list under a secret key goes whole.
+                out_ += '"';
+                out_ += kMasked;
+                out_ += '"';
+                i_ = compoundEnd(v);
+            } else {
                 std::size_t e = s_.find_first_of(",}] \t\r\n", v);
                 if (e == std::string_view::npos) e = s_.size();
                 if (s_.substr(v, e - v) != "null") {
