@@ -3,8 +3,9 @@
 //                             size check, masked, logged (the network tag on), envelope read.
 //   BM_RefuseAnswer40MB     - a 40 MB answer streamed by the TLS game-server stand-in: the
 //                             time is the main thread's CPU time in the frame that delivers the
-//                             refusal; counters give the peak memory over the start and the
-//                             bytes the transfer took before it stopped.
+//                             refusal; counters give the peak resident memory over the start
+//                             (this process holds the stand-in too, which compresses the
+//                             answer on the way) after the first request, and of the first.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -105,7 +106,8 @@ void BM_RefuseAnswer40MB(benchmark::State& state) {
                                                 ++failures;
                                                 error = *a.Get<std::string>(0);
                                             }));
-        long peakOverStartKB = 0;
+        long peakOverStartKB = 0, firstPeakKB = 0;  // the first request also sets up TLS
+        int iteration = 0;
         double slowestOtherFrame = 0;
         for (auto _ : state) {
             const int before = failures;
@@ -128,10 +130,15 @@ void BM_RefuseAnswer40MB(benchmark::State& state) {
                 break;
             }
             state.SetIterationTime(refusal);
-            peakOverStartKB = std::max(peakOverStartKB, StatusKB("VmHWM:") - startKB);
+            const long peak = StatusKB("VmHWM:") - startKB;
+            if (iteration++ == 0)
+                firstPeakKB = peak;
+            else
+                peakOverStartKB = std::max(peakOverStartKB, peak);
         }
         if (error != "answer larger than 4194304 bytes") state.SkipWithError(error.c_str());
         state.counters["peak_over_start_MB"] = double(peakOverStartKB) / 1024;
+        state.counters["first_peak_over_start_MB"] = double(firstPeakKB) / 1024;
         state.counters["limit_MB"] = double(gf::MaxAnswerBytes) / (1 << 20);
         state.counters["slowest_other_frame_ms"] = slowestOtherFrame * 1000;
         http.Dispose();
