@@ -204,11 +204,16 @@ bool Transfer::write(const char* data, size_t n) {
     }
     receivedBytes_ += n;
     if (code >= 400 || bodyToMemory_) {
-        // Within the limit the buffer never grows past it.
-        if (maxBody_ > 0 && received_.size() + n > received_.capacity())
-            received_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
-                std::max<std::uint64_t>(received_.capacity() * 2, received_.size() + n),
-                maxBody_)));
+        // Under a limit the buffer is made once, for the announced length or the limit: its
+        // pages become resident only as the body fills them, and no copies are left behind by
+        // growing.
+        if (maxBody_ > 0 && received_.capacity() == 0) {
+            curl_off_t length = -1;
+            curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            const std::uint64_t size =
+                length >= 0 && std::uint64_t(length) < maxBody_ ? std::uint64_t(length) : maxBody_;
+            received_.reserve(static_cast<std::size_t>(std::max<std::uint64_t>(size, n)));
+        }
         received_.append(data, n);
     } else if (out_) {
         if (std::fwrite(data, 1, n, out_) != n) {

@@ -58,6 +58,7 @@ bool secretWord(const std::string& w) {
 // raw is the content between the quotes, escapes included; kept as it is when it does not
 // decode.
 std::string decodeJsonString(std::string_view raw) {
+    if (raw.find('\\') == std::string_view::npos) return std::string(raw);  // nothing escaped
     auto text = nlohmann::json::parse("\"" + std::string(raw) + "\"", nullptr, false);
     return text.is_string() ? text.get<std::string>() : std::string(raw);
 }
@@ -154,7 +155,13 @@ private:
             }
             return;
         }
-        // A value: records inside it are masked too.
+        // A value: records inside it are masked too. Without a ':', '=' or escape it holds no
+        // key, so it is copied as it stands (most values: the scan stays a plain copy).
+        if (raw.find_first_of(":=\\") == std::string_view::npos) {
+            out_.append(s_.substr(i_, end - i_));
+            i_ = end;
+            return;
+        }
         std::string decoded = decodeJsonString(raw);
         std::string masked =
             nesting_ < kMaxStringNesting ? Masker(decoded, extra_, nesting_ + 1).run() : decoded;
