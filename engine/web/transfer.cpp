@@ -59,7 +59,8 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
       url_(fileUrl(request.url)),
       body_(request.body),
       file_(request.file),
-      streaming_(static_cast<bool>(request.onChunk)) {
+      streaming_(static_cast<bool>(request.onChunk)),
+      maxBody_(request.maxBody) {
     if (!curl_) {
         setupError_ = "could not create a transfer";
         return;
@@ -86,7 +87,13 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
         headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
     if (headerList_) curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headerList_);
 
-    switch (request.method) {
+    Method method = request.method;
+    const bool form = !request.form.empty();
+    if (form) {
+        if (method == Method::Get) method = Method::Post;
+        if (!request.form.multipart()) body_ = request.form.encoded();
+    }
+    switch (method) {
         case Method::Get:
             break;
         case Method::Put:
@@ -98,6 +105,23 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
                              static_cast<curl_off_t>(body_.size()));
             break;
     }
+    if (form && request.form.multipart()) {
+        mime_ = curl_mime_init(curl_);
+        for (const Form::Part& p : request.form.parts()) {
+            curl_mimepart* part = curl_mime_addpart(mime_);
+            curl_mime_name(part, p.name.c_str());
+            curl_mime_data(part, p.data.data(), p.data.size());
+            if (!p.file) continue;
+            curl_mime_filename(part, (p.fileName.empty() ? p.name : p.fileName).c_str());
+            curl_mime_type(part,
+                           p.mimeType.empty() ? "application/octet-stream" : p.mimeType.c_str());
+        }
+        curl_easy_setopt(curl_, CURLOPT_MIMEPOST, mime_);
+    }
+    // An announced length over the limit is refused before any of the body is read; a body
+    // without one is cut off in write().
+    if (maxBody_ > 0)
+        curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
 
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
@@ -122,6 +146,7 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
 Transfer::~Transfer() {
     closeFile();
     if (curl_) curl_easy_cleanup(curl_);
+    curl_mime_free(mime_);
     curl_slist_free_all(headerList_);
 }
 
@@ -172,8 +197,23 @@ bool Transfer::write(const char* data, size_t n) {
     if (!bodyStarted_ && !beginBody()) return false;
     long code = 0;
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
+    if (maxBody_ > 0 && receivedBytes_ + n > maxBody_) {
+        tooLarge_ = true;
+        std::string().swap(received_);
+        return false;
+    }
     receivedBytes_ += n;
     if (code >= 400 || bodyToMemory_) {
+        // Under a limit the buffer is made once, for the announced length or the limit: its
+        // pages become resident only as the body fills them, and no copies are left behind by
+        // growing.
+        if (maxBody_ > 0 && received_.capacity() == 0) {
+            curl_off_t length = -1;
+            curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            const std::uint64_t size =
+                length >= 0 && std::uint64_t(length) < maxBody_ ? std::uint64_t(length) : maxBody_;
+            received_.reserve(static_cast<std::size_t>(std::max<std::uint64_t>(size, n)));
+        }
         received_.append(data, n);
     } else if (out_) {
         if (std::fwrite(data, 1, n, out_) != n) {
@@ -263,6 +303,10 @@ void Transfer::finish(CURLcode code) {
     if (!setupError_.empty()) {
         r.status = Status::NetworkError;
         r.error = setupError_;
+    } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        r.status = Status::NetworkError;
+        r.tooLarge = true;
+        r.error = "answer larger than " + std::to_string(maxBody_) + " bytes";
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL && isHttps(url_)) {
         // The request itself was https, so only a redirect can have asked for another scheme.
         r.status = Status::NetworkError;

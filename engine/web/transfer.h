@@ -55,6 +55,9 @@ private:
     Headers headers_;
     std::string writeError_;
     std::string setupError_;
+    std::uint64_t maxBody_ = 0;
+    bool tooLarge_ = false;
+    curl_mime* mime_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 

@@ -16,7 +16,8 @@
 // result, progress figure, streamed chunk and callback reaches the caller in the Events phase of
 // a later frame, on the main thread. A request that reads a local file finishes in a later frame
 // like a remote one. TLS peers and host names are always verified; redirects go to http(s) only,
-// and those of an https request to https only.
+// and those of an https request to https only. Give maxBody for any answer from outside: the
+// worker then never holds more than that.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/task.h"
+#include "engine/web/form.h"
 
 namespace eng {
 class Player;
@@ -58,6 +60,12 @@ struct Request {
     bool resume = false;
     // When set, the body is handed over in pieces as it arrives instead of being kept.
     std::function<void(std::string_view chunk)> onChunk;
+    // The largest answer body taken, in bytes (to memory, file or chunks); 0: no limit. A
+    // longer one is refused by its announced length before it is read, or cut off as soon as
+    // it passes the limit; the request then fails with tooLarge set.
+    std::uint64_t maxBody = 0;
+    // When not empty, posted as this form instead of body (method Post is implied).
+    Form form;
 };
 
 enum class Status { Pending, Done, NetworkError, HttpError, Aborted };
@@ -72,6 +80,8 @@ struct Response {
     std::uint64_t received = 0;
     // Where a resumed download started.
     std::uint64_t resumedFrom = 0;
+    // The answer passed Request::maxBody; the body is empty.
+    bool tooLarge = false;
 
     bool ok() const { return status == Status::Done; }
     bool isNetworkError() const { return status == Status::NetworkError; }

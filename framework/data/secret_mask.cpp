@@ -58,6 +58,7 @@ bool secretWord(const std::string& w) {
 // raw is the content between the quotes, escapes included; kept as it is when it does not
 // decode.
 std::string decodeJsonString(std::string_view raw) {
+    if (raw.find('\\') == std::string_view::npos) return std::string(raw);  // nothing escaped
     auto text = nlohmann::json::parse("\"" + std::string(raw) + "\"", nullptr, false);
     return text.is_string() ? text.get<std::string>() : std::string(raw);
 }
@@ -93,6 +94,24 @@ private:
         return {s_.size(), false};
     }
 
+    // End of the object or array starting at i (index after its closing bracket, or the
+    // text's end when it is cut off); strings inside are skipped whole. A counter, no
+    // recursion: any depth costs one pass.
+    std::size_t compoundEnd(std::size_t i) const {
+        std::size_t depth = 0;
+        for (std::size_t k = i; k < s_.size(); ++k) {
+            const char c = s_[k];
+            if (c == '"') {
+                k = stringEnd(k).first - 1;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return k + 1;
+            }
+        }
+        return s_.size();
+    }
+
     std::size_t skipSpaces(std::size_t k) const {
         while (k < s_.size() && (s_[k] == ' ' || s_[k] == '\t' || s_[k] == '\r' || s_[k] == '\n'))
             ++k;
@@ -118,7 +137,13 @@ private:
                 out_ += kMasked;
                 if (vclosed) out_ += '"';
                 i_ = vend;
-            } else if (s_[v] != '{' && s_[v] != '[') {
+            } else if (s_[v] == '{' || s_[v] == '[') {
+                // A record or a list under a secret key goes whole.
+                out_ += '"';
+                out_ += kMasked;
+                out_ += '"';
+                i_ = compoundEnd(v);
+            } else {
                 std::size_t e = s_.find_first_of(",}] \t\r\n", v);
                 if (e == std::string_view::npos) e = s_.size();
                 if (s_.substr(v, e - v) != "null") {
@@ -130,7 +155,13 @@ private:
             }
             return;
         }
-        // A value: records inside it are masked too.
+        // A value: records inside it are masked too. Without a ':', '=' or escape it holds no
+        // key, so it is copied as it stands (most values: the scan stays a plain copy).
+        if (raw.find_first_of(":=\\") == std::string_view::npos) {
+            out_.append(s_.substr(i_, end - i_));
+            i_ = end;
+            return;
+        }
         std::string decoded = decodeJsonString(raw);
         std::string masked =
             nesting_ < kMaxStringNesting ? Masker(decoded, extra_, nesting_ + 1).run() : decoded;

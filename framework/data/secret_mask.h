@@ -3,6 +3,7 @@
 //
 //   MaskSecrets(R"({"token":"abc","uid":7})")      -> {"token":"***","uid":7}
 //   MaskSecrets(R"({"accessToken":"abc)")          -> {"accessToken":"***   (cut off too)
+//   MaskSecrets(R"({"token":{"v":"abc"},"n":1})")  -> {"token":"***","n":1}  (records, lists)
 //   MaskSecrets("{userName=Li, password = x1}")    -> {userName=Li, password = ***}
 //   MaskSecrets("token=abc&uid=1")                 -> token=***&uid=1
 //

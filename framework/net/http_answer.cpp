@@ -37,9 +37,15 @@ std::optional<std::string> TakeAnswer(int kind, const std::any& args, const std:
     if (kind != 1 || !e) return std::nullopt;
     const int protocol = ProtocolOf(*e);
     const std::string& text = e->bytes;
+    // Refused by size before anything reads it: no masking, logging or parsing of the body.
+    if (text.size() > MaxAnswerBytes) {
+        Failed(*e, "响应过大:" + std::to_string(text.size()) + "字节", tag);
+        return std::nullopt;
+    }
     const std::string name = ProtocolName(protocol);
-    CLog::NetLog((tag.empty() ? "" : tag + "：") + "[" + name + "]收到服务器响应:[" +
-                 MaskSecrets(text) + "]");
+    if (CLog::Shows(LogTAG::NetWork))
+        CLog::NetLog((tag.empty() ? "" : tag + "：") + "[" + name + "]收到服务器响应:[" +
+                     MaskSecrets(text) + "]");
     std::string why;
     auto envelope = ReadEnvelope(text, &why);
     if (!envelope) {

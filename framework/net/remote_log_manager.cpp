@@ -10,6 +10,7 @@
 #include "engine/web/web.h"
 #include "framework/data/clog.h"
 #include "framework/data/json.h"
+#include "framework/data/secret_mask.h"
 #include "framework/media/time/local_clock.h"
 #include "framework/media/time/time_helper.h"
 #include "framework/net/net_hooks.h"
@@ -162,16 +163,17 @@ void RemoteLogManager::SendTick(double now) {
     }
     if (now < nextSendTime_) return;
     nextSendTime_ = now + sendInterval_;
-    std::string body;
+    StoredBatch batch;
     if (!failedBatches_.empty()) {
-        // Sent batches leave the queue; a failure stores them again.
-        body = std::move(failedBatches_.front());
+        // A batch in flight is out of the queue; a failure stores it again at the front.
+        batch = std::move(failedBatches_.front());
         failedBatches_.pop_front();
+        storedFailures_ -= batch.failures;
     } else {
-        body = BuildBatch();
+        batch.body = BuildBatch();
     }
     ++inFlightCount_;
-    Upload(std::move(body));
+    Upload(std::move(batch));
 }
 
 std::string RemoteLogManager::NewUuid() {
@@ -212,36 +214,37 @@ std::string RemoteLogManager::BuildBatch() {
     return body_;
 }
 
-void RemoteLogManager::Upload(std::string body) {
+void RemoteLogManager::Upload(StoredBatch batch) {
     eng::web::Request request{.url = url_,
                               .method = eng::web::Method::Post,
                               .headers = {{"Content-Type", "application/json"}},
-                              .body = body,
-                              .timeout = 30};
+                              .body = batch.body,
+                              .timeout = 30,
+                              .maxBody = MaxAnswerBytes};
     eng::Ref<RemoteLogManager> self(this);
     auto op = eng::web::send(std::move(request));
-    op->onDone([self, body = std::move(body)](const eng::web::Response& r) mutable {
-        if (auto* m = self.get()) m->OnUploaded(body, r.ok(), r.error, r.body);
+    op->onDone([self, batch = std::move(batch)](const eng::web::Response& r) mutable {
+        if (auto* m = self.get()) m->OnUploaded(std::move(batch), r);
     });
 }
 
-void RemoteLogManager::OnUploaded(const std::string& body, bool transportOk,
-                                  const std::string& error, const std::string& answer) {
+void RemoteLogManager::OnUploaded(StoredBatch batch, const eng::web::Response& r) {
     --inFlightCount_;
-    if (!transportOk) {
-        eng::log::error("远程日志：发送失败Error:", error);
-        return Failed(body);
+    if (!r.ok()) {
+        // An answer over the limit was never read: only its size goes into the line.
+        eng::log::error("远程日志：发送失败Error:", r.error);
+        return Failed(std::move(batch));
     }
-    eng::log::info("收到后台返回的结果：", answer);
-    JsonTree tree = answer.size() <= MaxAnswerBytes ? JsonTree::parse(answer, nullptr, false)
-                                                    : JsonTree(nullptr);
+    const std::string& answer = r.body;
+    eng::log::info("收到后台返回的结果：", MaskSecrets(answer));
+    JsonTree tree = JsonTree::parse(answer, nullptr, false);
     auto code = tree.is_object() ? tree.find("code") : tree.end();
     auto msg = tree.is_object() ? tree.find("msg") : tree.end();
     const bool readable = tree.is_object() && code != tree.end() && code->is_string() &&
                           (msg == tree.end() || msg->is_null() || msg->is_string());
     if (!readable) {
-        eng::log::error("远程日志：解析回执错误：", answer);
-        return Failed(body);
+        eng::log::error("远程日志：解析回执错误：", MaskSecrets(answer));
+        return Failed(std::move(batch));
     }
     const bool ok = code->get<std::string>() == "0" &&
                     (msg == tree.end() || msg->is_null() || msg->get<std::string>().empty());
@@ -249,12 +252,18 @@ void RemoteLogManager::OnUploaded(const std::string& body, bool transportOk,
         failureCapReached_ = false;
         return;
     }
-    Failed(body);
+    Failed(std::move(batch));
 }
 
-void RemoteLogManager::Failed(std::string body) {
-    if (failedBatches_.size() < MaxStoredFailures) {
-        failedBatches_.push_back(std::move(body));
+void RemoteLogManager::Failed(StoredBatch batch) {
+    const bool stored = batch.failures > 0;  // a stored batch sent again
+    if (storedFailures_ + batch.failures < MaxStoredFailures) {
+        ++batch.failures;
+        storedFailures_ += batch.failures;
+        if (stored)
+            failedBatches_.push_front(std::move(batch));
+        else
+            failedBatches_.push_back(std::move(batch));
         return;
     }
     if (!failureCapReached_) {
@@ -262,6 +271,11 @@ void RemoteLogManager::Failed(std::string body) {
         stopDeadline_ = eng::time().time + StopDelay;
     }
     eng::log::error("远程日志：已经超过最大失败存储容量");
+    // Full: a new batch is dropped, a stored one keeps its place and its count.
+    if (stored) {
+        storedFailures_ += batch.failures;
+        failedBatches_.push_front(std::move(batch));
+    }
 }
 
 void RemoteLogManager::StopCheck(double now) {

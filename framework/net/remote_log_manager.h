@@ -23,6 +23,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/web/web.h"
 
 namespace gf {
 
@@ -51,6 +52,9 @@ public:
     bool IsActive() const { return inbox_->active.load(std::memory_order_relaxed); }
     int InFlightCount() const { return inFlightCount_; }
     std::size_t FailedBatchCount() const { return failedBatches_.size(); }
+    // Failures the stored batches stand for: a batch that fails again counts once more, so
+    // an offline collector reaches the limit (and its stop) by resending one batch.
+    std::size_t StoredFailures() const { return storedFailures_; }
     bool FailureCapReached() const { return failureCapReached_; }
     // Records dropped because too many were pending.
     std::uint64_t DroppedRecords() const { return inbox_->dropped.load(std::memory_order_relaxed); }
@@ -71,10 +75,13 @@ private:
     void StopCheck(double now);
     std::string BuildBatch();
     std::string NewUuid();
-    void Upload(std::string body);
-    void OnUploaded(const std::string& body, bool transportOk, const std::string& error,
-                    const std::string& answer);
-    void Failed(std::string body);
+    struct StoredBatch {
+        std::string body;
+        std::size_t failures = 0;
+    };
+    void Upload(StoredBatch batch);
+    void OnUploaded(StoredBatch batch, const eng::web::Response& r);
+    void Failed(StoredBatch batch);
 
     // What the logging threads share with the collector. The listener holds it too, so a
     // thread still handing over a line while the component goes finds it alive.
@@ -99,7 +106,8 @@ private:
 
     std::vector<std::unique_ptr<Record>> batch_;  // main thread: records being written
     std::string body_;                            // reused batch text
-    std::deque<std::string> failedBatches_;
+    std::deque<StoredBatch> failedBatches_;       // oldest first
+    std::size_t storedFailures_ = 0;
     int inFlightCount_ = 0;
     double nextSendTime_ = 0;
     double sendInterval_ = 1.0;

@@ -5,6 +5,7 @@
 #include "engine/core/player.h"
 #include "engine/core/world.h"
 #include "framework/data/clog.h"
+#include "framework/net/http_messages.h"
 #include "framework/net/net_hooks.h"
 
 namespace gf {
@@ -28,6 +29,8 @@ void EngineWebRequestAgentHelper::Request(const std::string& uri, const std::str
 void EngineWebRequestAgentHelper::Send(eng::web::Request request,
                                        const std::optional<HttpHeaders>& headers) {
     Reset();
+    // An answer over the limit is refused by the transfer itself, before anything holds it.
+    request.maxBody = MaxAnswerBytes;
     request.headers.emplace_back("Content-Type", ContentType);
     if (headers)
         for (const auto& [name, value] : *headers) request.headers.emplace_back(name, value);

@@ -61,11 +61,13 @@ void RankControl::BuildRankQueryUrl() {
     if (info) param = info->GetOnlineConfigParams("NetDType");
     url = RankQueryUrl(
         param, iosReleasePlatform,
-        [](int) {
+        [](int dType) {
+            // Through the domain choice: release domains from the SDK, test ones from the
+            // downloaded table when "NetDType" asks for them.
             auto* tools = sdk::SDKToolManager::Instance();
-            auto answer = tools ? tools->GetGameBizDomainStatic(kRankGameName, kRankBusinessName)
-                                : std::nullopt;
-            return answer.value_or("");
+            return tools ? tools->GetGameBizDomainStatic_Override(
+                               kRankGameName, static_cast<gf::DType>(dType), kRankBusinessName)
+                         : std::string();
         },
         queryFallbackUrl);
 }

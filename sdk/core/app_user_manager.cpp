@@ -215,7 +215,7 @@ bool AppUserManager::IsUseServer() const {
 
 void AppUserManager::loginCallback(const std::string& data) {
     // The answer carries the login token and the user record.
-    gf::CLog::Log(gf::LogTAG::Login, "Login:收到登陆回调" + gf::MaskSecrets(data));
+    gf::CLog::Log(gf::LogTAG::SDK, "Login:收到登陆回调" + gf::MaskSecrets(data));
     int code = 0;
     std::string userInfo;
     auto j = nlohmann::json::parse(data, nullptr, false);
@@ -236,7 +236,7 @@ void AppUserManager::loginCallback(const std::string& data) {
 }
 
 void AppUserManager::serverLoginResultCallBack(const std::string& data) {
-    gf::CLog::Log(gf::LogTAG::Login, "Login:收到3.0登陆回调" + gf::MaskSecrets(data));
+    gf::CLog::Log(gf::LogTAG::SDK, "Login:收到3.0登陆回调" + gf::MaskSecrets(data));
     const int type = Util::ParseInt32(Util::DataParse(data).Text("type")).value_or(0);
     if (type != 1) {
         if (LoginProcedure) LoginProcedure->loginCallback3p0(type, nullptr);

@@ -34,7 +34,7 @@ std::filesystem::path Util::LoginUserInfoPath() {
 
 std::unique_ptr<gf::LoginUserData> Util::ResolveUserInfo(const std::string& userStr) {
     if (userStr.empty()) {
-        gf::CLog::Log(gf::LogTAG::Login, "Login:用户数据解析失败，用户数据为空");
+        gf::CLog::Log("Login:用户数据解析失败，用户数据为空");
         return nullptr;
     }
     std::string_view text = userStr;

@@ -184,8 +184,8 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
     } else {
         // A request that fails on the way (error code, portal page, 500) changes nothing here.
         const bool applied = script.fault == Fault::None || script.fault == Fault::CodeAsText ||
-                             script.fault == Fault::WrongTypes || script.fault == Fault::NoVersions ||
-                             script.fault == Fault::NoData;
+                             script.fault == Fault::WrongTypes ||
+                             script.fault == Fault::NoVersions || script.fault == Fault::NoData;
         json answer = applied ? Answer(req.path, body, ex.token, status) : json::object();
         switch (script.fault) {
             case Fault::ErrorCode:
@@ -216,6 +216,26 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
     if (script.fault == Fault::Http500) {
         status = 500;
         text = "server error";
+    }
+    if (script.fault == Fault::Oversized) {
+        ex.status = status;
+        ex.answer = "(oversized)";
+        transcript_.push_back(ex);
+        lock.unlock();
+        static const std::string head =
+            R"({"code":0,"msg":"","data":{"token":"oversized-secret","pad":")";
+        static const std::string pad(64 * 1024, 'x');
+        res.set_chunked_content_provider(
+            "application/json", [](std::size_t offset, httplib::DataSink& sink) {
+                if (offset == 0) return sink.write(head.data(), head.size());
+                if (offset >= kOversizedBytes) {
+                    sink.write("\"}}", 3);
+                    sink.done();
+                    return true;
+                }
+                return sink.write(pad.data(), std::min(pad.size(), kOversizedBytes - offset));
+            });
+        return;
     }
     ex.status = status;
     ex.answer = text;

@@ -44,7 +44,10 @@ enum class Fault {
     NoAnswer,    // held until ReleaseHeld (or the server stops)
     NoVersions,  // the right answer with an empty "version" map in "data"
     NoData,      // the right answer without its "data" member
+    Oversized,   // a 40 MB envelope (a token inside, then padding), streamed without a length
 };
+
+inline constexpr std::size_t kOversizedBytes = 40 * 1024 * 1024;
 
 struct Exchange {
     std::string method, path, contentType, token;

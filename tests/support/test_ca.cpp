@@ -41,7 +41,7 @@ X509* NewCert(EVP_PKEY* key, const char* commonName, long serial) {
 
 }  // namespace
 
-TestCa::TestCa(const std::filesystem::path& dir, const std::string& name) {
+TestCa::TestCa(const std::filesystem::path& dir, const std::string& name, const std::string& ip) {
     caKey_ = NewKey();
     const std::string caName = name + " test CA";
     caCert_ = NewCert(caKey_, caName.c_str(), 1);
@@ -52,10 +52,10 @@ TestCa::TestCa(const std::filesystem::path& dir, const std::string& name) {
     X509_sign(caCert_, caKey_, EVP_sha256());
 
     serverKey_ = NewKey();
-    serverCert_ = NewCert(serverKey_, "127.0.0.1", 2);
+    serverCert_ = NewCert(serverKey_, ip.c_str(), 2);
     X509_set_issuer_name(serverCert_, X509_get_subject_name(caCert_));
     AddExtension(serverCert_, caCert_, NID_basic_constraints, "critical,CA:FALSE");
-    AddExtension(serverCert_, caCert_, NID_subject_alt_name, "IP:127.0.0.1");
+    AddExtension(serverCert_, caCert_, NID_subject_alt_name, ("IP:" + ip).c_str());
     AddExtension(serverCert_, caCert_, NID_ext_key_usage, "serverAuth");
     X509_sign(serverCert_, caKey_, EVP_sha256());
 

@@ -1,5 +1,6 @@
-// A certificate authority made for one test run, and a server certificate for 127.0.0.1 that
-// it signs. The CA's certificate is written to a PEM file for the client to trust.
+// A certificate authority made for one test run, and a server certificate for a loopback
+// address (127.0.0.1 unless given) that it signs. The CA's certificate is written to a PEM file for
+// the client to trust.
 #pragma once
 
 #include <openssl/evp.h>
@@ -13,7 +14,8 @@ namespace testsupport {
 class TestCa {
 public:
     // Writes "<dir>/<name>-ca.pem".
-    TestCa(const std::filesystem::path& dir, const std::string& name = "test");
+    TestCa(const std::filesystem::path& dir, const std::string& name = "test",
+           const std::string& ip = "127.0.0.1");
     ~TestCa();
     TestCa(const TestCa&) = delete;
     TestCa& operator=(const TestCa&) = delete;

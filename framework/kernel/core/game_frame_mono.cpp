@@ -134,7 +134,8 @@ eng::Routine GameFrameMono::DomainTableLoader(std::string url) {
     if (DomainFetch) {
         bytes = co_await DomainFetch(std::move(url));
     } else {
-        eng::web::Request request{.url = std::move(url)};
+        // A domain table is a few KB; a longer answer is refused unread.
+        eng::web::Request request{.url = std::move(url), .maxBody = 1024 * 1024};
         eng::web::Response response = co_await eng::web::fetch(std::move(request));
         if (response.ok()) bytes = std::move(response.body);
     }

@@ -42,6 +42,9 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
         }
         orders = std::move(kept);
     }
+    // Orders set aside earlier in the run (their product is not in the table) stay open,
+    // unhandled and unlogged.
+    std::erase_if(orders, [&](const PlatformOrder& o) { return setAside_.contains(o.orderId); });
     if (orders.empty()) {
         gf::CLog::IAPLog("IAP:没有需要处理的订单");
         return;
@@ -90,6 +93,10 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
                 eng::log::join("IAP:订单已发放，只确认：orderId=[", orders[i].orderId, "]"));
             continue;
         }
+        if (SetAsideUnknownProduct(orders[i].orderId, orders[i].productID)) {
+            delivered[i] = false;
+            continue;
+        }
         toDeliver.push_back({orders[i].productID, orders[i].orderId});
         toDeliverIndex.push_back(i);
     }
@@ -104,6 +111,7 @@ void IIap::ProcessPlatformOrders(bool isFixOrders, std::vector<PlatformOrder> or
     auto* iap = IapManager::Instance();
     for (std::size_t i = 0; i < orders.size(); ++i) {
         if (!delivered[i]) {
+            if (setAside_.contains(orders[i].orderId)) continue;
             gf::CLog::IAPLog(
                 eng::log::join("IAP:订单发放失败，暂不确认：orderId=[", orders[i].orderId, "]"));
             continue;

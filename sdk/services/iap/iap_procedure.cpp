@@ -215,6 +215,12 @@ void IIap::OnOrderResult(const std::string& orderId, const std::string& json) {
         return;
     }
     CloseWaiting();
+    if (!IsOrderGranted(orderId) && SetAsideUnknownProduct(orderId, currProductID)) {
+        currProductID.clear();
+        currOrderId.clear();
+        ProductBuyOver(false);
+        return;
+    }
     if (DeliverOne({currProductID, orderId}, [this](const OrderDelivery& o) {
             return DeliverBoughtProduct(o.productID, o.orderId);
         }))
@@ -247,6 +253,15 @@ void IIap::CompletePurchase(const std::string& orderId) {
     currProductID.clear();
     currOrderId.clear();
     ProductBuyOver(true);
+}
+
+bool IIap::SetAsideUnknownProduct(const std::string& orderId, const std::string& productID) {
+    if (FindProductByProductId(productID)) return false;
+    if (setAside_.insert(orderId).second)
+        gf::CLog::Error(
+            eng::log::join("IAP:商品表中没有该商品，订单保留，不发放也不确认：orderId=[", orderId,
+                           "] productID=[", productID, "]"));
+    return true;
 }
 
 bool IIap::DeliverOne(const OrderDelivery& order,

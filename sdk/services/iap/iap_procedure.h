@@ -9,7 +9,8 @@
 // game saves the goods together with the granted id in one write (its hook answers whether the
 // save held), and only then is the native side told. An order already granted that comes back
 // (in a list or a late answer) is only confirmed; an order whose delivery failed is not
-// confirmed, so it comes back.
+// confirmed, so it comes back. An order of a product missing from the table is not granted
+// nor confirmed either, but said once and then left alone for the run.
 //
 // Main thread only.
 #pragma once
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,11 @@ private:
     void ResetProductTable();
     bool DeliverOne(const OrderDelivery& order,
                     const std::function<bool(const OrderDelivery&)>& deliver);
+    // An order of a product the table lacks cannot be delivered by this version: it is said
+    // once, kept open with the native side (a later version that sells the product delivers
+    // it) and left alone for the rest of the run. True when the order was set aside.
+    bool SetAsideUnknownProduct(const std::string& orderId, const std::string& productID);
+    std::set<std::string> setAside_;
     eng::RoutineHandle tableLoad_;
     bool second_ = false;
     bool listening_ = false;

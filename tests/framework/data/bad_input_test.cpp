@@ -104,6 +104,14 @@ TEST(SecretMaskBadInput, MasksOnlyTheValuesOfSecretKeys) {
         {R"({"userInfo":"{userName=Li, password=x1, userId=9}"})",
          R"({"userInfo":"{userName=Li, password=***, userId=9}"})"},
         {"plain text = nothing", "plain text = nothing"},
+        // A record or a list under a secret key goes whole, whatever it holds.
+        {R"({"token":{"value":"abc"},"uid":7})", R"({"token":"***","uid":7})"},
+        {R"({"token":["abc"]})", R"({"token":"***"})"},
+        {R"({"token": [ {"a":"]}"}, [1,{"b":[2]}] ] ,"n":1})", R"({"token": "***" ,"n":1})"},
+        {R"({"sign":{},"x":[{"password":{"p":1}}]})", R"({"sign":"***","x":[{"password":"***"}]})"},
+        {R"({"token":{"value":"ab)", R"({"token":"***")"},
+        {R"({"data":{"token":"abc","list":["token"]}})",
+         R"({"data":{"token":"***","list":["token"]}})"},
     };
     for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.text), c.masked) << c.text;
     EXPECT_EQ(MaskSecrets(R"({"MSG":"x"})", {"msg"}), R"({"MSG":"***"})");
@@ -115,7 +123,11 @@ TEST(SecretMaskBadInput, DeepOrLongTextsAreScannedWithoutRecursion) {
     std::string objects;
     for (int i = 0; i < 50000; ++i) objects += "{\"token\":";
     objects += "\"x\"";
-    EXPECT_EQ(MaskSecrets(objects).substr(objects.size() - 12), "{\"token\":\"***\"");
+    EXPECT_EQ(MaskSecrets(objects), "{\"token\":\"***\"");  // the outer value goes whole
+    std::string nested;
+    for (int i = 0; i < 50000; ++i) nested += "{\"a\":";
+    nested += "{\"token\":\"x\"";
+    EXPECT_TRUE(MaskSecrets(nested).ends_with("{\"token\":\"***\""));
     std::string pairs;
     for (int i = 0; i < 50000; ++i) pairs += "a=";
     EXPECT_EQ(MaskSecrets(pairs), pairs);

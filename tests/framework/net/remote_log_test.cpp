@@ -144,6 +144,30 @@ TEST_F(RemoteLog, TooManyFailuresStopTheCollectorUnlessOneSucceeds) {
     }
 }
 
+// Offline: every upload is refused, one at a time. The one stored batch cycles, each refusal
+// counting, so the stored failures reach the limit, the stop starts and the posting ends.
+TEST_F(RemoteLog, RefusedOneAtATimeTheCollectorStops) {
+    server->Script(RemoteLogManager::Path, Fault::ErrorCode, -1, 1);
+    auto& c = Collector();
+    auto posts = [&] { return server->LogBatches().size(); };
+    std::size_t mostBatches = 0;
+    while (!c.FailureCapReached() && player->time().time < 40) {
+        Play(0.5);
+        mostBatches = std::max(mostBatches, c.FailedBatchCount());
+    }
+    ASSERT_TRUE(c.FailureCapReached()) << "stored failures: " << c.StoredFailures();
+    EXPECT_EQ(c.StoredFailures(), 20u);
+    EXPECT_EQ(mostBatches, 1u) << "one batch, sent again and again, none lost";
+    EXPECT_LE(posts(), 22u);
+    Play(31);
+    EXPECT_FALSE(c.IsActive());
+    EXPECT_TRUE(Logged("远程日志:发送消息失败次数过多，停止远程日志模块"));
+    const auto atStop = posts();
+    EXPECT_LE(atStop, 54u);
+    Play(20);
+    EXPECT_EQ(posts(), atStop) << "no posting once stopped";
+}
+
 TEST_F(RemoteLog, AFailedBatchGoesFirstAndNoBatchIsSentAgainAfterSuccess) {
     server->Script(RemoteLogManager::Path, Fault::ErrorCode, 1, 5);
     Collector();

@@ -8,7 +8,13 @@
 #include <atomic>
 #include <mutex>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/web/web.h"
+#include "framework/kernel/cipher/file_cipher.h"
+#include "framework/kernel/cipher/xxtea.h"
+#include "framework/kernel/core/game_frame_mono.h"
 #include "game/play/rank_control.h"
 #include "game/play/rank_query.h"
 #include "tests/game/windows/round_fixture.h"
@@ -19,7 +25,9 @@ namespace {
 
 class RankServer {
 public:
-    explicit RankServer(const std::filesystem::path& dir, int entries) : ca(dir, "rank") {
+    explicit RankServer(const std::filesystem::path& dir, int entries,
+                        const std::string& ip = "127.0.0.1", int fixedPort = 0)
+        : ca(dir, "rank", ip) {
         server = std::make_unique<httplib::SSLServer>(ca.ServerCert(), ca.ServerKey());
         server->Post(kRankQueryPath, [this, entries](const httplib::Request& req,
                                                      httplib::Response& res) {
@@ -35,12 +43,19 @@ public:
             res.set_content(nlohmann::json{{"code", 0}, {"msg", "ok"}, {"list", list}}.dump(),
                             "application/json");
         });
+        server->Get("/DomainTable.bytes", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            res.set_content(domainTable, "application/octet-stream");
+        });
         server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             seen.push_back(req.method + " " + req.path);
             res.status = 405;
         });
-        port = server->bind_to_any_port("127.0.0.1");
+        if (fixedPort == 0)
+            port = server->bind_to_any_port(ip);
+        else if (server->bind_to_port(ip, fixedPort))
+            port = fixedPort;
         thread = std::thread([this] { server->listen_after_bind(); });
         while (!server->is_running()) std::this_thread::yield();
     }
@@ -59,7 +74,22 @@ public:
     std::thread thread;
     std::mutex mutex;
     std::vector<std::string> seen;
+    std::string domainTable;  // the bytes of "/DomainTable.bytes"
 };
+
+// Sealed with the downloaded tables' key, as the domain table and its address travel.
+std::string Sealed(const std::string& text) {
+    auto key = gf::xxtea::keyFromText(gf::FileCipher::keys().downloadedTables);
+    auto b = gf::xxtea::encrypt(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), key);
+    return std::string(b.begin(), b.end());
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) out += fmt::format("{:02x}", c);
+    return out;
+}
 
 TEST(RankQuery, AnAnswerPerAreaReplacesTheShownNumbersAndTheRows) {
     TempDir dir("rank-query");
@@ -91,6 +121,43 @@ TEST(RankQuery, AnAnswerPerAreaReplacesTheShownNumbersAndTheRows) {
         int area = rank.curRankAreaID[std::size_t(row->lastRank - 1)];
         EXPECT_EQ(row->provinceDescript->text(), std::to_string(100 * area));
     }
+}
+
+// "NetDType" 2 asks for the test domain: the ranking takes it from the downloaded domain table
+// (not from the SDK's release domain) and queries it on the ranking's port.
+TEST(RankQuery, TestDomainTypeQueriesTheTableTestDomain) {
+    TempDir dir("rank-query-td");
+    // A loopback address of this run, so the fixed port is ours.
+    const std::string ip = "127.0.0." + std::to_string(2 + ::getpid() % 250);
+    RankServer server(dir.path, 34, ip, 20089);
+    ASSERT_EQ(server.port, 20089) << "port 20089 on " << ip << " is taken";
+    server.domainTable = Sealed(nlohmann::json{
+        {"Datas",
+         {{{"id", "1"},
+           {"GN", kRankGameName},
+           {"BN", kRankBusinessName},
+           {"D", ""},
+           {"TD", ip},
+           {"RD", "127.0.0.1"}}}}}.dump());
+    const std::string savedAddress = gf::GameFrameMono::DomainTableAddressHex;
+    gf::GameFrameMono::DomainTableAddressHex =
+        Hex(Sealed("https://" + ip + ":20089/DomainTable.bytes"));
+    GameRun run(dir.path);
+    eng::web::Web::of(*run.player).setCaFile(server.ca.CaFile());
+    plat::Device::of(*run.player)
+        ->patchProfile(
+            {{"values", {{"isDebugVersion", true}, {"getGameBizDomainStatic", "127.0.0.1"}}},
+             {"onlineParams", {{"NetDType", "2"}}}});
+    ASSERT_GT(run.RunToStartMenu(), 0);
+    RankControl& rank = RankControl::I();
+    const std::string expected = "https://" + ip + ":20089" + kRankQueryPath;
+    ASSERT_GT(run.RunUntil([&] { return !server.Seen().empty() && rank.curTotalPassNum > 0; }), 0)
+        << rank.url;
+    gf::GameFrameMono::DomainTableAddressHex = savedAddress;
+    EXPECT_EQ(rank.url, expected);
+    EXPECT_EQ(server.Seen().back(), "POST " + std::string(kRankQueryPath) + " {}");
+    EXPECT_EQ(run.Count("域名隔离——dType：2"), 1);
+    EXPECT_EQ(rank.curTotalPassNum, 100 * 34 * 35 / 2);
 }
 
 TEST(RankQuery, AnswerOfTheWrongLengthKeepsTheSimulation) {

@@ -51,7 +51,8 @@ TEST_F(LoginUserTest, UserTextBecomesARecordOfEveryField) {
             EXPECT_TRUE(f->has_value()) << "missing keys read as empty";
     }
     EXPECT_EQ(Util::ResolveUserInfo(""), nullptr);
-    EXPECT_TRUE(log_.Has("Login:用户数据解析失败，用户数据为空"));
+    EXPECT_TRUE(log_.Has("[GameTAG1:] </color>Login:用户数据解析失败，用户数据为空"))
+        << "under the default tag";
 }
 
 TEST_F(LoginUserTest, SavedUserReadsBackWithoutItsPasswordAndIsNotPlainText) {

@@ -75,7 +75,7 @@ TEST_F(IapTest, OrderListCases) {
          R"([{"orderNo":"F1","prodId":"com.other"},{"orderNo":"F2","prodId":"com.milktea.gold500"}])",
          1,
          {"fixOrderResultByPlatStatic(F2|1|)"},
-         "IAP:订单发放失败，暂不确认：orderId=[F1]"},
+         "IAP:商品表中没有该商品，订单保留，不发放也不确认：orderId=[F1] productID=[com.other]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +108,33 @@ TEST_F(IapTest, FailedSaveGrantsAndConfirmsNothingSoTheOrderComesBack) {
     EXPECT_EQ(s.store.goods.total(), 1);
     EXPECT_EQ(Order("SIM1")->confirmations, 1);
     EXPECT_TRUE(OpenOrders().empty());
+}
+
+// A paid order of a product this version's table no longer sells: said once as an error, not
+// granted, not confirmed (the order stays with the store for a version that sells it), and
+// left alone by the lists that follow.
+TEST_F(IapTest, AnOrderOfAProductMissingFromTheTableIsKeptAndSaidOnce) {
+    const std::string id = device->orders().create("com.milktea.retired", "0.99");
+    device->orders().setState(id, "paid");
+    auto& s = OpenShop();
+    log.clear();
+    frames(600, 0.1);  // 60 s of play: a dozen failed-order lists
+    EXPECT_EQ(s.store.goods.total(), 0);
+    ASSERT_NE(Order(id), nullptr);
+    EXPECT_EQ(Order(id)->state, "paid");
+    EXPECT_EQ(Confirmations(), 0);
+    const std::string said = "IAP:商品表中没有该商品，订单保留，不发放也不确认：orderId=[" + id +
+                             "] productID=[com.milktea.retired]";
+    int errors = 0, handled = 0, retries = 0;
+    for (const auto& e : log.entries()) {
+        if (e.message.find(said) != std::string::npos) errors += e.level == eng::LogLevel::Error;
+        handled += e.message.find("isFixOrders=False") != std::string::npos;
+        retries += e.message.find("未找到相应的Gameky") != std::string::npos ||
+                   e.message.find("订单发放失败") != std::string::npos;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(handled, 1) << "the order is not handled again";
+    EXPECT_EQ(retries, 0);
 }
 
 TEST_F(IapTest, OrderServerGetsEveryFailedOrder) {

@@ -95,6 +95,7 @@ TEST_F(AccountTest, ServerLoginTypeTable) {
     user->serverLoginResultCallBack("{}");
     EXPECT_EQ(login.calls, (std::vector<std::string>{"3p0 2", "3p0 0"}));
     EXPECT_FALSE(log.has("tok-secret"));
+    EXPECT_TRUE(log.has("[SDK:] </color>Login:收到3.0登陆回调")) << "under the SDK's tag";
 }
 
 TEST_F(AccountTest, LoginAnswerReachesTheProcedureAndTheOneShotCallbackOnce) {
@@ -111,6 +112,7 @@ TEST_F(AccountTest, LoginAnswerReachesTheProcedureAndTheOneShotCallbackOnce) {
     for (const auto& line : log.lines()) {
         if (line.find("Login:收到登陆回调") != std::string::npos) {
             EXPECT_EQ(line.find("t0k"), std::string::npos) << line;
+            EXPECT_NE(line.find("[SDK:]"), std::string::npos) << "under the SDK's tag: " << line;
         }
     }
 
