@@ -5,6 +5,7 @@
 
 #include "app/game_run.h"
 #include "engine/core/core.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/render/render.h"
 #include "engine/render/renderer.h"
@@ -142,13 +143,6 @@ struct FxDemo {
     }
 };
 
-eng::Vec2 screenCentre(eng::Object* o) {
-    if (!o) return {};
-    eng::Vec2 c[4];
-    o->getOrAdd<eng::RectTransform>().screenCorners(c);
-    return (c[0] + c[2]) * 0.5f;
-}
-
 eng::Routine openPanel(std::shared_ptr<FxDemo> demo) {
     co_await eng::wait::until([] { return gf::GameStartEntry::GameStarts > 0; });
     game::AudioControl::I().OnInit();
@@ -167,14 +161,49 @@ eng::Routine openPanel(std::shared_ptr<FxDemo> demo) {
     }
     eng::Object* main = ui->UIRoot()->object().findChild("UIMain");
     panel->setParent(main ? main : &ui->UIRoot()->object(), false);
+    // Over the start menu the game opened, as a window of its own: taps reach its buttons.
+    auto& canvas = panel->getOrAdd<eng::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingLayerName = "UIWindow";
+    canvas.sortingOrder = 5000;
+    panel->getOrAdd<eng::GraphicRaycaster>();
     demo->panel = panel;
     demo->wire();
     demo->status("就绪 Ready");
 }
 
+// Where a player would tap the button: its middle, or, when a tool window drawn over the game
+// (the debugger's icon in a debug package) hides that, the middle of a part left in view.
+eng::Vec2 visiblePoint(eng::Object* o) {
+    if (!o) return {};
+    eng::Vec2 c[4];
+    o->getOrAdd<eng::RectTransform>().screenCorners(c);
+    const eng::Vec2 lo = c[0], hi = c[2];
+    auto* gui = eng::gui::current();
+    const float h = static_cast<float>(eng::player().app().screen().height);
+    auto hidden = [&](eng::Vec2 p) { return gui && gui->covers({p.x, h - p.y}); };
+    const eng::Vec2 middle = (lo + hi) * 0.5f;
+    if (!hidden(middle)) return middle;
+    // The longest run of uncovered points across the button's middle row, then its middle.
+    constexpr int kSteps = 24;
+    int bestFrom = -1, bestLength = 0;
+    for (int i = 0, from = -1; i <= kSteps; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / kSteps;
+        const bool free = i < kSteps && !hidden({lo.x + (hi.x - lo.x) * t, middle.y});
+        if (free && from < 0) from = i;
+        if (!free && from >= 0) {
+            if (i - from > bestLength) bestFrom = from, bestLength = i - from;
+            from = -1;
+        }
+    }
+    if (bestFrom < 0) return middle;
+    const float t = (static_cast<float>(bestFrom) + static_cast<float>(bestLength) * 0.5f) / kSteps;
+    return {lo.x + (hi.x - lo.x) * t, middle.y};
+}
+
 // Taps a button of the panel, then waits.
 void tap(eng::Player& player, const FxDemo& demo, std::string_view path, int frames = 20) {
-    if (auto* in = eng::input()) in->script().tap(screenCentre(demo.find(path)));
+    if (auto* in = eng::input()) in->script().tap(visiblePoint(demo.find(path)));
     player.runFrames(frames);
 }
 

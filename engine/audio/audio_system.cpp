@@ -11,7 +11,13 @@
 namespace eng {
 
 Audio::Audio(Player& player, AudioOptions options) {
-    if (!options.null && !player.options().headless) {
+    if (options.capture) {
+        device_ = std::make_unique<AudioDevice>(mixer_, AudioDevice::Output::Capture);
+        if (!device_->open()) {
+            log::warning("No capturing audio device (", device_->error(), "); sound is silent");
+            device_.reset();
+        }
+    } else if (!options.null && !player.options().headless) {
         device_ = std::make_unique<AudioDevice>(mixer_);
         if (!device_->open()) {
             log::warning("No audio device (", device_->error(), "); sound is silent");
@@ -40,6 +46,18 @@ Audio& Audio::current() {
 
 bool Audio::hasDevice() const {
     return device_ != nullptr;
+}
+
+bool Audio::capturing() const {
+    return device_ && device_->capturing();
+}
+
+std::vector<float> Audio::takeCaptured() {
+    return capturing() ? device_->take() : std::vector<float>{};
+}
+
+int Audio::outputRate() const {
+    return device_ ? device_->rate() : 44100;
 }
 
 std::shared_ptr<const Pcm> Audio::load(const AudioClip& clip) {
@@ -100,6 +118,8 @@ void Audio::update(float unscaledDt, bool appPaused) {
         refreshAll();
     }
     if (!device_ && !paused()) mixer_.advance(unscaledDt);
+    // The card's callback mixes as time passes; the capturing device the frame just gone.
+    if (capturing()) device_->pull(unscaledDt);
     // A copy: the end of a clip may disable or destroy sources.
     auto sources = sources_;
     for (AudioSource* s : sources)

@@ -20,6 +20,9 @@ class AudioListener;
 struct AudioOptions {
     // Null forces the null device even with a window.
     bool null = false;
+    // The capturing device, also headless: clips decode and mix as on a card, and the mixed
+    // output collects in a buffer (takeCaptured) as frames pass.
+    bool capture = false;
 };
 
 class Audio {
@@ -32,8 +35,12 @@ public:
     static Audio& of(Player& player, AudioOptions options = {});
     static Audio& current();
 
-    // True when sound reaches a real output.
+    // True when clips decode and mix: a real output, or the capturing device.
     bool hasDevice() const;
+    bool capturing() const;
+    // Capturing: the stereo frames mixed since the last call, interleaved, at outputRate().
+    std::vector<float> takeCaptured();
+    int outputRate() const;
     Mixer& mixer() { return mixer_; }
 
     // The clip's samples (or, on the null device, its length only), decoded once per clip.

@@ -52,8 +52,12 @@ std::shared_ptr<Pcm> encoded(const AudioClip& clip) {
 }
 }  // namespace
 
-AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+AudioDevice::AudioDevice(Mixer& mixer, Output output) : mixer_(mixer), output_(output) {
+    // Capturing, SDL's silent driver stands in for the card: SDL_mixer decodes to its format.
+    if (capturing()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (capturing()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (init != 0) {
         error_ = SDL_GetError();
         return;
     }
@@ -64,12 +68,15 @@ AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
         return;
     }
     open_ = true;
-    Mix_HookMusic(&AudioDevice::feed, this);
+    if (capturing())
+        captured_.reserve(static_cast<std::size_t>(kCaptureSeconds) * rate_ * kChannels);
+    else
+        Mix_HookMusic(&AudioDevice::feed, this);
 }
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    Mix_HookMusic(nullptr, nullptr);
+    if (!capturing()) Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -80,6 +87,36 @@ void AudioDevice::feed(void* self, unsigned char* stream, int bytes) {
     device->mixer_.mix(reinterpret_cast<float*>(stream), frames, device->rate_);
 }
 
+void AudioDevice::pull(double seconds) {
+    if (!capturing() || !open_ || !(seconds > 0)) return;
+    owedFrames_ += seconds * rate_;
+    const auto frames = static_cast<std::size_t>(owedFrames_);
+    owedFrames_ -= static_cast<double>(frames);
+    const std::size_t keep = static_cast<std::size_t>(kCaptureSeconds) * rate_ * kChannels;
+    const std::size_t want = frames * kChannels;
+    if (want >= keep) {
+        captured_.clear();
+    } else if (captured_.size() + want > keep) {  // the oldest make room
+        captured_.erase(captured_.begin(), captured_.begin() + static_cast<std::ptrdiff_t>(
+                                                                   captured_.size() + want - keep));
+    }
+    const std::size_t at = captured_.size();
+    captured_.resize(at + std::min(want, keep));
+    const auto mixed = (captured_.size() - at) / kChannels;
+    // A frame longer than the buffer: the mixer still moves through all of it.
+    if (mixed < frames) {
+        std::vector<float> skipped((frames - mixed) * kChannels);
+        mixer_.mix(skipped.data(), static_cast<int>(frames - mixed), rate_);
+    }
+    mixer_.mix(captured_.data() + at, static_cast<int>(mixed), rate_);
+}
+
+std::vector<float> AudioDevice::take() {
+    std::vector<float> out(captured_.begin(), captured_.end());
+    captured_.clear();
+    return out;
+}
+
 std::shared_ptr<Pcm> AudioDevice::decode(const AudioClip& clip) const {
     if (!open_ || clip.bytes.empty()) return nullptr;
     if (auto pcm = streamed(clip)) return pcm;
@@ -88,6 +125,11 @@ std::shared_ptr<Pcm> AudioDevice::decode(const AudioClip& clip) const {
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         log::error("Audio clip '", clip.name, "' does not decode: ", Mix_GetError());
+        return nullptr;
+    }
+    if (chunk->alen < sizeof(float) * kChannels) {  // a header without a single frame
+        Mix_FreeChunk(chunk);
+        log::error("Audio clip '", clip.name, "' does not decode: it holds no samples");
         return nullptr;
     }
     auto pcm = std::make_shared<Pcm>();

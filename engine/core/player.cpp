@@ -174,6 +174,8 @@ void Player::run(std::int64_t maxFrames) {
         }
     }
     world_->broadcastQuit();
+    // What the game stored and did not write yet lasts to the next start.
+    prefs_->save();
 }
 
 }  // namespace eng

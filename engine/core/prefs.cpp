@@ -45,7 +45,8 @@ std::string readEntry(const nlohmann::json& v, const std::string& key, Values& o
 
 }  // namespace
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::string* error) {
     namespace fs = std::filesystem;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -87,7 +88,9 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     return true;
 }
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { load(); }
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
 void Prefs::load() {
     std::ifstream in(file_, std::ios::binary);
@@ -136,7 +139,10 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
     return std::get<std::string>(it->second);
 }
 
-void Prefs::setInt(const std::string& key, int value) { values_[key] = value; dirty_ = true; }
+void Prefs::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    dirty_ = true;
+}
 void Prefs::setFloat(const std::string& key, float value) {
     // The file format has no form for NaN or infinities: refused here, not written as null.
     if (!std::isfinite(value)) {
@@ -146,16 +152,30 @@ void Prefs::setFloat(const std::string& key, float value) {
     values_[key] = value;
     dirty_ = true;
 }
-void Prefs::setString(const std::string& key, std::string value) { values_[key] = std::move(value); dirty_ = true; }
-void Prefs::remove(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
-void Prefs::removeAll() { values_.clear(); dirty_ = true; }
+void Prefs::setString(const std::string& key, std::string value) {
+    values_[key] = std::move(value);
+    dirty_ = true;
+}
+void Prefs::remove(const std::string& key) {
+    dirty_ |= values_.erase(key) > 0;
+}
+void Prefs::removeAll() {
+    values_.clear();
+    dirty_ = true;
+}
 
 bool Prefs::save() {
+    // Nothing changed since the file was read or written: it already holds these values.
+    std::error_code ec;
+    if (!dirty_ && (values_.empty() || std::filesystem::exists(file_, ec))) return true;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) doc[key] = {{"t", "i"}, {"v", *i}};
-        else if (auto* f = std::get_if<float>(&v)) doc[key] = {{"t", "f"}, {"v", *f}};
-        else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            doc[key] = {{"t", "i"}, {"v", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            doc[key] = {{"t", "f"}, {"v", *f}};
+        else
+            doc[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
     }
     std::string error;
     if (!writeFileAtomic(file_, doc.dump(1), &error)) {

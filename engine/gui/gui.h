@@ -76,6 +76,9 @@ struct Style {
     float fixedWidth = 0, fixedHeight = 0;  // 0: sized by the layout
     bool imageLeft = true;                  // an image sits left of its text
     bool scrollbars = true;                 // a window's own, when its content overflows
+    // A vertical group in this style lays the groups in it out this far apart, each at its
+    // fixed height (or its laid-out one) with no rounding; below 0: the GUI's own spacing.
+    float spacing = -1;
 };
 
 // Named styles. A copy is an independent skin (the debugger edits its own copy).
@@ -181,6 +184,9 @@ public:
     bool wantsPointer() const;
     // A text field has the keyboard.
     bool wantsKeyboard() const;
+    // A GUI window drawn last frame lies over this point (pixels from the top-left): a press
+    // there goes to the GUI, not to the game under it.
+    bool covers(Vec2 pixels) const;
 
     Skin& skin() { return skin_; }
     void setSkin(Skin skin) { skin_ = std::move(skin); }

@@ -293,6 +293,10 @@ bool Gui::wantsPointer() const {
     return state_->pointerCaptured || overWindow(g, g.IO.MousePos);
 }
 
+bool Gui::covers(Vec2 pixels) const {
+    return overWindow(*state_->context, ImVec2(pixels.x, pixels.y));
+}
+
 bool Gui::wantsKeyboard() const {
     return state_->context->IO.WantTextInput;
 }

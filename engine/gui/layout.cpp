@@ -51,6 +51,10 @@ void beginGroup(bool horizontal, const Style* style, Size size) {
     ImGui::BeginGroup();
     auto& g = open(Gui::State::Group::Layout, horizontal, style, size);
     g.id = id;
+    if (!horizontal && style && style->spacing >= 0) {
+        g.exact = true;
+        g.nextY = g.start.y;
+    }
     if (style && (style->background || style->border > 0)) {
         g.splitter = std::make_shared<ImDrawListSplitter>();
         g.splitter->Split(ImGui::GetWindowDrawList(), 2);
@@ -69,6 +73,17 @@ void endGroup(std::string_view kind) {
     }
     ImGui::EndGroup();
     ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    if (!s.groups.empty() && s.groups.back().exact) {
+        // In an exact column the next child starts this one's height (its fixed one when it
+        // has it) and the column's spacing below this one's top, unrounded: rows of 21.5
+        // units lie 21.5 apart however many there are.
+        auto& column = s.groups.back();
+        const float height = g.height > 0                          ? g.height
+                             : g.style && g.style->fixedHeight > 0 ? g.style->fixedHeight * s.scale
+                                                                   : max.y - min.y;
+        column.nextY = g.start.y + height + column.style->spacing * s.scale;
+        ImGui::SetCursorScreenPos({column.start.x, column.nextY});
+    }
     if (g.flexibleEnd >= 0) s.flexibleTail[g.id] = std::max(0.f, max.x - g.flexibleEnd);
     if (g.splitter) {
         ImDrawList* list = ImGui::GetWindowDrawList();
@@ -169,8 +184,12 @@ Vec2 beginScrollView(Vec2 position, Size size, Scrollbars bars) {
     ImGui::BeginChild(id, ImVec2(size.width * s.scale, size.height * s.scale), false, flags);
     ImGui::PopStyleVar();
     Vec2 now{ImGui::GetScrollX() / s.scale, ImGui::GetScrollY() / s.scale};
+    // A position the caller changed since last frame, or asked for on the view's first frame
+    // (a list opened at its end), is where the view goes.
     auto last = s.scrollPositions.find(id);
-    if (last != s.scrollPositions.end() && !(last->second == position)) {
+    const bool moved =
+        last == s.scrollPositions.end() ? !(now == position) : !(last->second == position);
+    if (moved) {
         ImGui::SetScrollX(position.x * s.scale);
         ImGui::SetScrollY(position.y * s.scale);
         now = position;

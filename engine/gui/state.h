@@ -51,6 +51,9 @@ struct Gui::State {
         const Style* style = nullptr;
         std::shared_ptr<ImDrawListSplitter> splitter;  // a framed group draws its frame behind
         int savedAutoId = 0;
+        // A vertical group whose style sets a spacing: child groups at exact positions.
+        bool exact = false;
+        float nextY = 0;
     };
     std::vector<Group> groups;
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/bundle_writer.h"
 #include "engine/assets/paths.h"
+#include "engine/audio/ogg_stream.h"
 #include "framework/kernel/cipher/file_bytes.h"
 #include "tools/sfx/synth.h"
 
@@ -81,6 +82,10 @@ struct Builder {
             meta = {{"length", info->length},
                     {"frequency", info->frequency},
                     {"channels", info->channels}};
+        else if (auto ogg = eng::OggStream::info(*bytes))  // its length without a decoder
+            meta = {{"length", static_cast<double>(ogg->frames) / ogg->rate},
+                    {"frequency", ogg->rate},
+                    {"channels", ogg->channels}};
         writer.add(a.name, "audio", std::move(*bytes), meta);
         return true;
     }

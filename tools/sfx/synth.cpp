@@ -5,6 +5,8 @@
 #include <numbers>
 #include <sstream>
 
+#include "tools/sfx/ogg_encode.h"
+
 namespace sfx {
 
 namespace {
@@ -198,6 +200,16 @@ std::optional<std::vector<std::uint8_t>> synthesize(const json& recipe, std::str
         mix.resize(n, 0.0);
     }
     for (double& s : mix) s = std::tanh(s * gain);  // soft limit
+    const std::string format = recipe.value("format", "wav");
+    if (format == "ogg") {
+        auto bytes = encodeOgg(mix, rate, recipe.value("quality", 0.3f), error);
+        if (bytes.empty()) return std::nullopt;
+        return bytes;
+    }
+    if (format != "wav") {
+        error = "format must be \"wav\" or \"ogg\"";
+        return std::nullopt;
+    }
     return wav(mix, rate);
 }
 

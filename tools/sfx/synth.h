@@ -1,6 +1,6 @@
 // Sound effects from a short recipe: a few voices (sine, triangle, square, saw, noise) with a
 // pitch glide, an attack/decay/release envelope and, for noise, a sweeping low-pass filter;
-// patterns of note names for melodies and loops. Output: 16-bit mono PCM WAV.
+// patterns of note names for melodies and loops. Output: 16-bit mono PCM WAV, or OGG Vorbis.
 //
 //   {"rate": 22050, "gain": 0.8, "voices": [
 //      {"wave": "sine", "start": 0, "length": 0.09, "freq": 880, "to": 1320,
@@ -11,6 +11,8 @@
 //
 // "length" cuts (or pads) the whole sound to that many seconds; with "loop": true the tails
 // that ring past it are folded onto the start, so the sound repeats without a seam.
+// "format": "ogg" gives an OGG Vorbis stream instead ("quality" -0.1..1, 0.3 by default): how
+// the music ships, decoded as it plays.
 //
 // The same recipe always gives the same bytes (noise comes from a fixed-seed generator).
 #pragma once

@@ -7,8 +7,8 @@
 namespace game {
 
 std::vector<BuiltInWindow> CreateBuiltInWindows() {
-    auto memory = [](const char* kind, const char* name) {
-        return std::make_shared<RuntimeMemoryInformationWindow>(kind, name);
+    auto memory = [](const char* kind, const char* name, bool engineHasKind = true) {
+        return std::make_shared<RuntimeMemoryInformationWindow>(kind, name, engineHasKind);
     };
     return {
         {"Information/System", std::make_shared<SystemInformationWindow>()},
@@ -30,14 +30,14 @@ std::vector<BuiltInWindow> CreateBuiltInWindows() {
         {"Profiler/Memory/总览", std::make_shared<RuntimeMemorySummaryWindow>()},
         {"Profiler/Memory/All", memory("", "Object")},
         {"Profiler/Memory/贴图", memory("texture", "Texture")},
-        {"Profiler/Memory/Mesh", memory("mesh", "Mesh")},
+        {"Profiler/Memory/Mesh", memory("mesh", "Mesh", false)},
         {"Profiler/Memory/材质", memory("material", "Material")},
-        {"Profiler/Memory/Shader", memory("shader", "Shader")},
+        {"Profiler/Memory/Shader", memory("shader", "Shader", false)},
         {"Profiler/Memory/动画", memory("animation", "AnimationClip")},
         {"Profiler/Memory/音频", memory("audio", "AudioClip")},
         {"Profiler/Memory/Font", memory("font", "Font")},
         {"Profiler/Memory/Text", memory("text", "TextAsset")},
-        {"Profiler/Memory/序列化", memory("scriptable", "ScriptableObject")},
+        {"Profiler/Memory/序列化", memory("scriptable", "ScriptableObject", false)},
         {"Other/Settings", std::make_shared<SettingsWindow>()},
         {"Other/Operations", std::make_shared<OperationsWindow>()},
     };

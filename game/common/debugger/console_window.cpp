@@ -92,16 +92,19 @@ eng::Rect ConsoleWindow::HostWindowRect() {
 void ConsoleWindow::OnUpdate(float, float) {
     if (!eng::Player::hasCurrent()) return;
     eng::Prefs& p = eng::Player::current().prefs();
+    bool changed = false;
     auto store = [&](bool now, bool& last, const char* key) {
         if (now == last) return;
         last = now;
         p.setInt(key, now ? 1 : 0);
+        changed = true;
     };
     store(m_LockScroll, m_LastLockScroll, kLockScroll);
     store(m_InfoFilter, m_LastInfoFilter, kInfo);
     store(m_WarningFilter, m_LastWarningFilter, kWarning);
     store(m_ErrorFilter, m_LastErrorFilter, kError);
     store(m_FatalFilter, m_LastFatalFilter, kFatal);
+    if (DebuggerSystem* host = DebuggerSystem::I(); host && changed) host->PrefsChanged();
 }
 
 void ConsoleWindow::OnLogMessage(const std::string& message, const std::string& stack,

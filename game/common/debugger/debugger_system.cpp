@@ -240,7 +240,30 @@ void DebuggerSystem::RegisterAllDebuggerWindows() {
     }
 }
 
+void DebuggerSystem::PrefsChanged() {
+    if (eng::Player::hasCurrent()) m_PrefsChangedAt = eng::Player::current().realtime();
+}
+
+void DebuggerSystem::SavePrefsWhenDue() {
+    if (m_PrefsChangedAt < 0 || !eng::Player::hasCurrent()) return;
+    eng::Player& player = eng::Player::current();
+    if (player.realtime() - m_PrefsChangedAt < kPrefsSaveDelay) return;
+    m_PrefsChangedAt = -1;
+    player.prefs().save();
+}
+
+void DebuggerSystem::onQuit() {
+    if (Instance() != this || !eng::Player::hasCurrent()) return;
+    // The layout as the tester leaves it, whichever window is selected, then to disk.
+    if (ActiveWindow())
+        if (IDebuggerWindow* settings = GetDebuggerWindow("Other/Settings"))
+            settings->OnUpdate(0, 0);
+    m_PrefsChangedAt = -1;
+    eng::Player::current().prefs().save();
+}
+
 void DebuggerSystem::update() {
+    SavePrefsWhenDue();
     if (!ActiveWindow()) return;
     const auto& t = eng::time();
     m_FpsCounter.Update(t.deltaTime, t.unscaledDeltaTime);

@@ -78,6 +78,11 @@ public:
     // The skin came from the content (false: the GUI's own look, the asset being absent).
     bool SkinFromContent() const { return m_SkinFromContent; }
 
+    // The debugger's stored preferences changed: they are written once they rest for
+    // kPrefsSaveDelay seconds of real time (a slider drag writes once), and at quit.
+    void PrefsChanged();
+    static constexpr double kPrefsSaveDelay = 1;
+
     void OnAppChangeTestMode(const gf::Args& args);
     void SetDebuggerActive(bool active);
 
@@ -88,8 +93,10 @@ protected:
     void start() override;
     void update() override;
     void onDestroy() override;
+    void onQuit() override;
 
 private:
+    void SavePrefsWhenDue();
     eng::Routine CheckGmPermissionAsync();
     void RegisterAllDebuggerWindows();
     // The console's icons and row backgrounds from the built-in resources.
@@ -128,6 +135,7 @@ private:
     std::string m_FpsText;                    // the icon's button text, kept between passes
     float m_ShownFps = -1;
     bool m_ShownRed = false;
+    double m_PrefsChangedAt = -1;  // real time of the last unsaved change, -1: none
 };
 
 }  // namespace game

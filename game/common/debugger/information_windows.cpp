@@ -144,7 +144,7 @@ void SystemInformationWindow::DrawWindowContent() {
     Row::DrawInfoRow("Device Unique ID", info ? info->Dev_ID() : std::string());
     Row::DrawInfoRow("Device Name", HostName());
     Row::DrawInfoRow("Device Type", app && app->identity().isMobile ? "Handheld" : "Desktop");
-    Row::DrawInfoRow("Device Model", "Unavailable");
+    Row::DrawInfoRow("Device Model", f.deviceModel);
     Row::DrawInfoRow("Processor Type", f.cpuModel);
     Row::DrawInfoRow("Processor Count", Int(f.cpuCount));
     Row::DrawInfoRow("Processor Frequency", fmt::format("{} MHz", f.cpuMHz));

@@ -27,6 +27,18 @@ float HostScale() {
     return host ? host->WindowScale() : 1.f;
 }
 
+// The list's column: rows and the two spacers laid exactly one under the other, so a row
+// lies size.y below the one before it as every scroll computation assumes.
+const gui::Style& RowColumn() {
+    static const gui::Style column = [] {
+        gui::Style s;
+        s.name = "logRows";
+        s.spacing = 0;
+        return s;
+    }();
+    return column;
+}
+
 gui::Style Base(const char* name, int font) {
     gui::Style s;
     s.name = name;
@@ -228,6 +240,7 @@ void LogViewerWindow::DrawLogList() {
     if (d != 0 && TempDragRect.contains(press)) scrollPosition.y += d - oldDrag;
     scrollPosition = gui::beginScrollView(scrollPosition);
     oldDrag = d;
+    gui::beginVertical(&RowColumn());
 
     const int n = static_cast<int>(currentLog.size());
     int visible = static_cast<int>(screenH * 0.75f / size.y);
@@ -296,7 +309,7 @@ void LogViewerWindow::DrawLogList() {
             }
             previous = c.iconRect;
         }
-        gui::beginHorizontal(rowStyle);
+        gui::beginHorizontal(rowStyle, {.height = size.y});
         if (isSelected) {
             gui::box(icon, &nonStyle, {.width = size.x, .height = size.y});
             gui::label(log.condition, &selectedLogFontStyle);
@@ -322,6 +335,7 @@ void LogViewerWindow::DrawLogList() {
         gui::label(" ");
         gui::endHorizontal();
     }
+    gui::endVertical();
     gui::endScrollView();
     gui::endArea();
     buttomRect = {0, screenH - size.y, screenW, size.y};

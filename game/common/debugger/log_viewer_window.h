@@ -158,6 +158,8 @@ public:
     void OnGUIDraw();
     // The rows laid out by the last list pass (the two spacers not counted).
     int RowsLaidOut() const { return rowsLaidOut_; }
+    // The list's area in the host window, as the last drawing laid it out.
+    const eng::Rect& LogsRect() const { return logsRect; }
     // The drag reading the list last used; tests and the host's touch layer feed presses here.
     eng::Vec2 downPos{};
     float scale = 1;

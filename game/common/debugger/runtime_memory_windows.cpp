@@ -117,6 +117,11 @@ void RuntimeMemoryInformationWindow::TakeSample(std::vector<MemoryObject> object
 
 void RuntimeMemoryInformationWindow::DrawWindowContent() {
     BeginSection(fmt::format("<b>{} Runtime Memory Information</b>", name_));
+    if (!engineHasKind_) {
+        gui::label(fmt::format("<b>The engine has no {} objects to sample.</b>", name_));
+        EndSection();
+        return;
+    }
     if (gui::button(fmt::format("Take Sample for {}", name_), nullptr, {.height = 30}))
         TakeSample();
     if (!sampleTime) {

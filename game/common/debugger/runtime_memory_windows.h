@@ -53,8 +53,12 @@ public:
         std::int64_t Size = 0;
         bool Highlight = false;
     };
-    RuntimeMemoryInformationWindow(std::string kind, std::string displayName)
-        : kind_(std::move(kind)), name_(std::move(displayName)) {}
+    // A kind the engine does not have (meshes, shaders, scriptable data) says so in one line
+    // instead of offering a sample that can only come back empty.
+    RuntimeMemoryInformationWindow(std::string kind, std::string displayName,
+                                   bool engineHasKind = true)
+        : kind_(std::move(kind)), name_(std::move(displayName)), engineHasKind_(engineHasKind) {}
+    bool EngineHasKind() const { return engineHasKind_; }
     void TakeSample();
     // For tests: sample a given list instead of the engine's.
     void TakeSample(std::vector<MemoryObject> objects);
@@ -68,6 +72,7 @@ protected:
 
 private:
     std::string kind_, name_;
+    bool engineHasKind_ = true;
     std::vector<ObjectRecord> records;
     std::optional<std::chrono::system_clock::time_point> sampleTime;
     std::int64_t sampleSize = 0;

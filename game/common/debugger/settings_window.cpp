@@ -36,10 +36,12 @@ void SettingsWindow::OnUpdate(float, float) {
     if (!host || !eng::Player::hasCurrent()) return;
     eng::Prefs& p = eng::Player::current().prefs();
     const eng::Rect icon = host->IconRect(), window = host->WindowRect();
+    bool changed = false;
     auto store = [&](float now, float& last, const char* key) {
         if (now == last) return;
         last = now;
         p.setFloat(key, now);
+        changed = true;
     };
     store(icon.x, lastIconX, "Debugger.Icon.X");
     store(icon.y, lastIconY, "Debugger.Icon.Y");
@@ -48,6 +50,7 @@ void SettingsWindow::OnUpdate(float, float) {
     store(window.width, lastWindowWidth, "Debugger.Window.Width");
     store(window.height, lastWindowHeight, "Debugger.Window.Height");
     store(host->WindowScale(), lastWindowScale, "Debugger.Window.Scale");
+    if (changed) host->PrefsChanged();
 }
 
 void SettingsWindow::DrawWindowContent() {

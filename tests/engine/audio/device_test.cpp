@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <vorbis/vorbisenc.h>
 
 #include "engine/assets/types.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/device.h"
 #include "engine/audio/ogg_stream.h"
+#include "engine/core/core.h"
 
 namespace {
 
@@ -214,6 +217,85 @@ TEST(AudioDevice, LongOggClipsDecodeAsTheyPlay) {
         c.start(cut, 0, {});
         std::vector<float> out(2 * 4096);
         c.mix(out.data(), 4096, 44100);  // plays what is there, never past the bytes
+    }
+}
+
+// The capturing device: a headless player whose mixer writes what a card would play into a
+// buffer, one frame's length at a time; pausing and the clip's end are heard as silence.
+TEST(AudioCapture, HearsWhatTheMixerMixesFrameByFrame) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("audio-capture-test-" + std::to_string(::getpid()));
+    eng::Player player(
+        {.headless = true, .headlessFrameTime = 0.1, .persistentDir = dir, .logToFile = false});
+    eng::Audio& audio = eng::Audio::of(player, {.capture = true});
+    ASSERT_TRUE(audio.capturing());
+    ASSERT_TRUE(audio.hasDevice());
+    const int rate = audio.outputRate();
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = "tone";
+    clip->bytes = wav(22050, 11025, 16384);  // 0.5 s at half scale
+    clip->length = 0.5f;
+    auto& source = eng::Object::create("Tone")->add<eng::AudioSource>();
+    source.setPlayOnAwake(false);
+    source.setClip(clip);
+    source.setVolume(0.5f);
+    source.play();
+    // The mean level over frames [from, to), and the loudest sample there.
+    auto level = [](const std::vector<float>& frames, std::size_t from, std::size_t to) {
+        double sum = 0;
+        std::size_t n = 0;
+        for (std::size_t i = 2 * from; i < 2 * to && i < frames.size(); ++i, ++n)
+            sum += std::fabs(frames[i]);
+        return n ? static_cast<float>(sum / static_cast<double>(n)) : 0.f;
+    };
+    auto peak = [](const std::vector<float>& frames, std::size_t from, std::size_t to) {
+        float p = 0;
+        for (std::size_t i = 2 * from; i < 2 * to && i < frames.size(); ++i)
+            p = std::max(p, std::fabs(frames[i]));
+        return p;
+    };
+    for (int i = 0; i < 3; ++i) player.frame();
+    auto heard = audio.takeCaptured();
+    ASSERT_NEAR(static_cast<double>(heard.size()), 2 * 0.3 * rate, 2);
+    EXPECT_NEAR(heard[heard.size() - 2], 0.25f, 1e-3f) << "left, at volume 0.5";
+    EXPECT_NEAR(heard[heard.size() - 1], 0.25f, 1e-3f) << "right";
+    EXPECT_NEAR(level(heard, 0, heard.size() / 2), 0.25f, 5e-3f);
+
+    player.app().setPause(true);  // the background: silence, the position holds
+    for (int i = 0; i < 2; ++i) player.frame();
+    heard = audio.takeCaptured();
+    EXPECT_EQ(peak(heard, 10, heard.size() / 2), 0.f);
+    player.app().setPause(false);
+    for (int i = 0; i < 5; ++i) player.frame();
+    heard = audio.takeCaptured();
+    // 0.2 s of the tone were left at the pause; after them, silence.
+    const auto end = static_cast<std::size_t>(0.2 * rate);
+    EXPECT_NEAR(level(heard, end / 2, end - 100), 0.25f, 5e-3f);
+    EXPECT_EQ(peak(heard, end + 100, heard.size() / 2), 0.f);
+    EXPECT_FALSE(source.isPlaying());
+    std::filesystem::remove_all(dir);
+}
+
+// A clip with a header and no frame (a WAV with an empty data chunk, an OGG cut after its
+// headers) is refused, never handed on as an empty buffer.
+TEST(AudioDevice, ClipsWithoutAFrameDoNotDecode) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Mixer mixer;
+    eng::AudioDevice device(mixer);
+    ASSERT_TRUE(device.open()) << device.error();
+    const auto ogg = oggTone(22050, 6);
+    ASSERT_GT(ogg.size(), 3000u);
+    const std::pair<const char*, std::vector<std::uint8_t>> clips[] = {
+        {"empty wav", wav(22050, 0, 0)},
+        {"ogg cut to its first third", {ogg.begin(), ogg.begin() + ogg.size() / 3}},
+    };
+    for (const auto& [name, bytes] : clips) {
+        eng::AudioClip clip;
+        clip.name = name;
+        clip.bytes = bytes;
+        auto pcm = device.decode(clip);
+        EXPECT_TRUE(!pcm || !pcm->samples.empty() || !pcm->stream.empty() || !pcm->encoded.empty())
+            << name;
     }
 }
 

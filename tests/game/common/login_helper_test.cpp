@@ -1,5 +1,7 @@
 // The login's environment facts and its reports: what each step sends, exactly as the device
 // gets it.
+#include <sys/utsname.h>
+
 #include "engine/system/system.h"
 #include "tests/game/common/login_fixture.h"
 
@@ -22,7 +24,12 @@ TEST_F(LoginTest, HelperDefaultsAndSetters) {
     EXPECT_EQ(LoginHelper::GetUserChannerl(), std::nullopt);
     EXPECT_EQ(LoginHelper::GetPlatform(), "") << "a desktop build";
     EXPECT_EQ(LoginHelper::GetOSType(), OSType::Android);
-    EXPECT_EQ(LoginHelper::GetOperatingSystem(), eng::system::facts().osText);
+    // The kernel's own line: it names the system and the release uname() reports.
+    utsname uts{};
+    ASSERT_EQ(uname(&uts), 0);
+    const std::string os = LoginHelper::GetOperatingSystem();
+    EXPECT_EQ(os.rfind(std::string(uts.sysname) + " version ", 0), 0u) << os;
+    EXPECT_NE(os.find(uts.release), std::string::npos) << os;
     EXPECT_FALSE(LoginHelper::GetDeviceModel().empty());
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/media.h"
+#include "engine/audio/ogg_stream.h"
 #include "tools/sfx/synth.h"
 
 namespace {
@@ -62,6 +65,44 @@ TEST(Synth, SameRecipeSameBytesAndNoClipping) {
     EXPECT_LE(peak, 32767);
 }
 
+// The music's form: OGG Vorbis of the recipe's length, the same bytes every build, and the
+// same sound as the WAV of the recipe.
+TEST(Synth, OggRecipesGiveTheSameSoundCompressed) {
+    json recipe = {
+        {"rate", 22050},
+        {"length", 6.0},
+        {"loop", true},
+        {"patterns",
+         {{{"wave", "triangle"}, {"beat", 0.5}, {"length", 0.45}, {"notes", "C5 E5 G5 C6"}}}}};
+    std::string error;
+    auto wav = sfx::synthesize(recipe, error);
+    ASSERT_TRUE(wav) << error;
+    recipe["format"] = "ogg";
+    auto ogg = sfx::synthesize(recipe, error);
+    ASSERT_TRUE(ogg) << error;
+    EXPECT_EQ(*ogg, *sfx::synthesize(recipe, error));
+    EXPECT_LT(ogg->size() * 4, wav->size()) << "compressed";
+    auto info = eng::OggStream::info(*ogg);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->rate, 22050);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_EQ(info->frames, 6 * 22050);
+    // Sample by sample close to the WAV's (a lossy codec, so not equal).
+    auto reader = eng::OggStream::open(*ogg);
+    std::vector<std::int16_t> decoded(static_cast<std::size_t>(info->frames));
+    ASSERT_EQ(reader->read(0, decoded.data(), info->frames), info->frames);
+    const auto pcm = eng::media::wavInfo(*wav);
+    ASSERT_TRUE(pcm);
+    double diff = 0, level = 0;
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const std::uint8_t* at = wav->data() + pcm->dataOffset + 2 * i;
+        const auto v = static_cast<std::int16_t>(at[0] | (at[1] << 8));
+        diff += std::abs(double(v) - decoded[i]);
+        level += std::abs(double(v));
+    }
+    EXPECT_LT(diff, level * 0.1);
+}
+
 TEST(Synth, NoteNames) {
     EXPECT_DOUBLE_EQ(*sfx::noteFrequency("A4"), 440.0);
     EXPECT_NEAR(*sfx::noteFrequency("C4"), 261.63, 0.01);
@@ -82,7 +123,8 @@ TEST(Synth, BadRecipesNameTheirField) {
                            {{{"voices", {{{"wave", "organ"}}}}}, "voices[0]: unknown wave"},
                            {{{"voices", {{{"length", -1}}}}}, "voices[0]"},
                            {{{"patterns", {{{"notes", "C4 Q9"}}}}}, "patterns[0]: 'Q9'"},
-                           {{{"rate", 10}, {"voices", {json::object()}}}, "rate"}}) {
+                           {{{"rate", 10}, {"voices", {json::object()}}}, "rate"},
+                           {{{"format", "mp3"}, {"voices", {json::object()}}}, "format"}}) {
         std::string error;
         EXPECT_FALSE(sfx::synthesize(c.recipe, error)) << c.recipe;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;

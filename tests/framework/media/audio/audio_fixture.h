@@ -69,10 +69,12 @@ protected:
         AudioManager::Instance().InitAudioManager(Rows());
     }
     ~AudioTest() override {
-        AudioManager::Instance().Destroy();
+        // The hooks and listeners a test set may hold its locals: gone before the manager's
+        // last clean-up calls them.
         AudioManager::SetNative({});
-        AudioClipLoader::SetSource({});
         MsgDispatcher::ClearEvent();
+        AudioManager::Instance().Destroy();
+        AudioClipLoader::SetSource({});
         GameFrameEntry::Shutdown();
         LocalClock::SetSource({});
         eng::log::unlisten(listener_);

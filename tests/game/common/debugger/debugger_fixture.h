@@ -102,6 +102,15 @@ struct DebuggerTest : ::testing::Test {
             if (r.kind == kind && r.text == text) return true;
         return false;
     }
+    // The value column of the row drawn by DrawInfoRow with that label.
+    std::string RowValue(std::string_view label) const {
+        const auto& r = gui.records();
+        for (std::size_t i = 0; i + 1 < r.size(); ++i)
+            if (r[i].kind == "label" && r[i].style == "debuggerItem" && r[i].rect.width == 260 &&
+                r[i].text == label)
+                return r[i + 1].text;
+        return "<no row>";
+    }
     // The labels of the rows drawn by DrawInfoRow, in order (the first column).
     std::vector<std::string> RowLabels() const {
         std::vector<std::string> out;

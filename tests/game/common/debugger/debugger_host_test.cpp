@@ -9,6 +9,7 @@
 #include "game/play/gm_window.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "tests/game/common/debugger/debugger_fixture.h"
+#include "tests/game/common/debugger/debugger_run.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::test {
@@ -29,6 +30,7 @@ void Shot(GameRun& run, const std::string& name) {
 TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
     TempDir dir("debugger_debug");
     GameRun run(dir.path, true);
+    DebugPackage(run);
     ASSERT_GT(run.RunToStartMenu(), 0);
     DebuggerSystem* host = DebuggerSystem::I();
     ASSERT_NE(host, nullptr);
@@ -80,6 +82,7 @@ TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
 TEST(DebuggerHostRun, EveryRegisteredWindowDrawsItsContent) {
     TempDir dir("debugger_windows");
     GameRun run(dir.path, true);
+    DebugPackage(run);
     ASSERT_GT(run.RunToStartMenu(), 0);
     DebuggerSystem* host = DebuggerSystem::I();
     ASSERT_NE(host, nullptr);
@@ -198,6 +201,7 @@ TEST(DebuggerHostRun, AReleaseBuildWaitsForTheGestureAndTheGate) {
 TEST(DebuggerHostRun, TheMemoryLineComesEvery120RealSecondsAlsoWhilePaused) {
     TempDir dir("debugger_memory");
     GameRun run(dir.path);
+    DebugPackage(run);
     ASSERT_GT(run.RunToStartMenu(), 0);
     EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
     eng::Player::current().time().timeScale = 0;
@@ -352,31 +356,10 @@ TEST(DebuggerHostRun, GmUnlocksTheWholeCollectionAndTheNextStartKeepsIt) {
 namespace game::test {
 namespace {
 
-// A tester's taps on what the GUI drew last frame: the centre of a control found by kind and
-// text.
-struct GuiTaps {
-    GameRun& run;
-
-    const eng::gui::Record* Find(std::string_view kind, std::string_view text,
-                                 bool prefix = false) const {
-        for (auto& r : eng::gui::current()->records())
-            if (r.kind == kind && (prefix ? r.text.starts_with(text) : r.text == text)) return &r;
-        return nullptr;
-    }
-    bool Tap(std::string_view kind, std::string_view text, bool prefix = false) {
-        const eng::gui::Record* r = Find(kind, text, prefix);
-        if (!r) return false;
-        const float h = static_cast<float>(run.renderer->height());
-        eng::input()->script().tap(
-            {r->screen.x + r->screen.width / 2, h - (r->screen.y + r->screen.height / 2)});
-        run.Frames(4);
-        return true;
-    }
-};
-
 TEST(DebuggerHostRun, ATesterOpensTheDebuggerAndTheGmWindowByTaps) {
     TempDir dir("debugger_taps");
     GameRun run(dir.path, true, 29);  // the GUI takes events through the renderer's window
+    DebugPackage(run);
     ScriptedPlayer hands(run);
     ASSERT_GT(run.RunToStartMenu(), 0);
     run.StartMenu()->OnStartClick();
@@ -390,7 +373,8 @@ TEST(DebuggerHostRun, ATesterOpensTheDebuggerAndTheGmWindowByTaps) {
     ASSERT_TRUE(taps.Tap("button", "<color=#", true));
     ASSERT_TRUE(host->ShowFullWindow());
     EXPECT_TRUE(host->ConsoleWindow().show);
-    EXPECT_NE(taps.Find("button", "Finished loading scene", true), nullptr);
+    EXPECT_NE(taps.Find("button", host->ConsoleWindow().currentLog.back()->condition), nullptr)
+        << "the newest line shows";
 
     // "GM" lists the game's function; pressing it shows the GM window over the level.
     ASSERT_TRUE(host->SelectDebuggerWindow("GM"));
@@ -429,6 +413,7 @@ namespace {
 TEST(DebuggerHostRun, TheGameLogScrollsByADragOverItsListInTheFullWindow) {
     TempDir dir("debugger_log_drag");
     GameRun run(dir.path, true, 37);
+    DebugPackage(run);
     ASSERT_GT(run.RunToStartMenu(), 0);
     DebuggerSystem* host = DebuggerSystem::I();
     ASSERT_NE(host, nullptr);

@@ -1,6 +1,9 @@
 // The windows' contents: information rows, memory snapshots, settings, GM functions, the
 // game's GM window, and the console list's drawing work.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/assets/live_assets.h"
 #include "engine/assets/types.h"
@@ -9,6 +12,7 @@
 #include "game/common/debugger/information_windows.h"
 #include "game/common/debugger/runtime_memory_windows.h"
 #include "game/common/debugger/settings_window.h"
+#include "game/common/login/login_helper.h"
 #include "game/play/gm_window.h"
 #include "tests/game/common/debugger/debugger_fixture.h"
 
@@ -36,14 +40,21 @@ TEST(DebuggerTexts, FpsCounterReadsAtFirstThenEveryInterval) {
     FpsCounter c(0.5f);
     c.Update(1 / 60.f, 1 / 60.f);  // the time left starts at 0: a reading at once
     EXPECT_NEAR(c.CurrentFps(), 60, 0.5);
-    int readings = 0;
-    float last = c.CurrentFps();
-    for (int i = 0; i < 60; ++i) {
-        c.Update(1 / 60.f, 1 / 60.f);
-        if (c.CurrentFps() != last) ++readings;
-        last = c.CurrentFps();
-    }
-    EXPECT_NEAR(c.CurrentFps(), 60, 0.5);
+    // Then one reading per half second: the frames at which the shown rate changes tell.
+    auto changesAt = [&](float dt, int frames) {
+        std::vector<int> at;
+        float last = c.CurrentFps();
+        for (int i = 1; i <= frames; ++i) {
+            c.Update(dt, dt);
+            if (c.CurrentFps() != last) at.push_back(i);
+            last = c.CurrentFps();
+        }
+        return at;
+    };
+    EXPECT_EQ(changesAt(1 / 30.f, 60), std::vector<int>{15});  // 0.5 s after the first reading
+    EXPECT_NEAR(c.CurrentFps(), 30, 0.1);
+    EXPECT_EQ(changesAt(1 / 20.f, 20), std::vector<int>{10});
+    EXPECT_NEAR(c.CurrentFps(), 20, 0.1);
     LogLines log;
     FpsCounter bad(0);
     EXPECT_EQ(bad.CurrentFps(), 0);
@@ -85,6 +96,9 @@ TEST_F(Windows, InformationRowsInOrder) {
                                               "Supports Vibration"};
     EXPECT_EQ(rows, systemRows);
     EXPECT_TRUE(Drew("label", "<b>System Information</b>"));
+    // The model the engine reports, the one the login sends.
+    EXPECT_EQ(RowValue("Device Model"), login::LoginHelper::GetDeviceModel());
+    EXPECT_NE(RowValue("Device Model"), "Unavailable");
 
     TimeInformationWindow time;
     EXPECT_EQ(Draw(time).size(), 19u);
@@ -185,6 +199,31 @@ TEST_F(Windows, MemoryWindowsListLiveTexturesWithTheirSizes) {
     twin.reset();
     w.TakeSample();
     for (auto& r : w.Records()) EXPECT_NE(r.Name, "probe_texture");
+
+    // The host's windows of kinds the engine does not have say so in one line and offer no
+    // sample; the kinds it has offer one.
+    MakeHost();
+    Frames(1);
+    const std::pair<const char*, const char*> kinds[] = {{"Mesh", "Mesh"},
+                                                         {"Shader", "Shader"},
+                                                         {"序列化", "ScriptableObject"},
+                                                         {"贴图", ""},
+                                                         {"材质", ""}};
+    for (auto [path, missing] : kinds) {
+        auto* window = host->GetDebuggerWindow(std::string("Profiler/Memory/") + path);
+        ASSERT_NE(window, nullptr) << path;
+        Draw(*window);
+        const bool offered =
+            std::any_of(gui.records().begin(), gui.records().end(), [](const eng::gui::Record& r) {
+                return r.kind == "button" && r.text.starts_with("Take Sample for ");
+            });
+        EXPECT_EQ(offered, !*missing) << path;
+        if (*missing) {
+            EXPECT_TRUE(Drew(
+                "label", fmt::format("<b>The engine has no {} objects to sample.</b>", missing)))
+                << path;
+        }
+    }
 
     eng::Object::create("probe_object");
     RuntimeMemorySummaryWindow summary;
@@ -303,12 +342,12 @@ TEST_F(Windows, ADragScrollsTheListOnlyWhenItBeganInsideIt) {
     for (int i = 0; i < 500; ++i)
         console.AddLog("row " + std::to_string(i), "", LogViewerType::Log);
     auto pass = gui.addPass([&] { console.OnGUIDraw(); });
-    // Screen pixels of the test window (a quarter of the GUI's units), bottom-left origin.
+    // Pointer positions as the list reads them: device screen pixels, bottom-left origin.
     auto drag = [&](float guiY0, float guiY1) {
         console.scrollPosition.y = 2000;
         player.frame();
-        const float y0 = (kH - guiY0) / 4, y1 = (kH - guiY1) / 4;
-        input.script().drag({{125, y0}, {125, (y0 + y1) / 2}, {125, y1}});
+        const float y0 = kH - guiY0, y1 = kH - guiY1;
+        input.script().drag({{500, y0}, {500, (y0 + y1) / 2}, {500, y1}});
         for (int i = 0; i < 6; ++i) player.frame();
         return console.scrollPosition.y;
     };
