@@ -55,7 +55,8 @@ function(gf_test name)
     GF_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     GF_BUILD_DIR="${PROJECT_BINARY_DIR}"
     GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/demo-out"
-    GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
+    GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out"
+    GF_DEVICE_PROFILES_DIR="${PROJECT_SOURCE_DIR}/content/device")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
@@ -70,7 +71,8 @@ function(gf_bench name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE GF_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/demo-out"
-                             GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out")
+                             GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out"
+                             GF_DEVICE_PROFILES_DIR="${PROJECT_SOURCE_DIR}/content/device")
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, so new folders need no edit here.

@@ -26,6 +26,7 @@ void DyProvinceItem::OnCreate(gf::IDynamicListProvider* p) {
     lastPassNum = -1;
     lastRank = -1;
     lastName.clear();
+    lastFlagArea = -1;
     provider = dynamic_cast<Provider*>(p);
 }
 
@@ -41,8 +42,15 @@ void DyProvinceItem::OnRenderer(int index) {
         return;
     }
     int area = ranking.curRankAreaID[std::size_t(at)];
-    if (imgFlg) gf::AtlasExtension::SetSpriteNew(imgFlg, std::to_string(area), kFlagAtlas, true);
-    setItemData(data.rank, data.brandInfo, ranking.GetAreaName(area), ranking.GetPassNum(area));
+    // At once, and only when the row shows another area: a reused row keeps no other area's
+    // flag while a load is under way.
+    if (imgFlg && area != lastFlagArea) {
+        lastFlagArea = area;
+        gf::AtlasExtension::SetSpriteNowNew(imgFlg, std::to_string(area), kFlagAtlas, true);
+    }
+    // The table names the area by a language key.
+    setItemData(data.rank, data.brandInfo, Text(ranking.GetAreaName(area)),
+                ranking.GetPassNum(area));
 }
 
 void DyProvinceItem::setItemData(int r, const std::vector<int>& brands, const std::string& name,

@@ -36,6 +36,7 @@ public:
     Provider* provider = nullptr;
     int lastRank = -1;
     std::string lastName;
+    int lastFlagArea = -1;  // the area whose flag the row shows
     int lastPassNum = -1;
 };
 

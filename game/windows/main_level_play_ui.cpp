@@ -1,5 +1,7 @@
 #include "game/windows/main_level_play_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/player.h"
@@ -241,6 +243,12 @@ void mainLevelPlayUI::OpenLater() {
                 self->OnStartNextOrderRefresh(args);
         };
         gf::MsgDispatcher::AddEventListener("StartNextOrderRefresh", nextOrderHandler_);
+        // The last order of a level starts no next one: the counter counts it when it is served.
+        orderServedHandler_ = [weak](const gf::Args&) {
+            if (auto self = std::static_pointer_cast<mainLevelPlayUI>(weak.lock()))
+                self->DrawOrderCounter(LevelControl::I().CurOrderIndex());
+        };
+        gf::MsgDispatcher::AddEventListener("ComOneOrder", orderServedHandler_);
     }
     if (!bound_) {
         bound_ = true;
@@ -299,6 +307,7 @@ void mainLevelPlayUI::CloseBefore() {
     if (listening_) {
         listening_ = false;
         gf::MsgDispatcher::RemoveEventListener("StartNextOrderRefresh", nextOrderHandler_);
+        gf::MsgDispatcher::RemoveEventListener("ComOneOrder", orderServedHandler_);
     }
     ctrl.CloseBeforeUI();
     if (GameControl* board = GameControl::I(); board && board->isTiming) board->StopClearUICoro();
@@ -315,11 +324,16 @@ void mainLevelPlayUI::Dispose() {
 }
 
 void mainLevelPlayUI::RefreshTopOrderShow() {
+    DrawOrderCounter(LevelControl::I().CurOrderIndex() - 1);
+}
+
+void mainLevelPlayUI::DrawOrderCounter(int served) {
     if (!finishRecordText) return;
     LevelControl& level = LevelControl::I();
+    served = std::clamp(served, 0, std::max(0, level.TotalOrderNum()));
     finishRecordText->setText(gf::StringTools::FormatTexts(
         level.langConfigHelper.mainLevelPlayUI_T(),
-        {std::to_string(level.CurOrderIndex() - 1), std::to_string(level.TotalOrderNum())}));
+        {std::to_string(served), std::to_string(level.TotalOrderNum())}));
 }
 
 void mainLevelPlayUI::RefreshWaitCard() {

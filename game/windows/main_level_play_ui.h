@@ -80,6 +80,8 @@ public:
     void OnBoardClick(eng::Vec2 screenPoint);
     void OnClickMaskClick();
     void OnStartNextOrderRefresh(const gf::Args& args);
+    // The counter's text with this many orders served (held within the level's orders).
+    void DrawOrderCounter(int served);
 
     // What the screen and the template give the layout now.
     LevelPlayLayoutInput LayoutInput() const;
@@ -118,7 +120,7 @@ public:
     std::vector<int> topCardIds;
 
 private:
-    gf::MsgDispatcher::EventHandler nextOrderHandler_;
+    gf::MsgDispatcher::EventHandler nextOrderHandler_, orderServedHandler_;
     bool listening_ = false;
     bool bound_ = false;
 };

@@ -1,6 +1,8 @@
 #include "game/windows/orignal_start_ui.h"
 
+#include "engine/core/player.h"
 #include "engine/motion/motion.h"
+#include "engine/ui/ui_system.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/core/game_frame_entry.h"
@@ -142,6 +144,9 @@ void orignalStartUI::OpenLater() {
     }
     if (ReortText && endPos && !marqueeSeq) {
         gf::CLog::Log("开始跑马灯");
+        // The marquee runs between world positions: lay the window out first, or both ends
+        // are the template's unplaced centre and the line never moves.
+        if (eng::Player::hasCurrent()) eng::UiSystem::of(eng::Player::current()).layout();
         marqueeSeq = eng::tweenPositionX(*ReortText, endPos->transform().position().x, 8.0f);
         marqueeSeq->setEase(eng::Ease::Linear).setLoops(-1, eng::LoopType::Restart);
     }

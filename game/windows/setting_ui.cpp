@@ -176,6 +176,8 @@ void settingUI::OnBackToMainClick() {
     if (gf::UIModule* ui = Windows()) ui->CloseAll();
     Open(kStartMenu);
     Click();
+    // Reports the quit and ends the pause the window took over the level.
+    AdControl::I().ReportGameQuit(LevelControl::I().CurOrderIndex());
     if (GameControl* board = GameControl::I()) {
         board->ResetCheckNeedPopRemoveUICondition();
         WeakGuideControl::I().ResetTimer();

@@ -345,7 +345,7 @@ void chooseProvinceUI::OnNameItemLoaded(eng::Object* object) {
     if (nextRankIndex == 1) cell->chooseThisItem();
     RankControl& ranking = RankControl::I();
     int area = ranking.GetAreaNameByRankIndex(nextRankIndex++);
-    cell->setData(area, ranking.GetAreaName(area));
+    cell->setData(area, Text(ranking.GetAreaName(area)));
     if (content) {
         object->setParent(&content->object(), false);
         object->setActive(true);

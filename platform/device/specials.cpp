@@ -5,6 +5,7 @@
 #include "engine/core/player.h"
 #include "engine/system/system.h"
 #include "platform/device/device.h"
+#include "platform/device/exit_dialog.h"
 
 namespace plat {
 
@@ -93,10 +94,8 @@ void Device::defineSpecials() {
         eng::log::info("Simulated device vibrates for ", textAt(a, 0), " ms (level ", textAt(a, 1),
                        ")");
     });
-    s["showExitDialog"] = none([this](const Args&) {
-        eng::log::info("Simulated device: exit dialog confirmed");
-        if (profile_["tools"].value("exitDialogQuits", true)) player_.app().quit();
-    });
+    // The phone's own confirmation: the app quits only on its confirm button.
+    s["showExitDialog"] = none([this](const Args&) { ExitDialog::of(player_).open(); });
 
     // Answers by name, later.
     s["getOnlineOsCountryCode"] = none([this](const Args&) {

@@ -92,23 +92,61 @@ struct LangChecker {
             report.errors.push_back(where + ": text key \"" + key + "\" has no row in " + file);
     }
 
-    // Every UILangText of every template and scene names a key with a row.
+    // A text a player reads as words (not digits or symbols such as "×" or "▶").
+    static bool HasLetters(const std::string& utf8) {
+        for (std::size_t i = 0; i < utf8.size();) {
+            auto c = static_cast<unsigned char>(utf8[i]);
+            char32_t cp = c;
+            int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+            if (extra) cp = c & (0x3F >> extra);
+            for (int k = 1; k <= extra && i + std::size_t(k) < utf8.size(); ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + std::size_t(k)]) & 0x3F);
+            i += std::size_t(extra) + 1;
+            bool letter = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+                          (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) ||
+                          (cp >= 0x370 && cp <= 0x1FFF) || (cp >= 0x3040 && cp <= 0x30FF) ||
+                          (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+                          (cp >= 0xF900 && cp <= 0xFAFF);
+            if (letter) return true;
+        }
+        return false;
+    }
+
+    // Every UILangText of every template and scene names a key with a row; in a window
+    // template every text with words carries one (a text the window's code writes is authored
+    // empty), so no label stays in one language.
     void ObjectKeys(const PlannedAsset& asset) {
         auto doc = ReadJson(asset.source);
         if (!doc) return;
         const std::string where = Rel(asset.source);
+        // The game's own templates; the demos' content laid beside them is not shipped.
+        const bool window = asset.kind == "template" && where.rfind("bundles/", 0) == 0;
         std::function<void(const json&, const std::string&)> walk = [&](const json& node,
                                                                         const std::string& path) {
             if (!node.is_object()) return;
             std::string here = path;
             if (auto n = node.find("name"); n != node.end() && n->is_string())
                 here = path.empty() ? n->get<std::string>() : path + "/" + n->get<std::string>();
+            bool keyed = false;
+            std::string label;
             if (auto c = node.find("components"); c != node.end() && c->is_array())
-                for (auto& comp : *c)
-                    if (comp.is_object() && comp.value("type", "") == "UILangText")
-                        if (auto f = comp.find("fields"); f != comp.end() && f->is_object())
-                            if (auto k = f->find("key"); k != f->end() && k->is_string())
-                                Need(k->get<std::string>(), where + ": " + here);
+                for (auto& comp : *c) {
+                    if (!comp.is_object()) continue;
+                    auto f = comp.find("fields");
+                    if (f == comp.end() || !f->is_object()) continue;
+                    const std::string type = comp.value("type", "");
+                    if (type == "UILangText") {
+                        keyed = true;
+                        if (auto k = f->find("key"); k != f->end() && k->is_string())
+                            Need(k->get<std::string>(), where + ": " + here);
+                    } else if (type == "Text") {
+                        if (auto t = f->find("text"); t != f->end() && t->is_string())
+                            label = t->get<std::string>();
+                    }
+                }
+            if (window && !keyed && HasLetters(label))
+                report.errors.push_back(where + ": " + here + ": the label \"" + label +
+                                        "\" has no language key (UILangText)");
             if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
                 for (auto& child : *ch) walk(child, here);
         };

@@ -473,6 +473,7 @@ struct Checker {
         for (auto& [id, b] : brands) need("BrandsConfig", id, "name", b.name);
         for (auto& [id, t] : titles) need("TitleConfigConfig", id, "name", t.name);
         for (auto& [id, g] : guides) need("GuideConfig", id, "guideTex", g.guideTex);
+        for (auto& [id, c] : countries) need("RankCountryConfig", id, "countryName", c.countryName);
     }
 
     // The level scene holds one box per code of initBoxState (the board reads them by index).

@@ -494,9 +494,10 @@ void DynamicList::ScrollTo(eng::Vec2 target, float duration) {
         stopRoutine(scrollRoutine_);
         scrollRoutine_ = {};
     }
+    // A flick still gliding would carry the content away from the target.
+    if (mScrollRect) mScrollRect->stopMovement();
     if (duration <= 0) {
         content->setAnchoredPosition(target);
-        if (mScrollRect) mScrollRect->stopMovement();
         return;
     }
     scrollRoutine_ = startRoutine(ScrollRoutine(content->anchoredPosition(), target, duration));

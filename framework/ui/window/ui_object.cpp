@@ -1,6 +1,7 @@
 #include "framework/ui/window/ui_object.h"
 
 #include "framework/data/clog.h"
+#include "framework/ui/window/ui_lang.h"
 
 namespace gf {
 
@@ -43,6 +44,9 @@ bool UIObject::initGameObject(eng::Object* object, std::string* error) {
     objectList = std::move(outlets);
     object->setActive(true);
     isInstance = true;
+    // Language-bound texts set themselves when they start, a frame after the window is first
+    // drawn: set them now, so no frame shows the template's own text.
+    for (IUILang* text : object->getAllInChildren<IUILang>(true)) text->Refresh();
     InitializeComponent();
     Initialize();
     bool v = m_isVisible;

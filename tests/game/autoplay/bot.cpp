@@ -5,7 +5,6 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/common/debugger/debugger_system.h"
 #include "game/play/ad_control.h"
 #include "game/play/box.h"
 #include "game/play/force_guide_ctrl.h"
@@ -349,15 +348,6 @@ bool Bot::AnswerOrderPopup() {
     return LevelControl::I().isInGaming;
 }
 
-namespace {
-
-// The debug build's frame-rate icon lies over the first box when drawn; a tester drags it aside.
-void MoveDebugIconAside() {
-    if (auto* debugger = DebuggerSystem::I()) debugger->SetIconRect({420, 10, 100, 100});
-}
-
-}  // namespace
-
 LevelResult Bot::PlayFreshLevel() {
     result_ = {};
     magnetsUsed_ = arrangesUsed_ = videosUsed_ = extraCardsUsed_ = clearsUsed_ = 0;
@@ -367,7 +357,6 @@ LevelResult Bot::PlayFreshLevel() {
         result_.dump = "the start menu never showed";
         return result_;
     }
-    MoveDebugIconAside();
     TapAt(ScreenOf(run_.StartMenu()->StartGameBtn->object()));
     // The level-play window deals the first cards when it opens; a level in progress first
     // asks whether to go on, and the bot goes on.
@@ -407,7 +396,6 @@ LevelResult Bot::PlayGuideLevel() {
         return result_;
     };
     if (run_.RunToStartMenu() < 0) return hang("the start menu never showed");
-    MoveDebugIconAside();
     GuideControl& guide = GuideControl::I();
     if (guide.GuideIsOver()) return hang("the guide is already over");
     TapAt(ScreenOf(run_.StartMenu()->StartGameBtn->object()));

@@ -4,7 +4,6 @@
 
 #include "framework/ui/window/ui_module.h"
 
-#include "game/common/debugger/debugger_system.h"
 #include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
 #include "game/play/guide_targets.h"
@@ -33,8 +32,6 @@ TEST(GuideRun, SixStepsFromAFreshDataFolderThenNeverAgain) {
             return w && w->isInstance && guide.isInGuiding;
         }),
                   0);
-        // The debug build's frame-rate icon lies over the first box; a tester drags it aside.
-        if (auto* debugger = DebuggerSystem::I()) debugger->SetIconRect({420, 10, 100, 100});
         // A wrong box index is refused and keeps the step.
         EXPECT_FALSE(guide.GuideOver(GuideTargetType::Box, 5));
         EXPECT_FALSE(guide.GuideOver(GuideTargetType::MilkCup, 0));

@@ -61,6 +61,12 @@ private:
     std::chrono::steady_clock::time_point end_;
 };
 
+// The test package's device profile: the debugger is on from the start. A run that needs the
+// debugger asks for it; every other run plays the release package a player gets.
+inline std::filesystem::path DebugProfile() {
+    return std::filesystem::path(GF_DEVICE_PROFILES_DIR) / "debug-profile.json";
+}
+
 inline std::string ShotPath(const std::string& name) {
     auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "game";
     std::filesystem::create_directories(dir);
@@ -72,8 +78,10 @@ public:
     // Without render the frames skip drawing (fast); screenshots need it.
     // A run plays past the first-time guide unless firstRun asks for it: the guide's record
     // reads as over from the moment it is loaded.
+    // deviceProfile: laid over the default (release) profile, e.g. DebugProfile().
     explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
-                     int width = 540, int height = 960, bool firstRun = false)
+                     int width = 540, int height = 960, bool firstRun = false,
+                     const std::filesystem::path& deviceProfile = {})
         : dir(std::move(dataDir)) {
         eng::log::setConsole(false);
         listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
@@ -102,7 +110,7 @@ public:
         eng::startInput(*player);
         eng::startUi(*player);
         eng::gui::startGui(*player);
-        plat::Device::install(*player, "");
+        plat::Device::install(*player, deviceProfile);
         plat::AdOverlay::install(*player);
         player->set(std::make_shared<sdk::PlatformServices>(sdk::PlatformServices{}));
         sdk::LinkStartup();

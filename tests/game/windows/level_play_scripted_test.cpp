@@ -72,5 +72,47 @@ TEST(LevelPlayScripted, TapsThroughTheWindowCompleteAnOrderAndTheNextBegins) {
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 
+// The last order of the level starts no next one: the counter still counts it as served, so
+// the day summary opens over "8/8".
+TEST(LevelPlayScripted, TheLastOrderServedShowsEveryOrderOnTheCounter) {
+    TempDir dir("scripted-last-order");
+    GameRun run(dir.path, false, 21);
+    ScriptedPlayer player(run);
+    OrderWatch orders;
+    ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
+    TapTheWindow(run, player);
+    LevelControl& level = LevelControl::I();
+    const int total = level.TotalOrderNum();
+    // The level has reached its last order (the order popup's continue button starts it).
+    level.SetCurOrderIndex(total);
+    ASSERT_TRUE(level.StartNextOrder());
+    run.Frames(2);
+    const std::string before = PlayWindow()->finishRecordText->text();
+    EXPECT_NE(before.find(std::to_string(total - 1) + "/" + std::to_string(total)),
+              std::string::npos)
+        << before;
+    // All but one ingredient served, ten of the last on the first open box: the player lifts
+    // them and taps the cup.
+    const std::vector<int> needed = level.CurOrderFormulationIDList;
+    ASSERT_FALSE(needed.empty());
+    level.CurOrderComFormulationIDList().assign(needed.begin(), needed.end() - 1);
+    std::vector<int> open;
+    for (std::size_t i = 0; i < GameControl::I()->boxes.size(); ++i)
+        if (Box* b = GameControl::I()->boxes[i].get(); b && b->boxInfo().IsUnlock())
+            open.push_back(int(i));
+    ASSERT_TRUE(FillOpenBoxes(run, open, {std::vector<int>(10, needed.back())}));
+    for (int step = 0; step < 20 && orders.completed == 0; ++step) {
+        ASSERT_TRUE(player.Settle()) << "step " << step << player.Why();
+        if (orders.completed) break;
+        ASSERT_NE(player.Act(), ScriptedPlayer::Action::None) << BoardSnapshot();
+    }
+    ASSERT_EQ(orders.completed, 1) << BoardSnapshot();
+    run.Frames(2);
+    const std::string after = PlayWindow()->finishRecordText->text();
+    EXPECT_NE(after.find(std::to_string(total) + "/" + std::to_string(total)), std::string::npos)
+        << after;
+    EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
 }  // namespace
 }  // namespace game::test

@@ -2,6 +2,8 @@
 // mode, the CDN key by country and type, and the CDN folder of a team.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../core/sdk_fixture.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/core/game_frame_mono.h"
@@ -39,7 +41,12 @@ eng::Task<std::optional<std::string>> Serve(std::string bytes) {
 
 class DomainsTest : public test::SdkTest {
 protected:
-    DomainsTest() : device_(plat::Device::install(player_)) { DomainIsolationMgr::Reset(); }
+    // The test package: its CDN folder is "Test".
+    DomainsTest()
+        : device_(plat::Device::install(
+              player_, std::filesystem::path(GF_DEVICE_PROFILES_DIR) / "debug-profile.json")) {
+        DomainIsolationMgr::Reset();
+    }
     ~DomainsTest() override {
         DomainIsolationMgr::Reset();
         gf::GameFrameMono::DomainFetch = {};

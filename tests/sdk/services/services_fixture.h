@@ -30,7 +30,9 @@ protected:
         gf::AppSetting::IsVersionPackage = false;
         sdk::ReportManager::useReportType = sdk::UseReportType::ALL;
         sdk::ReportManager::mode_Level = 0;
-        device = &plat::Device::install(player);
+        // The test package: these cases include the debug package's switches.
+        device = &plat::Device::install(
+            player, std::filesystem::path(GF_DEVICE_PROFILES_DIR) / "debug-profile.json");
         sdk::RegisterReportComponents(player.components());
         sdk::RegisterAdsComponents(player.components());
         sdk::QEVSDKManager::InitSDK();

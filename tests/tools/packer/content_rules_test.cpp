@@ -148,6 +148,48 @@ TEST_F(ContentRulesTest, KeysOfCodeAndTemplatesNeedRows) {
         Has(errors, "templates/UI/Probe/Label.json: Label/Title: text key \"probe_title\""));
 }
 
+TEST_F(ContentRulesTest, AWindowLabelWithWordsNeedsALanguageKey) {
+    const std::string file = "bundles/templates/UI/MainMenu/settingUI.json";
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> edit;
+        std::string expected;  // empty: passes
+    } cases[] = {
+        {"a Chinese label without its key",
+         [](Tree& d) { DropComponent(*Find(d, "Panel/Title"), "UILangText"); },
+         "templates/UI/MainMenu/settingUI.json: settingUI/Panel/Title: the label \"设置\" has "
+         "no language key"},
+        {"an English label without a key",
+         [](Tree& d) {
+             Tree& title = *Find(d, "Panel/Title");
+             DropComponent(title, "UILangText");
+             for (auto& c : title["components"])
+                 if (c["type"] == "Text") c["fields"]["text"] = "Settings";
+         },
+         "settingUI/Panel/Title: the label \"Settings\" has no language key"},
+        {"a symbol needs none",
+         [](Tree& d) {
+             Tree& title = *Find(d, "Panel/Title");
+             DropComponent(title, "UILangText");
+             for (auto& c : title["components"])
+                 if (c["type"] == "Text") c["fields"]["text"] = "× ▶ 8/8";
+         },
+         ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* part : {"bundles", "root"})
+            fs::copy(kContent / part, root / part, fs::copy_options::recursive);
+        auto errors = Check(file, c.edit);
+        if (c.expected.empty())
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        else
+            EXPECT_TRUE(Has(errors, c.expected)) << (errors.empty() ? "no error" : errors.front());
+    }
+}
+
 TEST_F(ContentRulesTest, EveryKeyTheGameCodeNamesHasARow) {
     const auto keys = game::CodeTextKeys();
     auto errors = Check("", {}, keys);

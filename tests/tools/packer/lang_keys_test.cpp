@@ -48,8 +48,13 @@ TEST(LanguageKeys, EveryKeyOfTheGameTablesHasARow) {
         const char* field;
     };
     const KeyField fields[] = {
-        {"MilkTeaConfig", "name"}, {"MilkTeaConfig", "introContent"}, {"FormulationConfig", "name"},
-        {"BrandsConfig", "name"},  {"TitleConfigConfig", "name"},     {"GuideConfig", "guideTex"},
+        {"MilkTeaConfig", "name"},
+        {"MilkTeaConfig", "introContent"},
+        {"FormulationConfig", "name"},
+        {"BrandsConfig", "name"},
+        {"TitleConfigConfig", "name"},
+        {"GuideConfig", "guideTex"},
+        {"RankCountryConfig", "countryName"},
     };
     const auto ids = LanguageIds();
     for (auto& f : fields) {

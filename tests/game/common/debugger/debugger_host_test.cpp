@@ -29,8 +29,7 @@ void Shot(GameRun& run, const std::string& name) {
 
 TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
     TempDir dir("debugger_debug");
-    GameRun run(dir.path, true);
-    DebugPackage(run);
+    GameRun run(dir.path, true, 7, 540, 960, false, DebugProfile());  // the test package
     ASSERT_GT(run.RunToStartMenu(), 0);
     DebuggerSystem* host = DebuggerSystem::I();
     ASSERT_NE(host, nullptr);
@@ -81,8 +80,7 @@ TEST(DebuggerHostRun, ADebugBuildShowsTheIconAndOpensTheFullWindow) {
 
 TEST(DebuggerHostRun, EveryRegisteredWindowDrawsItsContent) {
     TempDir dir("debugger_windows");
-    GameRun run(dir.path, true);
-    DebugPackage(run);
+    GameRun run(dir.path, true, 7, 540, 960, false, DebugProfile());
     ASSERT_GT(run.RunToStartMenu(), 0);
     DebuggerSystem* host = DebuggerSystem::I();
     ASSERT_NE(host, nullptr);
@@ -200,8 +198,7 @@ TEST(DebuggerHostRun, AReleaseBuildWaitsForTheGestureAndTheGate) {
 
 TEST(DebuggerHostRun, TheMemoryLineComesEvery120RealSecondsAlsoWhilePaused) {
     TempDir dir("debugger_memory");
-    GameRun run(dir.path);
-    DebugPackage(run);
+    GameRun run(dir.path, false, 7, 540, 960, false, DebugProfile());
     ASSERT_GT(run.RunToStartMenu(), 0);
     EXPECT_EQ(run.Count("QEVID: FPS:"), 1);
     eng::Player::current().time().timeScale = 0;
@@ -358,8 +355,8 @@ namespace {
 
 TEST(DebuggerHostRun, ATesterOpensTheDebuggerAndTheGmWindowByTaps) {
     TempDir dir("debugger_taps");
-    GameRun run(dir.path, true, 29);  // the GUI takes events through the renderer's window
-    DebugPackage(run);
+    // The test package; the GUI takes events through the renderer's window.
+    GameRun run(dir.path, true, 29, 540, 960, false, DebugProfile());
     ScriptedPlayer hands(run);
     ASSERT_GT(run.RunToStartMenu(), 0);
     run.StartMenu()->OnStartClick();
@@ -412,8 +409,7 @@ namespace {
 
 TEST(DebuggerHostRun, TheGameLogScrollsByADragOverItsListInTheFullWindow) {
     TempDir dir("debugger_log_drag");
-    GameRun run(dir.path, true, 37);
-    DebugPackage(run);
+    GameRun run(dir.path, true, 37, 540, 960, false, DebugProfile());
     ASSERT_GT(run.RunToStartMenu(), 0);
     DebuggerSystem* host = DebuggerSystem::I();
     ASSERT_NE(host, nullptr);
@@ -442,9 +438,7 @@ TEST(DebuggerHostRun, AReleaseProfileOpensOnlyAfterFiveEdgeTapsAndTheIntranetAns
         SCOPED_TRACE(code);
         TempDir dir("debugger_release_taps");
         GameRun run(dir.path, true, 31);
-        // A release package (the debug flag off, as a release device reports it), whose
-        // intranet check answers with the code.
-        sdk::SDKToolManager::Instance()->IsDebugVer = false;
+        // The default profile is the release package; its intranet check answers the code.
         plat::Device::of(*run.player)->patchProfile({{"tools", {{"testModeCode", code}}}});
         ASSERT_GT(run.RunToStartMenu(), 0);
         DebuggerSystem* host = DebuggerSystem::I();
