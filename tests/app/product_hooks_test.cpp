@@ -77,8 +77,8 @@ TEST_F(ProductHooks, TheStartRunsTheCommonSettingsAndEntersTheHomeScreen) {
     EXPECT_EQ(Problems(), std::vector<std::string>{});
     EXPECT_EQ(Logged("初始化SDK"), 2) << "once at the application step, again in the settings";
     EXPECT_EQ(gf::GameFrameEntry::EnterHomeCount, homeBefore + 1);
-    EXPECT_EQ(Logged("IDFA:触发申请权限OpenHomeUITimes=[" + std::to_string(homeBefore + 1) + "]"),
-              1);
+    // The release package's log is off: the home entry shows in the update dialog it asks for.
+    EXPECT_EQ(Calls("showUpdateDalogStatic").size(), 1u);
     auto* ads = sdk::AdsManager::Instance();
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->GameName,
