@@ -73,7 +73,7 @@ public:
     // A run plays past the first-time guide unless firstRun asks for it: the guide's record
     // reads as over from the moment it is loaded.
     explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
-                     int width = 540, int height = 960, bool firstRun = false)
+                     int width = 540, int height = 960, bool firstRun = false, int notch = 0)
         : dir(std::move(dataDir)) {
         eng::log::setConsole(false);
         listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
@@ -83,6 +83,7 @@ public:
         po.headless = true;
         po.width = width;
         po.height = height;
+        po.notchPixels = notch;
         po.persistentDir = dir;
         po.logToFile = false;
         player = std::make_unique<eng::Player>(po);
