@@ -11,7 +11,9 @@
 #include <string>
 
 #include "framework/ui/window/ui_module.h"
+#include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
+#include "game/play/guide_targets.h"
 #include "game/play/level_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/finish_order_ui.h"
@@ -58,6 +60,7 @@ const std::map<std::string, FitRules>& Rules() {
         {"rewardRemindUI", {{}, {"adImage", "close"}}},
         {"propRemindUI", {{}, {"adImage", "close", "imgMagnetPropBtnAD", "imgArrangePropBtnAD"}}},
         {"LevelTipsUI", {{}, {"close"}}},
+        {"ForceGuideUI", {{{"guide_mask", "texContent"}, {"guide_mask", "texBg"}}, {}}},
         {"finishOrderUI",
          {{{"imgHamBG", "showFood"}, {"adImage", "vedioGetFoodText"}}, {"adImage"}}},
         {"NewTitleUI", {{{"tesk_eff_Lightray05", "titleBg"}}, {}}},
@@ -193,6 +196,82 @@ TEST(WindowFit, OrdersDaySummaryAndBrandOnEachShape) {
         ASSERT_TRUE(fit.WaitOpen("collectionUI"));
         fit.run.Frames(20);
         fit.Check("collectionUI");
+        EXPECT_TRUE(fit.run.ProblemsBesideShortPauses().empty())
+            << fit.run.ProblemsBesideShortPauses().front();
+    }
+}
+
+// The guide from a fresh data folder, step by step, each step ended by a tap on its target as a
+// player would (the steps with a text panel end on a tap on the mask).
+TEST(WindowFit, GuideStepsOnEachShape) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        FitRun fit(shape, true);
+        ASSERT_GT(fit.run.RunToStartMenu(), 0);
+        GuideControl& guide = GuideControl::I();
+        fit.run.StartMenu()->OnStartClick();
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_GT(fit.run.RunUntil([&] {
+                return fit.Window("ForceGuideUI") && guide.isInGuiding && guide.guideStep == step;
+            }),
+                      0);
+            ASSERT_TRUE(fit.player.SettleBoard()) << fit.player.Why();
+            fit.run.Frames(20);
+            fit.Check("ForceGuideUI", "ForceGuideUI_step" + std::to_string(step));
+            eng::RectTransform* target =
+                GuideTargetRect(guide.curGuideTargetT, guide.guideTargetParam);
+            ASSERT_NE(target, nullptr);
+            auto w = std::dynamic_pointer_cast<ForceGuideUI>(fit.Window("ForceGuideUI"));
+            ASSERT_NE(w, nullptr);
+            // The sentence shows once: in the panel, or as the caption beside the hole.
+            int shown = 0;
+            for (eng::Text* t : w->gameObject->getAllInChildren<eng::Text>(false))
+                if (Shows(t->object()) && t->text() == guide.guideText) ++shown;
+            EXPECT_EQ(shown, 1) << guide.guideText;
+            // The mask darkens the whole screen.
+            FitBox root = BoxOf("root", *LevelControl::I().UIRoot());
+            FitBox mask = BoxOf("mask", w->maskImage->rectTransform());
+            EXPECT_TRUE(Inside(root, mask))
+                << Describe(mask) << " leaves part of " << Describe(root);
+            FitBox hole = BoxOf("hole", *target);
+            float unit = float(shape.width) / 1080.0f;
+            if (w->texContent->object().activeInHierarchy()) {
+                FitBox caption = BoxOf("caption", w->texContent->rectTransform());
+                EXPECT_FALSE(Overlap(caption, hole)) << Describe(caption) << Describe(hole);
+                float gap = std::max(caption.bottom - hole.top, hole.bottom - caption.top);
+                EXPECT_LT(gap, 120 * unit) << "the caption stands far from its target "
+                                           << Describe(caption) << Describe(hole);
+            }
+            // Each hand that shows points into a hole: the target's, or the magnet's beside it.
+            std::vector<FitBox> holes = {hole};
+            if (guide.curGuideTargetT == GuideTargetType::ItemBtn)
+                holes.push_back(BoxOf("magnet", *GuideMagnetRect()));
+            int pointing = 0;
+            for (eng::Image* hand : {w->handImage, w->secondHandImage}) {
+                if (!hand || hand->color().a < 0.5f) continue;
+                eng::Vec2 tip = ScreenOf(hand->object());
+                bool in = false;
+                for (const FitBox& h : holes)
+                    in = in || (tip.x >= h.left && tip.x <= h.right && tip.y >= h.bottom &&
+                                tip.y <= h.top + 40 * unit);
+                EXPECT_TRUE(in) << "a hand points at (" << tip.x << "," << tip.y << ")";
+                ++pointing;
+            }
+            EXPECT_EQ(pointing, int(holes.size()));
+            if (guide.showBgTex()) {
+                FitBox root = BoxOf("root", *LevelControl::I().UIRoot());
+                TapAt({(root.left + root.right) / 2, (root.bottom + root.top) / 2});
+            } else {
+                // Low in the target: clear of anything a test build lays over the board's top.
+                FitBox t = BoxOf("target", *target);
+                TapAt({(t.left + t.right) / 2, t.bottom + t.height() * 0.2f});
+            }
+            ASSERT_GT(fit.run.RunUntil([&] { return guide.guideStep == step + 1; }, 600), 0)
+                << fit.player.Why();
+        }
+        fit.run.Frames(10);
+        EXPECT_TRUE(guide.GuideIsOver());
         EXPECT_TRUE(fit.run.ProblemsBesideShortPauses().empty())
             << fit.run.ProblemsBesideShortPauses().front();
     }
