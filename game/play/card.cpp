@@ -108,6 +108,8 @@ void Card::ShowNum(bool show, int n) {
         num->setAlpha(1);
         num->setText(std::to_string(n));
     }
+    // A tall stack's count reaches up under the level window's top: it draws over it.
+    num->object().setLayer(show ? GameControl::kOverWindowsLayer : object().layer());
     num->object().setActive(show);
 }
 

@@ -44,8 +44,12 @@ void SetGuideLight(bool on, GuidePos pos) {
 }
 }  // namespace
 
+// Overlay canvases draw after every camera up to this depth.
+constexpr float kOverWindowsDepth = 2e9f;
+
 void GameControl::fields(eng::Fields& f) {
     f.field("sceneCamera", sceneCamera);
+    f.field("overWindowsCamera", overWindowsCamera);
     f.field("boxParent", boxParent);
     f.field("objSceneBg", objSceneBg);
     f.field("magentTransParent", magentTransParent);
@@ -245,6 +249,8 @@ void GameControl::SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>
         else
             isStartFlyToCup = true;
         flights.emplace_back(card);
+        // On its way to the cup or the trash the card passes over the level window's top.
+        card->object().setLayerRecursively(kOverWindowsLayer);
         card->index = j;
         card->SetInfoShow(true);
         card->ShowNum(false, 0);
@@ -261,6 +267,7 @@ void GameControl::SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>
                     auto& list = trash ? g->flyToTrashCards : g->flyToCupCards;
                     std::erase_if(list, [c](const eng::Ref<Card>& r) { return r.get() == c; });
                 }
+                c->object().setLayerRecursively(0);
                 c->Recycle();
             },
             false);
@@ -368,6 +375,8 @@ void GameControl::BeforeOpenUI(const gf::Args&) {
     ++openTopUINum;
     if (eng::Object* o = objSceneBg.get()) o->setActive(true);
     if (eng::Camera* cam = sceneCamera.get()) cam->depth = 9;
+    // Under the board camera, which clears: a popup hides it with the board.
+    if (eng::Camera* cam = overWindowsCamera.get()) cam->depth = 8;
     if (auto ui = MainLevelPlayUICtrl::I().mainPlayUI()) ui->BeforeOpenUI();
     gf::CLog::Log(fmt::format("BeforeOpenUI:{0}", openTopUINum));
 }
@@ -379,6 +388,7 @@ void GameControl::BeforeCloseUI(const gf::Args&) {
     if (ui && openTopUINum == 0) {
         if (eng::Object* o = objSceneBg.get()) o->setActive(false);
         if (eng::Camera* cam = sceneCamera.get()) cam->depth = 11;
+        if (eng::Camera* cam = overWindowsCamera.get()) cam->depth = kOverWindowsDepth;
         ui->BeforeCloseUI();
     }
 }

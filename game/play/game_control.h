@@ -114,6 +114,10 @@ public:
     void SaveIfSettled();
 
     eng::Ref<eng::Camera> sceneCamera;
+    // Draws what the board shows over the level window's top (tips, counts, cards flying to the
+    // cup or the trash): the objects of kOverWindowsLayer, after the window, under popups.
+    eng::Ref<eng::Camera> overWindowsCamera;
+    static constexpr int kOverWindowsLayer = 8;
     eng::Ref<eng::Object> boxParent;
     eng::Ref<eng::Object> objSceneBg;
     eng::Ref<eng::Object> magentTransParent;

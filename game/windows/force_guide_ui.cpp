@@ -1,5 +1,7 @@
 #include "game/windows/force_guide_ui.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/motion/motion.h"
@@ -8,6 +10,7 @@
 #include "framework/kernel/pool/normal_pool.h"
 #include "framework/ui/extension/ui_extension.h"
 #include "framework/ui/widgets/font_deal_tool.h"
+#include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
 #include "game/play/guide_targets.h"
 #include "game/play/level_control.h"
@@ -36,6 +39,10 @@ void Place(eng::Image* img, eng::Vec2 position, eng::Vec3 rotation) {
     if (auto* rt = img->object().get<eng::RectTransform>()) rt->setAnchoredPosition(position);
     img->object().transform().setLocalAngles(rotation);
 }
+// Where a hand's fingertip goes from the centre of the hole it points at.
+constexpr eng::Vec2 kTipFromCentre{0, 20};
+// Room between a hole and its caption.
+constexpr float kCaptionGap = 30;
 }  // namespace
 
 std::string ForceGuideUI::AnimPath(int index) {
@@ -180,6 +187,12 @@ void ForceGuideUI::RefreshHandPos(float x, float y, eng::Vec3 rotation) {
         pendingHand.set = true;
         return;
     }
+    // The fingertip stays on the target, however small the target is on this screen.
+    if (auto* finger = Finger ? Finger->object().get<eng::RectTransform>() : nullptr) {
+        eng::Vec2 half = finger->rect().size() * 0.5f;
+        x = std::clamp(x, -half.x, half.x);
+        y = std::clamp(y, -half.y, half.y);
+    }
     Place(handImage, {x, y}, rotation);
     SetAlpha(secondHandImage, 0);
     SetAlpha(handImage, 1);
@@ -194,10 +207,45 @@ void ForceGuideUI::RefreshHandPos(const std::vector<eng::Vec2>& positions,
         return;
     }
     if (positions.size() < 2 || rotations.size() < 2) return;
-    Place(handImage, positions[0], rotations[0]);
-    Place(secondHandImage, positions[1], rotations[1]);
+    eng::Vec2 first = positions[0], second = positions[1];
+    // The two hands point at the two holes (the magnet's and the target's), wherever the level
+    // window has put those buttons on this screen.
+    if (eng::RectTransform* magnet = GuideMagnetRect(); magnet && Finger)
+        if (auto* finger = Finger->object().get<eng::RectTransform>()) {
+            eng::Vec2 local;
+            if (finger->screenPointToLocal(ForceGuideCtrl::I().ScreenCenter(*magnet), local)) {
+                eng::Rect r = finger->rect();
+                eng::Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+                first = local - centre + kTipFromCentre;
+                second = kTipFromCentre;
+            }
+        }
+    Place(handImage, first, rotations[0]);
+    Place(secondHandImage, second, rotations[1]);
     SetAlpha(handImage, 1);
     SetAlpha(secondHandImage, 1);
+}
+
+eng::Vec2 ForceGuideUI::CaptionPlace(eng::Vec2 asked) const {
+    auto* caption = texContent ? texContent->object().get<eng::RectTransform>() : nullptr;
+    auto* finger = Finger ? Finger->object().get<eng::RectTransform>() : nullptr;
+    auto* window = gameObject ? gameObject->get<eng::RectTransform>() : nullptr;
+    if (!caption || !finger || !window) return asked;
+    eng::Vec2 size = caption->rect().size();
+    eng::Rect screen = window->rect();
+    // The hole: the finger lies over the target with the target's pivot and size.
+    eng::Vec2 pivot = finger->pivot(), holeSize = finger->rect().size();
+    eng::Vec2 hole = finger->anchoredPosition() +
+                     eng::Vec2{(0.5f - pivot.x) * holeSize.x, (0.5f - pivot.y) * holeSize.y};
+    float halfHole = finger->rect().height * 0.5f + kCaptionGap;
+    // Right under the hole, or above it when the hole is low on the screen.
+    float below = hole.y - halfHole - size.y * 0.5f;
+    float above = hole.y + halfHole + size.y * 0.5f;
+    bool low = hole.y < 0 || below - size.y * 0.5f < screen.y;
+    float y = low ? above : below;
+    float room = std::max(0.0f, screen.width * 0.5f - size.x * 0.5f);
+    float x = std::clamp(hole.x, -room, room);
+    return {x, y};
 }
 
 void ForceGuideUI::RefreshTexGuideContent(const std::string& text, float x, float y) {
@@ -205,13 +253,15 @@ void ForceGuideUI::RefreshTexGuideContent(const std::string& text, float x, floa
         pendingText = {text, {x, y}, true};
         return;
     }
+    if (texContentShow) texContentShow->setText(text);
     if (texContent) {
         texContent->setText(text);
         if (auto* rt = texContent->object().get<eng::RectTransform>())
-            rt->setAnchoredPosition({x, y});
-        texContent->object().setActive(true);
+            rt->setAnchoredPosition(CaptionPlace({x, y}));
+        // A step with the text panel says it there once; the caption stays away.
+        bool panel = texBg && texBg->object().activeSelf();
+        texContent->object().setActive(!panel);
     }
-    if (texContentShow) texContentShow->setText(text);
 }
 
 void ForceGuideUI::SetHandScale(float s) {

@@ -71,6 +71,8 @@ public:
     } pendingHand;
 
 private:
+    // Where the step's caption goes: beside the hole, wholly on screen (asked: without a hole).
+    eng::Vec2 CaptionPlace(eng::Vec2 asked) const;
     void ReturnAnim();
     void BindMaskTap();
     void SetHandScale(float s);

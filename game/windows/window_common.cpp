@@ -1,6 +1,7 @@
 #include "game/windows/window_common.h"
 
 #include "engine/ui/image.h"
+#include "framework/kernel/core/app_setting.h"
 #include "framework/ui/screen/adaptive_bangs.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
@@ -28,9 +29,10 @@ void PlaceTopForNotch(eng::RectTransform* imgTop) {
     if (!imgTop || !root) return;
     auto* bangs = root->object().get<gf::AdaptiveBangs>();
     if (!bangs || !bangs->IsNeedAdaptiveBangs || bangs->IsDoubleEnded) return;
-    auto* band = bangs->object().get<eng::RectTransform>();
-    float h = band ? band->rect().height : 0.0f;
-    imgTop->setAnchoredPosition({0, -64 - h});
+    // The bar moves by the notch's margin, and only where the screen has one; the adaptor's
+    // own rectangle is the whole UI root, far too tall to move by.
+    if (!gf::AppSetting::IsBangs) return;
+    imgTop->setAnchoredPosition({0, -64 - gf::AppSetting::BangsPixel});
 }
 
 void BackToStartMenu() {

@@ -81,7 +81,7 @@ public:
     // deviceProfile: laid over the default (release) profile, e.g. DebugProfile().
     explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
                      int width = 540, int height = 960, bool firstRun = false,
-                     const std::filesystem::path& deviceProfile = {})
+                     const std::filesystem::path& deviceProfile = {}, int notch = 0)
         : dir(std::move(dataDir)) {
         eng::log::setConsole(false);
         listener_ = eng::log::listen([this](const eng::LogEntry& e) { entries.push_back(e); });
@@ -91,6 +91,7 @@ public:
         po.headless = true;
         po.width = width;
         po.height = height;
+        po.notchPixels = notch;
         po.persistentDir = dir;
         po.logToFile = false;
         player = std::make_unique<eng::Player>(po);
