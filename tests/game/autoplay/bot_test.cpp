@@ -110,7 +110,7 @@ TEST(Bot, OneSeedGivesOneTranscript) {
 }
 
 // Hand-built boards, continued from their saved records.
-TEST(Bot, TellsAStuckBoardFromASoftLockedOne) {
+TEST(Bot, EndsOnTheNoMovePopupWithFullBoxesOrWithRoomButNoStock) {
     const std::vector<std::string> orders = {"1001", "1002", "1003", "1004",
                                              "1005", "1006", "1007", "1008"};
     auto full = [](int top) {
@@ -130,10 +130,11 @@ TEST(Bot, TellsAStuckBoardFromASoftLockedOne) {
           1,
           orders},
          End::Stuck},
-        // Room left but no stock, no equal tops, no empty box: nothing a player can do.
-        {"soft-lock",
+        // Room left but no stock, no equal tops, no empty box: no move either, so the same
+        // popup (room is a move only while cards can still be dealt).
+        {"room-without-stock",
          {{"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "0_", "0_", "0_", "0_"}, 0, 1, orders},
-         End::SoftLock},
+         End::Stuck},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
