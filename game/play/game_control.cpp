@@ -665,16 +665,23 @@ bool GameControl::CheckCanMove(bool force) {
         gf::CLog::Log("开始失败检测");
         if (!boxInitOver) return true;
         FillLooks(looks_);
-        // Room in a box is a move only while cards can still come: from the stock, or from the
-        // reward of an order whose completing run is still landing; between two orders the
-        // board is not in play.
-        LevelControl& level = LevelControl::I();
-        bool canDeal = level.WaitCardNum() > 0 || level.IsCompletionPending() || !level.isInGaming;
-        if (BoardRules::CanMove(looks_, putMaxCardNum, canDeal)) return true;
+        if (BoardRules::CanMove(looks_, putMaxCardNum, true)) return true;
     }
     OpenFailPopup();
     ResetCheckNeedPopRemoveUICondition();
     return false;
+}
+
+void GameControl::CheckCanMoveWithoutStock() {
+    if (!boxInitOver) return;
+    // Room is a move only while cards can still come: from the stock, or from the reward of an
+    // order whose completing run is still landing; between two orders the board is not in play.
+    LevelControl& level = LevelControl::I();
+    if (level.WaitCardNum() > 0 || level.IsCompletionPending() || !level.isInGaming) return;
+    FillLooks(looks_);
+    if (BoardRules::CanMove(looks_, putMaxCardNum, false)) return;
+    OpenFailPopup();
+    ResetCheckNeedPopRemoveUICondition();
 }
 
 void GameControl::OpenFailPopup() {

@@ -149,9 +149,6 @@ void LevelControl::StartLevel() {
     if (eng::Player::hasCurrent() &&
         eng::Player::current().world().activeScene().name() == LevelSceneName)
         AfterLoadScene(nullptr);
-    // A resumed board was built before its level was in play: it is checked for a move now.
-    if (GameControl* board = GameControl::I(); board && board->boxInitOver)
-        board->CheckCanMove(false);
     AdControl::I().ReportStartLeve(CurOrderIndex());
     WeakGuideControl::I().ResetTimer();
     WeakGuideControl::I().StarTimer();

@@ -110,7 +110,7 @@ TEST(Bot, OneSeedGivesOneTranscript) {
 }
 
 // Hand-built boards, continued from their saved records.
-TEST(Bot, EndsOnTheNoMovePopupWithFullBoxesOrWithRoomButNoStock) {
+TEST(Bot, TellsAStuckBoardFromASoftLockedOne) {
     const std::vector<std::string> orders = {"1001", "1002", "1003", "1004",
                                              "1005", "1006", "1007", "1008"};
     auto full = [](int top) {
@@ -130,11 +130,10 @@ TEST(Bot, EndsOnTheNoMovePopupWithFullBoxesOrWithRoomButNoStock) {
           1,
           orders},
          End::Stuck},
-        // Room left but no stock, no equal tops, no empty box: no move either, so the same
-        // popup (room is a move only while cards can still be dealt).
-        {"room-without-stock",
+        // Room left but no stock, no equal tops, no empty box: nothing a player can do.
+        {"soft-lock",
          {{"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "0_", "0_", "0_", "0_"}, 0, 1, orders},
-         End::Stuck},
+         End::SoftLock},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,9 +210,12 @@ TEST(Bot, TakesTheBoardOffersWithinTheirBudget) {
             EXPECT_GT(r.deals, 0) << "the cards the video added are dealt: " << transcript;
         }
         if (c.failed > 0) {
-            EXPECT_NE(r.end, End::Win);
+            // Declined with nothing to deal and no move left: the game's no-move popup.
+            EXPECT_EQ(r.end, End::Stuck) << r.dump;
             EXPECT_EQ(LevelControl::I().WaitCardNum(), 0) << "a failed video adds nothing";
         }
+        // The interstitial a declined clear offer shows ends on its own.
+        for (int i = 0; i < 300 && run.player->time().timeScale == 0.0f; ++i) run.player->frame();
         // Nothing is left waiting: no pause, no video, no offer popup.
         EXPECT_FALSE(gf::GameFrameEntry::IsPauseGame());
         EXPECT_FALSE(gf::GlobalData::IsLookVideo);

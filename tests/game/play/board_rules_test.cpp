@@ -91,8 +91,9 @@ TEST(BoardRules, StuckAndCloggedBoards) {
          false,
          false,
          BoardRules::ClogAnswer::Clogged},  // locked boxes are not looked at
-        // Room only helps while a deal can fill it.
-        {{look(full4), look(twelve)}, true, false, BoardRules::ClogAnswer::Clogged},
+        // Twelve of a kind can go to the cup, stock or none; room only helps while a deal can
+        // fill it.
+        {{look(full4), look(twelve)}, true, true, BoardRules::ClogAnswer::Clogged},
         {{look(shortRun), look(twelveTopped)}, true, false, BoardRules::ClogAnswer::Clogged},
         {{look(shortRun), look(twelve), look(sevenTop)},
          true,

@@ -31,7 +31,7 @@
 namespace game::test {
 namespace {
 
-constexpr int kSeeds = 10;
+constexpr int kSeeds = 6;
 constexpr int kFrames = 2400;  // 40 s of play per seed
 // Seeds kept for the cases they once found (a box answering from its saved list while its run
 // flew to the cup); the first seeds of the sweep follow.

@@ -2,10 +2,11 @@
 // completes an order is still flying to the cup. The order completes once, the last order of
 // a level stays finished, every saved list comes back as its box after a restart, and the
 // boxes answer from the cards they show. A board with room but nothing left to deal opens the
-// fail popup.
+// fail popup once the offer of extra cards is declined.
 #include <gtest/gtest.h>
 
 #include "game/windows/fail_remind_ui.h"
+#include "game/windows/food_remind_ui.h"
 #include "game/windows/level_tips_ui.h"
 #include "tests/game/windows/quick_hands_fixture.h"
 
@@ -191,9 +192,10 @@ TEST_F(QuickHandsTest, TheSendingBoxAnswersFromItsCardsDuringTheFlight) {
     EXPECT_TRUE(run->Problems().empty()) << run->Problems().front();
 }
 
-// Nothing left to deal, every open box with room, no two tops alike and no run of ten: the
-// last drop leaves no move, so the fail popup opens (room alone is no move without a deal).
-TEST_F(QuickHandsTest, ABoardWithRoomButNothingToDealOpensTheFailPopup) {
+// Nothing left to deal, every open box with room, no two tops alike and no run of ten: the deal
+// button offers extra cards, and once that offer is declined no move is left (room alone is no
+// move without cards to deal), so the fail popup opens.
+TEST_F(QuickHandsTest, DecliningExtraCardsOnABoardWithRoomButNoStockOpensTheFailPopup) {
     LevelControl& level = LevelControl::I();
     V spare = hands->SpareKinds(open.size() + 3);
     ASSERT_GE(spare.size(), open.size() + 3);
@@ -202,13 +204,22 @@ TEST_F(QuickHandsTest, ABoardWithRoomButNothingToDealOpensTheFailPopup) {
     ASSERT_TRUE(hands->Fill({spare[open.size() + 1]}, lists)) << player->Why();
     level.SetWaitCardNum(0);
     ASSERT_TRUE(player->SettleBoard()) << player->Why();
-    ASSERT_FALSE(AnyWindowOpen("FailRemindUI"));
     hands->Tap(hands->Overlay(open[0]));
     ASSERT_TRUE(hands->Until([&] { return hands->Lifted(open[0]); }, 40));
     hands->Tap(hands->Overlay(open[1]));
+    ASSERT_TRUE(hands->Until([&] { return hands->board().curSelectBoxIndex == -1; }, 10));
+    ASSERT_TRUE(player->SettleBoard()) << player->Why();
+    EXPECT_EQ(hands->Shown(open[1]), (V{spare[2], spare[1], spare[1]}));
+    EXPECT_FALSE(AnyWindowOpen("FailRemindUI"));
+    hands->Tap(PlayWindow()->foodTransportBtn->object());
+    std::shared_ptr<MainMenu::foodRemindUI> offer;
+    ASSERT_TRUE(
+        hands->Until([&] { return (offer = OpenBound<MainMenu::foodRemindUI>()) != nullptr; }));
+    hands->Frames(30);
+    ASSERT_NE(offer->reject, nullptr);
+    hands->Tap(offer->reject->object());
     ASSERT_TRUE(hands->Until([&] { return OpenBound<MainMenu::FailRemindUI>() != nullptr; }, 120))
         << BoardSnapshot();
-    EXPECT_EQ(hands->Shown(open[1]), (V{spare[2], spare[1], spare[1]}));
 }
 
 }  // namespace
