@@ -44,12 +44,12 @@ BoardRules::TapResult BoardRules::Tap(const NearestCard& nearest, int boxIndex, 
     return {};
 }
 
-bool BoardRules::CanMove(std::span<const BoxLook> boxes, int putMaxCardNum) {
+bool BoardRules::CanMove(std::span<const BoxLook> boxes, int putMaxCardNum, bool canDeal) {
     std::vector<int> tops;
     tops.reserve(boxes.size());
     for (const BoxLook& b : boxes) {
         if (!b.open) continue;
-        if (!b.ids || b.cardCount == 0 || b.cardCount < putMaxCardNum) return true;
+        if (!b.ids || b.cardCount == 0 || (canDeal && b.cardCount < putMaxCardNum)) return true;
         if (b.cardCount >= kCupRunMin && IsSameTopTen(*b.ids)) return true;
         int top = TopKind(*b.ids);
         if (std::find(tops.begin(), tops.end(), top) != tops.end()) return true;

@@ -64,9 +64,9 @@ public:
     };
     static TapResult Tap(const NearestCard& nearest, int boxIndex, bool indexBoxOpen);
 
-    // True when a move is left: an open box without cards, with room, with ten of a kind on top,
-    // or two open boxes showing the same top kind.
-    static bool CanMove(std::span<const BoxLook> boxes, int putMaxCardNum);
+    // True when a move is left: an open box without cards, with ten of a kind on top, two open
+    // boxes showing the same top kind, or a box with room while cards can still be dealt.
+    static bool CanMove(std::span<const BoxLook> boxes, int putMaxCardNum, bool canDeal);
     // Clogged: every open box holds cards and no two open top kinds match.
     enum class ClogAnswer { Clogged, TopsMatch, EmptyBox };
     static ClogAnswer Clog(std::span<const BoxLook> boxes);

@@ -201,8 +201,7 @@ bool GameControl::CheckCanUseMagentCardItem(bool& noTarget) {
             if (int(list.size()) < kMagnetKindMin ||
                 std::find(magnetKinds.begin(), magnetKinds.end(), kind) != magnetKinds.end())
                 continue;
-            if (BoardRules::IsUseless(kind, level.CurOrderFormulationIDList,
-                                      level.CurOrderComFormulationIDList()))
+            if (!level.NeedsFormulation(kind))
                 magnetKinds.push_back(kind);
             else
                 magnetKinds.insert(magnetKinds.begin(), kind);
@@ -288,9 +287,7 @@ void GameControl::OnMagnetGathered() {
                 },
                 false);
         }
-        if (!BoardRules::IsUseless(kind, level.CurOrderFormulationIDList,
-                                   level.CurOrderComFormulationIDList()))
-            level.ComFormulation(kind);
+        if (level.NeedsFormulation(kind)) level.ComFormulation(kind);
     }
     isMagnetActive = false;
     MarkChanged();

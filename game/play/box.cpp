@@ -172,16 +172,22 @@ void Box::OnCardSpawned(eng::Object* object) {
 }
 
 void Box::AddCard(Card* card, eng::Vec3 direction, std::function<void()> callback) {
-    if (card) CardIDs().push_back(card->funID);
     if (!card) return;
+    // A run still listed for its flight to the cup stays last in the saved list, so the list
+    // keeps the order of the cards the box shows.
+    std::vector<int>& ids = CardIDs();
+    GameControl* board = GameControl::I();
+    std::size_t at = ids.size();
+    if (board && board->lastCommitBoxIndex == index) at = std::min(cards.size(), ids.size());
+    ids.insert(ids.begin() + std::ptrdiff_t(at), card->funID);
     card->object().setParent(CardParent(), true);
     card->object().setAsFirstSibling();
     cards.emplace_back(card);
     int last = int(cards.size()) - 1;
     card->ChangeBelongBox(this, last, false);
-    float t = GameControl::I() ? GameControl::I()->CardMoveT() : 1.0f;
+    float t = board ? board->CardMoveT() : 1.0f;
     cardMoveDatas.emplace_back(card, SlotPoint(last), direction, t, 1.0f, std::move(callback));
-    if (GameControl* board = GameControl::I()) board->MarkChanged();
+    if (board) board->MarkChanged();
 }
 
 void Box::RemoveCard(int position) {
@@ -294,9 +300,7 @@ void Box::TopCardUp() {
         commit->SetGuidFinger(false);
         if (commit == top) {
             if (auto ui = MainLevelPlayUICtrl::I().mainPlayUI()) {
-                bool useless = BoardRules::IsUseless(
-                    commit->funID, LevelControl::I().CurOrderFormulationIDList,
-                    LevelControl::I().CurOrderComFormulationIDList());
+                bool useless = !LevelControl::I().NeedsFormulation(commit->funID);
                 ui->SetGuidLig(true, useless ? GuidePos::Garbage : GuidePos::MilkCup);
             }
         } else {
@@ -412,7 +416,8 @@ void Box::PutTopCardTo(Box& target) {
         if (!card || card->funID != topKind) break;
         card->ShowNum(false, 0);
         card->SetInfoShow(true);
-        bool last = i == 0 || CardIDs()[std::size_t(i - 1)] != topKind;
+        Card* below = i > 0 ? cards[std::size_t(i - 1)].get() : nullptr;
+        bool last = !below || below->funID != topKind;
         target.incomingCards.emplace_back(card);
         target.AddCard(card, d, last ? std::function<void()>(landed) : std::function<void()>());
         RemoveCard(i);
@@ -462,11 +467,19 @@ bool Box::CheckCanPutTo(const Box& target) const {
 }
 
 int Box::GetTopCardID() const {
-    return cards.empty() ? 0 : BoardRules::TopKind(CardIDs());
+    Card* top = cards.empty() ? nullptr : cards.back().get();
+    return top ? top->funID : 0;
 }
 
 bool Box::CheckIsSameCard() const {
-    return BoardRules::IsSameTopTen(CardIDs());
+    return BoardRules::IsSameTopTen(ShownKinds());
+}
+
+const std::vector<int>& Box::ShownKinds() const {
+    shownKinds_.clear();
+    for (const auto& ref : cards)
+        if (Card* card = ref.get()) shownKinds_.push_back(card->funID);
+    return shownKinds_;
 }
 
 int Box::GetCanInCardNum() const {

@@ -62,6 +62,10 @@ public:
     void PlayNoCanAnim();
     void SetEffectAtTopCard(eng::Object& effect);
 
+    // The kinds of the cards the box shows, bottom to top: what every rule of the box answers
+    // from. The saved list may run longer while the box builds its cards or while a run that
+    // completes an order is still on its way to the cup.
+    const std::vector<int>& ShownKinds() const;
     bool CheckCanPutTo(const Box& target) const;
     int GetTopCardID() const;
     bool CheckIsSameCard() const;
@@ -97,6 +101,7 @@ private:
     eng::Routine BuildCards();
     eng::Object* CardParent() const;
     float IncomingRemainingTime() const;
+    mutable std::vector<int> shownKinds_;
 };
 
 }  // namespace game

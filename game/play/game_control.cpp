@@ -240,8 +240,7 @@ void GameControl::SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>
                           bool trash) {
     int run = box.upNum;
     for (int j = 0; j < run && !box.cards.empty(); ++j) {
-        int position = int(box.CardIDs().size()) - 1;
-        if (position < 0 || position >= int(box.cards.size())) break;
+        int position = int(box.cards.size()) - 1;
         Card* card = box.cards[std::size_t(position)].get();
         if (!card) break;
         if (trash)
@@ -285,8 +284,7 @@ void GameControl::ClickCup() {
     }
     LevelControl& level = LevelControl::I();
     int k = b->GetTopCardID();
-    bool useless = BoardRules::IsUseless(k, level.CurOrderFormulationIDList,
-                                         level.CurOrderComFormulationIDList());
+    bool useless = !level.NeedsFormulation(k);
     if (Card* top = b->cards.empty() ? nullptr : b->cards.back().get(); top && top->effectNode)
         top->effectNode->setActive(false);
     AdStep();
@@ -316,8 +314,7 @@ void GameControl::ClickGarbage() {
     ResetCheckNeedPopRemoveUICondition();
     LevelControl& level = LevelControl::I();
     int k = b->GetTopCardID();
-    bool useless = BoardRules::IsUseless(k, level.CurOrderFormulationIDList,
-                                         level.CurOrderComFormulationIDList());
+    bool useless = !level.NeedsFormulation(k);
     if (!BoardRules::TrashTakes(b->upNum, useless)) {
         AudioControl::I().PlayAudio(AudioDefine::wrongClick);
         DownCurUpCard();
@@ -455,7 +452,12 @@ void GameControl::ResetBox() {
     for (const auto& ref : boxes)
         if (Box* box = ref.get()) box->ResetBox();
     RecycleCards(flyToCupCards);
+    RecycleCards(flyToTrashCards);
     flyingCards.clear();
+    // Nothing of the level that is left may land in the new one: its saved-list rebuild and the
+    // callbacks waiting for its flights go with it.
+    lastCommitBoxIndex = -1;
+    MainLevelPlayUICtrl::I().afterMoveComCallBack.clear();
     if (!GuideControl::I().GuideIsOver()) BoxControl::I().InitGuideCardData();
     InitBoxes();
     MarkChanged();
@@ -524,7 +526,7 @@ void GameControl::PutCards(bool isAuto) {
             rooms.push_back({});
             continue;
         }
-        rooms.push_back({box->boxInfo().IsUnlock(), box->GetCanInCardNum(), &box->CardIDs()});
+        rooms.push_back({box->boxInfo().IsUnlock(), box->GetCanInCardNum(), &box->ShownKinds()});
     }
     std::vector<int> others;
     const std::vector<int>& needed = level.CurOrderFormulationIDList;
@@ -664,7 +666,7 @@ void GameControl::FillLooks(std::vector<BoxLook>& looks) const {
     for (const auto& ref : boxes) {
         Box* box = ref.get();
         if (!box) continue;
-        looks.push_back({box->boxInfo().IsUnlock(), &box->CardIDs(), int(box->cards.size())});
+        looks.push_back({box->boxInfo().IsUnlock(), &box->ShownKinds(), int(box->cards.size())});
     }
 }
 
@@ -673,11 +675,23 @@ bool GameControl::CheckCanMove(bool force) {
         gf::CLog::Log("开始失败检测");
         if (!boxInitOver) return true;
         FillLooks(looks_);
-        if (BoardRules::CanMove(looks_, putMaxCardNum)) return true;
+        if (BoardRules::CanMove(looks_, putMaxCardNum, true)) return true;
     }
     OpenFailPopup();
     ResetCheckNeedPopRemoveUICondition();
     return false;
+}
+
+void GameControl::CheckCanMoveWithoutStock() {
+    if (!boxInitOver) return;
+    // Room is a move only while cards can still come: from the stock, or from the reward of an
+    // order whose completing run is still landing; between two orders the board is not in play.
+    LevelControl& level = LevelControl::I();
+    if (level.WaitCardNum() > 0 || level.IsCompletionPending() || !level.isInGaming) return;
+    FillLooks(looks_);
+    if (BoardRules::CanMove(looks_, putMaxCardNum, false)) return;
+    OpenFailPopup();
+    ResetCheckNeedPopRemoveUICondition();
 }
 
 void GameControl::OpenFailPopup() {

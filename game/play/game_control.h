@@ -96,6 +96,9 @@ public:
 
     // Stuck check and clear-popup timing.
     bool CheckCanMove(bool force);
+    // An offer of cards or of clearing was declined: with nothing left to deal, room in a box is
+    // no move, so a board without another move opens the fail popup.
+    void CheckCanMoveWithoutStock();
     void CheckNeedPopRemoveCardUI(bool, bool force);
     void ResetCheckNeedPopRemoveUICondition();
     void OnNoOperationTimer();

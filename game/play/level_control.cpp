@@ -96,6 +96,11 @@ std::vector<int>& LevelControl::CurOrderComFormulationIDList() {
     return milkTeaProParser->dataList[std::size_t(at)].comFormulationIDs;
 }
 
+bool LevelControl::NeedsFormulation(int kind) {
+    return isInGaming && Has(CurOrderFormulationIDList, kind) &&
+           !Has(CurOrderComFormulationIDList(), kind) && !Has(waitRecordComFormulation, kind);
+}
+
 eng::RectTransform* LevelControl::UIRoot() const {
     auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
     return ui ? ui->UIRoot() : nullptr;
@@ -126,6 +131,8 @@ void LevelControl::StartLevel() {
         gf::MsgDispatcher::SendMessage("StartNewLevel");
         SetIsComLevel(false);
         CurlevelComFormulationIDList.clear();
+        // A completion still in the air belonged to the level that is left.
+        waitRecordComFormulation.clear();
         BoxControl::I().ResetBoxState();
         if (GameControl* board = GameControl::I()) board->ResetBox();
         Data().orderStartTim = gf::TimeHelper::ToTimestampLong(gf::LocalClock::Now());
@@ -192,6 +199,9 @@ const std::vector<int>* LevelControl::GetCurOrderFormulationIDs() {
 }
 
 bool LevelControl::ComFormulation(int formulationId) {
+    // Between two orders, or with the order's completion already on its way, a run completes
+    // nothing: each order completes once.
+    if (!isInGaming || IsCompletionPending()) return false;
     std::vector<int>& delivered = CurOrderComFormulationIDList();
     if (!Has(delivered, formulationId)) delivered.push_back(formulationId);
     MainLevelPlayUICtrl::I().RefreshMaterialMeshItemState();
@@ -213,6 +223,8 @@ void LevelControl::RecordWaitingFormulations() {
 }
 
 void LevelControl::ComOneOrder() {
+    // A finished level stays finished.
+    if (CurOrderIndex() > TotalOrderNum()) return;
     curStep = 0;
     isInGaming = false;
     BoxControl::I().CheckComOrderUnlockBox(CurOrderIndex());

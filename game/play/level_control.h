@@ -53,6 +53,12 @@ public:
     int TotalOrderNum() const;
     // The delivered formulations of the current order (the last order after the level ends).
     std::vector<int>& CurOrderComFormulationIDList();
+    // The order in play still waits for this formulation: it needs it, and it is neither
+    // delivered nor on its way to the cup to complete the order. Between two orders nothing is
+    // needed. The board's cup, trash, hints and magnet all ask this.
+    bool NeedsFormulation(int kind);
+    // The order's completion is recorded once the cards that complete it have landed.
+    bool IsCompletionPending() const { return !waitRecordComFormulation.empty(); }
     eng::RectTransform* UIRoot() const;
     eng::Camera* UICamera() const;
 

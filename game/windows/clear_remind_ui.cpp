@@ -58,6 +58,7 @@ void clearRemindUI::OnRejectClick() {
     if (rejectGate.IsUsable()) {
         PlayClick();
         CloseSelf();
+        if (GameControl* board = GameControl::I()) board->CheckCanMoveWithoutStock();
     }
     if (!isPlayerRequest) AdControl::I().ShowGameSettleInsertAD();
     if (GameControl* board = GameControl::I(); board && !board->isTiming) {

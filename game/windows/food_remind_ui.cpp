@@ -6,6 +6,7 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/ad_control.h"
 #include "game/play/delete_car_control.h"
+#include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/popup_common.h"
 #include "game/windows/window_text_keys.h"
@@ -60,6 +61,7 @@ void foodRemindUI::GrantReward() {
 void foodRemindUI::OnRejectClick() {
     PlayClick();
     CloseSelf();
+    if (GameControl* board = GameControl::I()) board->CheckCanMoveWithoutStock();
 }
 
 }  // namespace game::MainMenu

@@ -210,9 +210,12 @@ TEST(Bot, TakesTheBoardOffersWithinTheirBudget) {
             EXPECT_GT(r.deals, 0) << "the cards the video added are dealt: " << transcript;
         }
         if (c.failed > 0) {
-            EXPECT_NE(r.end, End::Win);
+            // Declined with nothing to deal and no move left: the game's no-move popup.
+            EXPECT_EQ(r.end, End::Stuck) << r.dump;
             EXPECT_EQ(LevelControl::I().WaitCardNum(), 0) << "a failed video adds nothing";
         }
+        // The interstitial a declined clear offer shows ends on its own.
+        for (int i = 0; i < 300 && run.player->time().timeScale == 0.0f; ++i) run.player->frame();
         // Nothing is left waiting: no pause, no video, no offer popup.
         EXPECT_FALSE(gf::GameFrameEntry::IsPauseGame());
         EXPECT_FALSE(gf::GlobalData::IsLookVideo);

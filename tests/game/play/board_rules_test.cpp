@@ -73,25 +73,37 @@ TEST(BoardRules, StuckAndCloggedBoards) {
     for (int i = 5; i < 15; ++i) full6run[std::size_t(i)] = 6;
     V empty, twelve(12, 1);
     auto look = [](const V& ids, bool open = true) { return BoxLook{open, &ids, int(ids.size())}; };
+    V shortRun{4, 7, 7}, sevenTop{2, 7}, twelveTopped(12, 1);
+    twelveTopped.back() = 9;
     struct Case {
         std::vector<BoxLook> boxes;
-        bool canMove;
+        bool canMove;         // while cards can still be dealt
+        bool canMoveNoStock;  // with nothing left to deal
         BoardRules::ClogAnswer clog;
     };
     V full4b = full4;
     const Case cases[] = {
-        {{look(full4), look(empty)}, true, BoardRules::ClogAnswer::EmptyBox},
-        {{look(full4), look(full5), look(full4b)}, true, BoardRules::ClogAnswer::TopsMatch},
-        {{look(full4), look(full5), look(full6run)}, true, BoardRules::ClogAnswer::Clogged},
-        {{look(full4), look(full5), look(full6)}, false, BoardRules::ClogAnswer::Clogged},
+        {{look(full4), look(empty)}, true, true, BoardRules::ClogAnswer::EmptyBox},
+        {{look(full4), look(full5), look(full4b)}, true, true, BoardRules::ClogAnswer::TopsMatch},
+        {{look(full4), look(full5), look(full6run)}, true, true, BoardRules::ClogAnswer::Clogged},
+        {{look(full4), look(full5), look(full6)}, false, false, BoardRules::ClogAnswer::Clogged},
         {{look(full4), look(full5), look(full6), look(empty, false)},
          false,
+         false,
          BoardRules::ClogAnswer::Clogged},  // locked boxes are not looked at
-        {{look(full4), look(twelve)}, true, BoardRules::ClogAnswer::Clogged},
-        {{BoxLook{true, nullptr, 0}}, true, BoardRules::ClogAnswer::EmptyBox},
+        // Twelve of a kind can go to the cup, stock or none; room only helps while a deal can
+        // fill it.
+        {{look(full4), look(twelve)}, true, true, BoardRules::ClogAnswer::Clogged},
+        {{look(shortRun), look(twelveTopped)}, true, false, BoardRules::ClogAnswer::Clogged},
+        {{look(shortRun), look(twelve), look(sevenTop)},
+         true,
+         true,
+         BoardRules::ClogAnswer::TopsMatch},
+        {{BoxLook{true, nullptr, 0}}, true, true, BoardRules::ClogAnswer::EmptyBox},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(BoardRules::CanMove(cases[i].boxes, 15), cases[i].canMove) << i;
+        EXPECT_EQ(BoardRules::CanMove(cases[i].boxes, 15, true), cases[i].canMove) << i;
+        EXPECT_EQ(BoardRules::CanMove(cases[i].boxes, 15, false), cases[i].canMoveNoStock) << i;
         EXPECT_EQ(BoardRules::Clog(cases[i].boxes), cases[i].clog) << i;
     }
 }

@@ -2,6 +2,10 @@
 // board through the engine's input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/kernel/config/config_mgr.h"
+
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {
@@ -119,28 +123,57 @@ TEST(LevelPlayWindow, ScriptedTapsOnOverlaysDealButtonCupAndTrashReachTheBoard) 
     EXPECT_EQ(PlayWindow()->foodTransportNum->text(),
               std::to_string(LevelControl::I().WaitCardNum()));
 
-    // A lifted run tapped onto the trash leaves its box.
-    int lift = -1;
-    for (int s = 0; s < 6 && lift < 0; ++s)
-        if (!board.boxes[std::size_t(s)]->cards.empty()) lift = s;
-    ASSERT_GE(lift, 0);
-    std::size_t liftBefore = board.boxes[std::size_t(lift)]->CardIDs().size();
-    TapAt(overlay(lift));
+    // A lifted run of ten that the order does not need goes to the trash, exactly that run;
+    // a needed run is refused there and delivered at the cup.
+    LevelControl& level = LevelControl::I();
+    const std::vector<int> needed = level.CurOrderFormulationIDList;
+    ASSERT_FALSE(needed.empty());
+    std::vector<int> spare;
+    for (const auto& [id, row] : gf::ConfigMgr::Instance().dicFormulation)
+        if (std::find(needed.begin(), needed.end(), id) == needed.end()) spare.push_back(id);
+    ASSERT_GE(spare.size(), 2u);
+    const int k = needed.front(), u = spare[0];
+    std::vector<int> open;
+    for (int i = 1; i < int(board.boxes.size()); ++i)
+        if (board.boxes[std::size_t(i)]->boxInfo().IsUnlock()) open.push_back(i);
+    ASSERT_GE(open.size(), 2u);
+    std::vector<int> useless(10, u), wanted(10, k);
+    useless.insert(useless.begin(), spare[1]);
+    wanted.insert(wanted.begin(), spare[1]);
+    ASSERT_TRUE(FillOpenBoxes(run, open, {useless, wanted}));
+    level.CurOrderComFormulationIDList().clear();
+    ASSERT_TRUE(player.Settle()) << player.Why();
+    auto lift = [&](int i) {
+        TapAt(overlay(i));
+        run.Frames(3);
+        ASSERT_EQ(board.curSelectBoxIndex, i);
+        ASSERT_GT(run.RunUntil(
+                      [&] { return board.boxes[std::size_t(i)]->AllCardIsWaitMove(false); }, 200),
+                  0);
+    };
+    const int t = open[0], c = open[1];
+    lift(t);
+    TapAt(ScreenOf(PlayWindow()->gartbage->object()));
     run.Frames(3);
-    ASSERT_EQ(board.curSelectBoxIndex, lift);
-    ASSERT_GT(
-        run.RunUntil([&] { return board.boxes[std::size_t(lift)]->AllCardIsWaitMove(false); }, 200),
-        0);
+    EXPECT_EQ(board.curSelectBoxIndex, -1);
+    ASSERT_TRUE(player.Settle()) << player.Why();
+    EXPECT_EQ(board.boxes[std::size_t(t)]->CardIDs(), std::vector<int>{spare[1]});
+    lift(c);
     TapAt(ScreenOf(PlayWindow()->gartbage->object()));
     run.Frames(3);
     ASSERT_TRUE(player.Settle()) << player.Why();
-    EXPECT_EQ(board.curSelectBoxIndex, -1);
-    std::size_t liftAfter = board.boxes[std::size_t(lift)]->CardIDs().size();
-    // The trash takes only a run that is not needed; either way the cup tap below is answered.
-    EXPECT_LE(liftAfter, liftBefore);
+    EXPECT_EQ(board.boxes[std::size_t(c)]->CardIDs(), wanted);
+    const int index = level.CurOrderIndex();
+    lift(c);
     TapAt(ScreenOf(PlayWindow()->milkTeaCup->object()));
     run.Frames(3);
-    ASSERT_TRUE(player.Settle()) << player.Why();
+    ASSERT_TRUE(player.SettleBoard()) << player.Why();
+    EXPECT_EQ(board.boxes[std::size_t(c)]->CardIDs(), std::vector<int>{spare[1]});
+    if (needed.size() > 1) {
+        EXPECT_EQ(level.CurOrderComFormulationIDList(), std::vector<int>{k});
+    } else {
+        EXPECT_EQ(level.CurOrderIndex(), index + 1);
+    }
     EXPECT_EQ(CardsAgainstSavedLists(), "");
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
