@@ -256,6 +256,13 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, const Rect& 
     return l.run(text, rect, static_cast<float>(best), true);
 }
 
+std::vector<int> drawnCharIndices(std::string_view text, bool richText) {
+    std::vector<int> out;
+    for (const Atom& a : parseRichText(decodeUtf8(text), richText, {}))
+        if (a.isQuad || !isSpace(a.cp)) out.push_back(a.charIndex);
+    return out;
+}
+
 float preferredWidth(std::string_view text, const TextSettings& s) {
     TextSettings o = s;
     o.horizontalOverflow = HorizontalWrap::Overflow;

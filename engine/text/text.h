@@ -82,6 +82,9 @@ struct TextLayout {
 
 // Lays the string out in rect (layout units, y up).
 TextLayout layoutText(std::string_view text, const TextSettings& settings, const Rect& rect);
+// The code point index of every quad layoutText makes for the string, in stream order (before
+// any truncation): markup and whitespace make none, a quad tag one.
+std::vector<int> drawnCharIndices(std::string_view text, bool richText);
 // Width of the longest line with no wrapping, and height wrapped at wrapWidth (<= 0: none).
 float preferredWidth(std::string_view text, const TextSettings& settings);
 float preferredHeight(std::string_view text, const TextSettings& settings, float wrapWidth);

@@ -1,6 +1,7 @@
-// Masks: children of a mask draw only inside its rectangle (nested masks intersect); a graphic
-// whose maskComparison() is NotEqual draws only outside them (the reverse mask). Masks do not
-// reach through a nested canvas that overrides sorting. Hits are clipped the same way.
+// Masks: children of a mask or a rectangular clip draw only inside its rectangle (nested ones
+// intersect); a graphic whose maskComparison() is NotEqual draws only outside the masks (the
+// reverse mask), still inside the rectangular clips. Neither reaches through a nested canvas
+// that overrides sorting. Hits are clipped the same way.
 #pragma once
 
 #include "engine/core/component.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/enabled_set.h"
@@ -240,12 +241,22 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
                     tris_.swap(scratch_);
                 }
             } else {
-                Convex all = clips_[ctx.clipBegin];
-                for (std::size_t k = ctx.clipBegin + 1; k < ctx.clipEnd; ++k)
-                    all = intersectConvex(all, clips_[k]);
-                scratch_.clear();
-                clipOutside(tris_, all, scratch_);
-                tris_.swap(scratch_);
+                // Outside the masks, but still inside the scroll viewports' clips.
+                std::optional<Convex> masks;
+                for (std::size_t k = ctx.clipBegin; k < ctx.clipEnd; ++k) {
+                    if (clipIsMask_[k]) {
+                        masks = masks ? intersectConvex(*masks, clips_[k]) : clips_[k];
+                        continue;
+                    }
+                    scratch_.clear();
+                    clipInside(tris_, clips_[k], scratch_);
+                    tris_.swap(scratch_);
+                }
+                if (masks) {
+                    scratch_.clear();
+                    clipOutside(tris_, *masks, scratch_);
+                    tris_.swap(scratch_);
+                }
             }
         }
         auto material = g->material();
@@ -270,8 +281,12 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
         verts.insert(verts.end(), tris_.begin(), tris_.end());
     }
     if (masking) {
-        if (clips_.size() <= ctx.clipEnd) clips_.resize(ctx.clipEnd + 1);
+        if (clips_.size() <= ctx.clipEnd) {
+            clips_.resize(ctx.clipEnd + 1);
+            clipIsMask_.resize(ctx.clipEnd + 1);
+        }
         screenQuad(o.getOrAdd<RectTransform>(), clips_[ctx.clipEnd]);
+        clipIsMask_[ctx.clipEnd] = mask && mask->isActiveAndEnabled();
         ++ctx.clipEnd;
     }
     for (auto& child : o.children())

@@ -57,6 +57,9 @@ private:
     std::size_t solved_ = 0;
     std::vector<SortKey> keys_;
     std::vector<Convex> clips_;
+    // Per clip: a mask (a reverse-masked graphic draws outside those) or a rectangular clip
+    // (which clips every graphic below it).
+    std::vector<std::uint8_t> clipIsMask_;
     Convex quad_;
     std::vector<Vertex> tris_, scratch_;
 };

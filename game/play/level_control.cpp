@@ -55,7 +55,7 @@ void LevelControl::OnRecordReplaced() {
 void LevelControl::OnInit() {
     isInGaming = false;
     isStartGame = false;
-    langConfigHelper = LangConfigHelper();
+    langConfigHelper = gf::LangConfigHelper();
     normalPool = std::make_shared<gf::NormalPool>();
     eng::RectTransform* root = UIRoot();
     normalPool->CreateObjectPool("NormalPool", 10, 10.0f, root ? &root->object() : nullptr, false);

@@ -11,7 +11,7 @@
 
 #include "engine/core/math.h"
 #include "framework/kernel/datamgr/control_base.h"
-#include "game/play/lang_config_helper.h"
+#include "framework/ui/widgets/lang_components.h"
 #include "game/play/level_data.h"
 #include "game/play/milk_tea_pro.h"
 
@@ -92,7 +92,7 @@ public:
     std::vector<int> curOrderPutWeight;
     int curOrderPutKindLim = 0;
     static constexpr const char* LevelSceneName = "LevelScene";
-    LangConfigHelper langConfigHelper;
+    gf::LangConfigHelper langConfigHelper;
     bool isStartGame = false;
     int guideOrderMilkID = 0;
     bool isInGaming = false;

@@ -1,19 +1,19 @@
-#include "game/play/lang_config_helper.h"
+#include "framework/ui/widgets/lang_components.h"
 #include "game/registry/register_all.h"
 #include "game/windows/window_text_keys.h"
 
 namespace game {
 
 std::vector<std::string> CodeTextKeys() {
-    std::vector<std::string> keys = LangConfigHelper::Keys();
+    std::vector<std::string> keys = gf::LangConfigHelper::Keys();
     for (auto& key : MainMenu::WindowTextKeys::All()) keys.push_back(key);
     return keys;
 }
 
 std::vector<std::pair<std::string, int>> CodeTextFormats() {
     using K = MainMenu::WindowTextKeys;
-    return {{LangKeys::BoxUnlock_Tip, 1},
-            {LangKeys::mainLevelPlayUI_T, 2},
+    return {{"BoxUnlock_Tip", 1},
+            {"mainLevelPlayUI_T", 2},
             {K::finishOrderUI_getTwoText, 1},
             {K::finishOrderUI_getOneText, 1},
             {K::orignalStartUI_ReportText, 2},

@@ -71,7 +71,7 @@ void finishOrderUI::Initialize() {
     IllustrateControl& collection = IllustrateControl::I();
     const auto& tea = collection.curConfig();
     foodShowType = tea ? FoodShowType(tea->showType) : FoodShowType::Hambage;
-    const LangConfigHelper& texts = LevelControl::I().langConfigHelper;
+    const gf::LangConfigHelper& texts = LevelControl::I().langConfigHelper;
     if (foodShowType == FoodShowType::Hambage)
         SetText(texType, texts.finishOrderUI_burger());
     else if (foodShowType == FoodShowType::CirclePizzle || foodShowType == FoodShowType::RectPizzle)

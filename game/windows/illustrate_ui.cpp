@@ -267,7 +267,7 @@ void IllustrateUI::openDetail(FoodShowType type, const std::string& name,
     }
     gf::UIExtension::SetAlpha(imgPizzaBg, 0.0f);
     gf::UIExtension::SetAlpha(imgHanmBg, 0.0f);
-    const LangConfigHelper& texts = LevelControl::I().langConfigHelper;
+    const gf::LangConfigHelper& texts = LevelControl::I().langConfigHelper;
     switch (type) {
         case FoodShowType::Hambage:
             SetText(texType, texts.finishOrderUI_burger());

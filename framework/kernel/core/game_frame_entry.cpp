@@ -28,6 +28,9 @@ struct Registry {
     std::list<Registered> modules;  // highest priority first
     std::map<std::string, std::function<std::shared_ptr<GameFrameModule>()>, std::less<>> factories;
     bool started = false;
+    // Set from Start until a start-up chain begins again or Shutdown: a module made meanwhile
+    // (on demand, e.g. by a badge) gets the life cycle the chain gives the others.
+    bool onDemandLifeCycle = false;
     std::vector<std::function<void()>> disposableActions;
     std::vector<std::pair<std::string, std::function<void()>>> shutdownHooks;
     CommonSettingsHooks hooks;
@@ -105,7 +108,16 @@ void GameFrameEntry::RemoveModule(std::string_view typeName) {
 
 GameFrameModule& GameFrameEntry::GetModule(std::string_view typeName) {
     if (GameFrameModule* found = FindModule(typeName, false)) return *found;
-    return CreateModule(typeName);
+    GameFrameModule& made = CreateModule(typeName);
+    if (TheRegistry().onDemandLifeCycle) {
+        Initialize(made);
+        made.OnStart();
+    }
+    return made;
+}
+
+void GameFrameEntry::BeginStartSequence() {
+    TheRegistry().onDemandLifeCycle = false;
 }
 
 bool GameFrameEntry::HasModuleType(std::string_view typeName) {
@@ -125,6 +137,8 @@ void GameFrameEntry::Initialize(GameFrameModule& module, std::function<void()> c
 
 void GameFrameEntry::Start() {
     SetProcessCulture();
+    // Set first: a module one of the hooks below makes is not in the walk and starts at once.
+    TheRegistry().onDemandLifeCycle = true;
     for (auto& module : Snapshot()) module->OnStart();
     TheRegistry().started = true;
 }
@@ -155,6 +169,7 @@ void GameFrameEntry::Shutdown() {
                           "模块没有初始化，不进行Shutdown操作");
     }
     reg.modules.clear();
+    reg.onDemandLifeCycle = false;
     for (auto& [name, hook] : std::vector(reg.shutdownHooks)) hook();
     for (auto& action : std::vector(reg.disposableActions)) action();
 }

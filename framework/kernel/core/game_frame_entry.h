@@ -70,7 +70,8 @@ public:
         (void)once;
     }
 
-    // The module whose type has this full name, created when missing; raises
+    // The module whose type has this full name, created when missing (once the modules have
+    // been started, a module made on demand is initialised and started at once); raises
     // "Can not find Game Frame module type '{0}'." for an unknown name.
     static GameFrameModule& GetModule(std::string_view typeName);
     // Whether a module type of this full name can be created (without raising for one that
@@ -84,6 +85,9 @@ public:
                            const Args& args = Args::Empty());
 
     static void Start();
+    // A start-up chain takes over: until its Start, modules it makes are initialised and
+    // started by the chain, not on demand. Shutdown has the same effect.
+    static void BeginStartSequence();
     static void Update(float deltaTime, float unscaledDeltaTime);
     // Ticks only the resources module, in the bundle-manifest mode.
     static void ResourcesModuleUpdate(float deltaTime, float unscaledDeltaTime);

@@ -103,6 +103,7 @@ void GameStartEntry::awake() {
     object().keepAcrossLoads();
     UserDataPrefs::OnInit();
     started_ = true;
+    GameFrameEntry::BeginStartSequence();
     InitOnce(GameFrameEntry::GetModule<VersionMondule>(), [this] { OnVersionModuleInit(); });
 }
 

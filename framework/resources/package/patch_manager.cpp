@@ -15,28 +15,31 @@ constexpr int kTimeout = 60;
 constexpr int kMaxDownloading = 10;
 constexpr int kRetry = 3;
 
-}  // namespace
-
-PatchManager::PatchManager(PatchProcess patchProcess) : patchProcess_(patchProcess) {
-    auto& yo = GameFrameEntry::GetModule<YOResourcesModule>();
-    package_ = yo.Package();
-    playMode_ = yo.PlayMode();
+std::weak_ptr<eng::pkg::Package> Observe(eng::pkg::Package* package) {
+    return package ? package->weak_from_this() : std::weak_ptr<eng::pkg::Package>();
 }
 
-void PatchManager::StartPatch(std::function<void()> callBack) {
-    UpdateManager::StartRoutine(PatchRoutine(std::move(callBack)));
-}
+// What a patch routine works with, copied when it starts: the routine outlives its manager.
+struct PatchJob {
+    PatchProcess process;
+    eng::pkg::PlayMode playMode;
+    std::shared_ptr<eng::pkg::Package> package;
+    eng::pkg::Downloader::ProgressCallback onProgress;
+    eng::pkg::Downloader::StartFileCallback onStartFile;
+    std::function<void()> callBack;
+};
 
-eng::Routine PatchManager::PatchRoutine(std::function<void()> callBack) {
-    auto finish = [&callBack] {
-        if (callBack) callBack();
+eng::Routine PatchRoutine(PatchJob job) {
+    auto finish = [&job] {
+        if (job.callBack) job.callBack();
     };
-    if (playMode_ != eng::pkg::PlayMode::Host || !package_) {
+    const std::shared_ptr<eng::pkg::Package>& package = job.package;
+    if (job.playMode != eng::pkg::PlayMode::Host || !package) {
         CLog::FrameworkLog(" 当前为单机模式跳过热更过程");
         finish();
         co_return;
     }
-    auto version = package_->updatePackageVersionAsync(false, kTimeout);
+    auto version = package->updatePackageVersionAsync(false, kTimeout);
     co_await eng::wait::op(version);
     if (!version->succeeded()) {
         CLog::Error(version->error());
@@ -44,10 +47,10 @@ eng::Routine PatchManager::PatchRoutine(std::function<void()> callBack) {
         co_return;
     }
     const auto server = Utils::Long(version->packageVersion);
-    const auto current = Utils::Long(package_->getPackageVersion());
+    const auto current = Utils::Long(package->getPackageVersion());
     if (!server || !current) {
         CLog::Error("资源版本号不是整数：", version->packageVersion, "/",
-                    package_->getPackageVersion());
+                    package->getPackageVersion());
         finish();
         co_return;
     }
@@ -56,30 +59,30 @@ eng::Routine PatchManager::PatchRoutine(std::function<void()> callBack) {
         finish();
         co_return;
     }
-    auto prepare = package_->preDownloadContentAsync(version->packageVersion, kTimeout);
+    auto prepare = package->preDownloadContentAsync(version->packageVersion, kTimeout);
     co_await eng::wait::op(prepare);
     if (!prepare->succeeded()) {
         CLog::Error(prepare->error());
         finish();
         co_return;
     }
-    auto downloader = package_->createResourceDownloader(kMaxDownloading, kRetry, kTimeout);
+    auto downloader = package->createResourceDownloader(kMaxDownloading, kRetry, kTimeout);
     if (downloader->totalDownloadCount() == 0) {
-        auto update = package_->updatePackageManifestAsync(version->packageVersion, true, kTimeout);
+        auto update = package->updatePackageManifestAsync(version->packageVersion, true, kTimeout);
         co_await eng::wait::op(update);
         finish();
         co_return;
     }
-    downloader->OnDownloadProgressCallback = OnDownloadProgressCallback;
-    downloader->OnStartDownloadFileCallback = OnStartDownloadFileCallback;
+    downloader->OnDownloadProgressCallback = job.onProgress;
+    downloader->OnStartDownloadFileCallback = job.onStartFile;
     downloader->beginDownload();
-    if (patchProcess_ == PatchProcess::V1) {
+    if (job.process == PatchProcess::V1) {
         finish();
         co_return;
     }
     co_await eng::wait::op(downloader);
     if (downloader->succeeded()) {
-        auto update = package_->updatePackageManifestAsync(version->packageVersion, true, kTimeout);
+        auto update = package->updatePackageManifestAsync(version->packageVersion, true, kTimeout);
         co_await eng::wait::op(update);
     } else {
         CLog::Error(downloader->error());
@@ -87,32 +90,59 @@ eng::Routine PatchManager::PatchRoutine(std::function<void()> callBack) {
     finish();
 }
 
+struct TagJob {
+    eng::pkg::PlayMode playMode;
+    std::shared_ptr<eng::pkg::Package> package;
+    std::vector<std::string> tags;
+    eng::pkg::Downloader::ProgressCallback onProgress;
+    eng::pkg::Downloader::StartFileCallback onStartFile;
+    eng::pkg::Downloader::OverCallback onOver;
+    std::function<void(const std::string&)> onError;
+    std::function<void()> callBack;
+};
+
+eng::Routine TagDownloadRoutine(TagJob job) {
+    if (job.playMode != eng::pkg::PlayMode::Host || !job.package) {
+        CLog::Error(TagPatchManager::NotAvailable);
+        if (job.onError) job.onError(TagPatchManager::NotAvailable);
+        co_return;
+    }
+    auto downloader =
+        job.package->createResourceDownloader(job.tags, kMaxDownloading, kRetry, kTimeout);
+    if (downloader->totalDownloadCount() == 0) {
+        if (job.callBack) job.callBack();
+        co_return;
+    }
+    downloader->OnDownloadProgressCallback = job.onProgress;
+    downloader->OnStartDownloadFileCallback = job.onStartFile;
+    downloader->OnDownloadOverCallback = job.onOver;
+    downloader->beginDownload();
+}
+
+}  // namespace
+
+PatchManager::PatchManager(PatchProcess patchProcess) : patchProcess_(patchProcess) {
+    auto& yo = GameFrameEntry::GetModule<YOResourcesModule>();
+    package_ = Observe(yo.Package());
+    playMode_ = yo.PlayMode();
+}
+
+void PatchManager::StartPatch(std::function<void()> callBack) {
+    UpdateManager::StartRoutine(
+        PatchRoutine({patchProcess_, playMode_, package_.lock(), OnDownloadProgressCallback,
+                      OnStartDownloadFileCallback, std::move(callBack)}));
+}
+
 TagPatchManager::TagPatchManager() {
     auto& yo = GameFrameEntry::GetModule<YOResourcesModule>();
     playMode_ = yo.PlayMode();
-    package_ = yo.Package();
+    package_ = Observe(yo.Package());
 }
 
 void TagPatchManager::StartPatch(std::vector<std::string> tags, std::function<void()> callBack) {
-    UpdateManager::StartRoutine(TagDownloadRoutine(std::move(tags), std::move(callBack)));
-}
-
-eng::Routine TagPatchManager::TagDownloadRoutine(std::vector<std::string> tags,
-                                                 std::function<void()> callBack) {
-    if (playMode_ != eng::pkg::PlayMode::Host || !package_) {
-        CLog::Error(NotAvailable);
-        if (ErrorAction) ErrorAction(NotAvailable);
-        co_return;
-    }
-    auto downloader = package_->createResourceDownloader(tags, kMaxDownloading, kRetry, kTimeout);
-    if (downloader->totalDownloadCount() == 0) {
-        if (callBack) callBack();
-        co_return;
-    }
-    downloader->OnDownloadProgressCallback = OnDownloadProgressCallback;
-    downloader->OnStartDownloadFileCallback = OnStartDownloadFileCallback;
-    downloader->OnDownloadOverCallback = OnDownloadOverCallback;
-    downloader->beginDownload();
+    UpdateManager::StartRoutine(TagDownloadRoutine(
+        {playMode_, package_.lock(), std::move(tags), OnDownloadProgressCallback,
+         OnStartDownloadFileCallback, OnDownloadOverCallback, ErrorAction, std::move(callBack)}));
 }
 
 }  // namespace gf

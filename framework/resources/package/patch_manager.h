@@ -5,9 +5,14 @@
 //   gf::PatchManager patch(gf::PatchProcess::V2);
 //   patch.OnDownloadProgressCallback = [](int total, int done, long long, long long) { ... };
 //   patch.StartPatch([] { ... go on with the content there is ... });
+//   // patch may go out of scope now: the routine holds the package, the process and copies of
+//   // the callbacks as they were at StartPatch.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/package.h"
 #include "engine/core/routine.h"
@@ -20,17 +25,16 @@ class PatchManager {
 public:
     explicit PatchManager(PatchProcess patchProcess);
 
-    // Runs the patch routine; callBack runs once when it ends, whatever the outcome.
+    // Runs the patch routine; callBack runs once when it ends, whatever the outcome. The
+    // routine needs nothing of the manager once started.
     void StartPatch(std::function<void()> callBack);
 
     eng::pkg::Downloader::ProgressCallback OnDownloadProgressCallback;
     eng::pkg::Downloader::StartFileCallback OnStartDownloadFileCallback;
 
 private:
-    eng::Routine PatchRoutine(std::function<void()> callBack);
-
     PatchProcess patchProcess_;
-    eng::pkg::Package* package_;
+    std::weak_ptr<eng::pkg::Package> package_;
     eng::pkg::PlayMode playMode_;
 };
 
@@ -42,7 +46,8 @@ public:
 
     TagPatchManager();
     // callBack runs only when nothing needs downloading; the end of a download is reported
-    // through OnDownloadOverCallback.
+    // through OnDownloadOverCallback. Like the patch routine, the download needs nothing of
+    // the manager once started.
     void StartPatch(std::vector<std::string> tags, std::function<void()> callBack);
 
     eng::pkg::Downloader::ProgressCallback OnDownloadProgressCallback;
@@ -51,10 +56,8 @@ public:
     std::function<void(const std::string&)> ErrorAction;
 
 private:
-    eng::Routine TagDownloadRoutine(std::vector<std::string> tags, std::function<void()> callBack);
-
     eng::pkg::PlayMode playMode_;
-    eng::pkg::Package* package_;
+    std::weak_ptr<eng::pkg::Package> package_;
 };
 
 }  // namespace gf

@@ -456,8 +456,16 @@ void DynamicList::CenteredWithIndex(int index, float duration) {
 
 void DynamicList::CenteredWithTwoIndex(int a, int b, float duration) {
     int count = ListCount();
-    if (a < 0 || a >= count) throw GameFrameException("Locate Index Error " + std::to_string(a));
-    if (b < 0 || b >= count) throw GameFrameException("Locate Index Error " + std::to_string(b));
+    // Like the one-row centring: a warning, then the rows are clamped into the list (this runs
+    // from UI callbacks, which must not throw).
+    for (int index : {a, b})
+        if (index < 0 || index >= count) {
+            eng::log::warning("Locate Index Error ", index);
+            break;
+        }
+    if (count == 0) return;
+    a = std::clamp(a, 0, count - 1);
+    b = std::clamp(b, 0, count - 1);
     bool hor = m_direction == Direction::Horizontal;
     float step = hor ? itemSize_.x + SpacingSize.x : itemSize_.y + SpacingSize.y;
     float across = hor ? viewportSize_.x : viewportSize_.y;

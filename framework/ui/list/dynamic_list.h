@@ -71,7 +71,8 @@ public:
     void CenteredWithIndex(int index, float duration);
     void Centered2Top(float duration) { CenteredWithIndex(0, duration); }
     void Centered2Bottom(float duration) { CenteredWithIndex(ListCount() - 1, duration); }
-    // Raises GameFrameException "Locate Index Error " + index for an index out of range.
+    // An index out of range is warned about ("Locate Index Error " + the first such index) and
+    // clamped into the list; an empty list does not move.
     void CenteredWithTwoIndex(int a, int b, float duration);
     void SetSpaceList(std::vector<float> spaces) { SpaceList = std::move(spaces); }
     int GetSpaceListLength() const { return static_cast<int>(SpaceList.size()); }

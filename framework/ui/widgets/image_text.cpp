@@ -20,10 +20,6 @@ const std::regex& ImagePattern() {
         std::regex::icase);
     return p;
 }
-const std::regex& Space() {
-    static const std::regex p("\\s");
-    return p;
-}
 }  // namespace
 
 void ImageText::fields(eng::Fields& f) {
@@ -80,18 +76,18 @@ std::string ImageText::ParseLinks(const std::string& text) {
         copied = static_cast<std::size_t>(m.position(0) + m.length(0));
     }
     out.append(text, copied, std::string::npos);
-    // Ranges on drawn glyphs of the converted text: tags and whitespace before each link are
-    // discounted, and the link's own whitespace draws nothing.
-    marks_.Collect(out);
+    // Ranges on the glyphs the text graphic draws for the converted text: tags, pictures and
+    // whitespace before each link are discounted as its layout reads them, and the link's own
+    // whitespace draws nothing.
+    marks_.Collect(out, settings().richText);
     for (auto& r : raws) {
-        int cpStart = static_cast<int>(eng::codePointCount(
+        const auto cpStart = static_cast<int>(eng::codePointCount(
             std::string_view(out).substr(0, static_cast<std::size_t>(r.textStart))));
-        int drawn = static_cast<int>(eng::codePointCount(r.shown)) -
-                    static_cast<int>(FindMatches(Space(), r.shown).size());
-        int first = marks_.GlyphIndex(cpStart) - marks_.WhitespaceBetween(0, cpStart);
+        const int cpEnd = cpStart + static_cast<int>(eng::codePointCount(r.shown));
+        const int first = marks_.DrawnBefore(cpStart);
         LinkInfo info;
         info.startIndex = 6 * first;
-        info.endIndex = info.startIndex + 6 * drawn - 1;
+        info.endIndex = 6 * marks_.DrawnBefore(cpEnd) - 1;
         info.param = r.param;
         linkInfos_.push_back(std::move(info));
     }
@@ -119,13 +115,10 @@ void ImageText::RefreshImages() {
         return;
     }
     imageInfos_.clear();
-    marks_.Collect(convertedText_);
-    int W = 0, S = 0;
+    marks_.Collect(convertedText_, settings().richText);
     for (const TextMatch& p : FindMatches(ImagePattern(), convertedText_)) {
-        W += marks_.WhitespaceBetween(S, p.start);
-        S = p.start + p.length;
         ImageInfo info;
-        info.startIndex = 6 * (marks_.GlyphIndex(p.start) - W);
+        info.startIndex = 6 * marks_.DrawnBefore(p.start);
         info.endIndex = info.startIndex + 5;
         info.imgPath = p.groups[0];
         info.size = std::atoi(p.groups[1].c_str());
@@ -161,7 +154,9 @@ void ImageText::populateMesh(eng::VertexStream& vh) {
     auto at = [&](int k) { return stream_[static_cast<std::size_t>(k)].position; };
     for (auto& link : linkInfos_) {
         link.boxes.clear();
-        if (link.startIndex >= count) continue;
+        // A link that draws nothing, or lies past what the text shows, has no box.
+        if (link.startIndex < 0 || link.startIndex >= count || link.endIndex < link.startIndex)
+            continue;
         eng::Vec2 lo = at(link.startIndex).xy(), hi = lo;
         for (int k = link.startIndex + 1; k <= link.endIndex && k < count; ++k) {
             eng::Vec2 p = at(k).xy();
@@ -178,7 +173,7 @@ void ImageText::populateMesh(eng::VertexStream& vh) {
     if (imageInfos_.empty()) return;
     for (std::size_t i = 0; i < imageInfos_.size(); ++i) {
         ImageInfo& info = imageInfos_[i];
-        if (info.startIndex >= count) continue;
+        if (info.startIndex < 0 || info.startIndex >= count) continue;
         eng::Vec3 first = at(info.startIndex), lo = first, hi = first;
         for (int k = info.startIndex + 1; k <= info.endIndex && k < count; ++k) {
             eng::Vec3 p = at(k);

@@ -2,8 +2,9 @@
 // tag naming a sprite and its size (GetImageText); its glyph is hidden and a pooled image put
 // over it. A link is an anchor tag (GetLinkText): the text draws it as the link's text in
 // linkColor (the converted text), its glyph boxes are recorded per line, and a click inside one
-// reports the link's parameter. Link ranges count drawn glyphs (tags and whitespace before the
-// link are discounted), so they stay right after earlier links and wrapped lines.
+// reports the link's parameter. Link and picture ranges count the glyphs the text's layout
+// draws (tags, the inside of picture tags and whitespace make none), so they stay right after
+// pictures, earlier links and wrapped lines; ranges past the drawn glyphs get no box.
 #pragma once
 
 #include <functional>

@@ -116,12 +116,27 @@ void MLangImage::start() {
 
 // LangConfigHelper ------------------------------------------------------------------------
 
-LangModule& LangConfigHelper::LangModule_P() {
-    if (!lang_) lang_ = &GameFrameEntry::GetModule<LangModule>();
-    return *lang_;
+const std::vector<std::string>& LangConfigHelper::Keys() {
+    static const std::vector<std::string> keys{"Tip_NoCard",
+                                               "Tip_NoBox",
+                                               "Tip_NoMargent",
+                                               "BoxUnlock_Tip",
+                                               "guide_1007",
+                                               "finishOrderUI_burger",
+                                               "finishOrderUI_pizza",
+                                               "illustrateUI_all",
+                                               "illustrateUI_downTipPizza",
+                                               "illustrateUI_downTipCharacter",
+                                               "orignalStartUI_NoAreaTip",
+                                               "mainLevelPlayUI_T"};
+    return keys;
 }
 
-std::string LangConfigHelper::Get(const std::string& key) {
+LangModule& LangConfigHelper::LangModule_P() const {
+    return GameFrameEntry::GetModule<LangModule>();
+}
+
+std::string LangConfigHelper::Get(const std::string& key) const {
     return LangModule_P().Get(key);
 }
 

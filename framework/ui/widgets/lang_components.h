@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
@@ -76,25 +77,33 @@ private:
     eng::Ref<eng::Image> image_;
 };
 
+// The game's fixed texts, each the current language's text of the key named like it. The
+// language module is looked up at every read, so a helper kept across a restart of the modules
+// reads the live one.
 class LangConfigHelper {
 public:
-    LangModule& LangModule_P();
-    std::string Tip_NoCard() { return Get("Tip_NoCard"); }
-    std::string Tip_NoBox() { return Get("Tip_NoBox"); }
-    std::string Tip_NoMargent() { return Get("Tip_NoMargent"); }
-    std::string BoxUnlock_Tip() { return Get("BoxUnlock_Tip"); }
-    std::string guide_1007() { return Get("guide_1007"); }
-    std::string finishOrderUI_burger() { return Get("finishOrderUI_burger"); }
-    std::string finishOrderUI_pizza() { return Get("finishOrderUI_pizza"); }
-    std::string illustrateUI_all() { return Get("illustrateUI_all"); }
-    std::string illustrateUI_downTipPizza() { return Get("illustrateUI_downTipPizza"); }
-    std::string illustrateUI_downTipCharacter() { return Get("illustrateUI_downTipCharacter"); }
-    std::string orignalStartUI_NoAreaTip() { return Get("orignalStartUI_NoAreaTip"); }
-    std::string mainLevelPlayUI_T() { return Get("mainLevelPlayUI_T"); }
+    // Every key the helper reads (the content validator checks each has a row).
+    static const std::vector<std::string>& Keys();
+    LangModule& LangModule_P() const;
+    std::string Tip_NoCard() const { return Get("Tip_NoCard"); }
+    std::string Tip_NoBox() const { return Get("Tip_NoBox"); }
+    std::string Tip_NoMargent() const { return Get("Tip_NoMargent"); }
+    // A format with one placeholder: the order index that opens the box.
+    std::string BoxUnlock_Tip() const { return Get("BoxUnlock_Tip"); }
+    std::string guide_1007() const { return Get("guide_1007"); }
+    std::string finishOrderUI_burger() const { return Get("finishOrderUI_burger"); }
+    std::string finishOrderUI_pizza() const { return Get("finishOrderUI_pizza"); }
+    std::string illustrateUI_all() const { return Get("illustrateUI_all"); }
+    std::string illustrateUI_downTipPizza() const { return Get("illustrateUI_downTipPizza"); }
+    std::string illustrateUI_downTipCharacter() const {
+        return Get("illustrateUI_downTipCharacter");
+    }
+    std::string orignalStartUI_NoAreaTip() const { return Get("orignalStartUI_NoAreaTip"); }
+    // A format with two placeholders.
+    std::string mainLevelPlayUI_T() const { return Get("mainLevelPlayUI_T"); }
 
 private:
-    std::string Get(const std::string& key);
-    LangModule* lang_ = nullptr;
+    std::string Get(const std::string& key) const;
 };
 
 }  // namespace gf

@@ -235,10 +235,10 @@ void BtnChildGray::onDisable() {
 int ReverseMark::StencilDepth() const {
     if (!maskable) return 0;
     int depth = 0;
+    // Masks only: a scroll viewport's rectangular clip writes no stencil.
     for (eng::Object* o = object().parent(); o; o = o->parent()) {
         auto* mask = o->get<eng::Mask>();
-        auto* clip = o->get<eng::RectClip>();
-        if ((mask && mask->isActiveAndEnabled()) || (clip && clip->isActiveAndEnabled())) ++depth;
+        if (mask && mask->isActiveAndEnabled()) ++depth;
         auto* c = o->get<eng::Canvas>();
         if (c && (c->overrideSorting || c->isRootCanvas())) break;
     }

@@ -1,5 +1,9 @@
 #include "framework/ui/widgets/rich_text_marks.h"
 
+#include <algorithm>
+
+#include "engine/text/text.h"
+
 namespace gf {
 
 namespace {
@@ -54,7 +58,8 @@ std::vector<TextMatch> FindMatches(const std::regex& pattern, const std::string&
     return out;
 }
 
-void RichTextMarks::Collect(const std::string& text) {
+void RichTextMarks::Collect(const std::string& text, bool rich) {
+    drawn_ = eng::drawnCharIndices(text, rich);
     tags_.clear();
     for (int k = 0; k < 4; ++k) {
         auto m = FindMatches(Pattern(k), text);
@@ -73,6 +78,10 @@ int RichTextMarks::GlyphIndex(int p) const {
     for (auto& q : quads_)
         if (q.start < p) n -= q.length - 1;
     return n;
+}
+
+int RichTextMarks::DrawnBefore(int p) const {
+    return static_cast<int>(std::lower_bound(drawn_.begin(), drawn_.end(), p) - drawn_.begin());
 }
 
 int RichTextMarks::WhitespaceBetween(int from, int to) const {

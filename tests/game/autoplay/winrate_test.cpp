@@ -1,7 +1,8 @@
 // Whole levels from order 1 over K seeds (GF_AUTOPLAY_SEEDS, default 16), in pure play and with
 // the rescue budget: a win-rate table per order row and per milk tea, written as markdown and
 // CSV into the build folder. A hang fails the run at once; an order row that wins less than the
-// threshold with the rescue budget fails it at the end.
+// threshold with the rescue budget fails it at the end. Under the sanitizers two seeds only
+// check that the levels play through.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,12 +29,27 @@ namespace {
 using test::GameRun;
 using test::TempDir;
 
+// The sanitizer build plays many times slower (no optimisation, every access checked): there a
+// couple of seeds check that whole levels play through without a fault or a hang, and the
+// win-rate thresholds, which need the full count, are the ordinary build's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 int Seeds() {
     if (const char* v = std::getenv("GF_AUTOPLAY_SEEDS")) {
         int n = std::atoi(v);
         if (n > 0) return n;
     }
-    return 16;
+    return kSanitized ? 2 : 16;
 }
 
 std::string Tail(const std::vector<std::string>& transcript, std::size_t n = 12) {
@@ -275,8 +291,9 @@ TEST(WinRates, WholeLevelsOverSeeds) {
     auto losses = LossFile("losses.txt");
     Pass pure, rescue;
     PlayLevels(pure, seeds, Budget{0, 0}, Levels::First, losses);
-    PlayDirectStarts(pure, Budget{0, 0}, losses);
+    if (!kSanitized) PlayDirectStarts(pure, Budget{0, 0}, losses);
     PlayLevels(rescue, seeds, rescueBudget, Levels::First, losses);
+    if (kSanitized) return;
     PlayDirectStarts(rescue, rescueBudget, losses);
     Write(pure, rescue, seeds, rescueBudget, "win_rates", "the first level");
     EXPECT_EQ(rescue.direct.size(), Table("MilkTeaConfig")["Datas"].size());
@@ -291,6 +308,7 @@ TEST(WinRates, LaterLevelsWithTheRescueBudget) {
     auto losses = LossFile("losses_later.txt");
     Pass none, rescue;
     PlayLevels(rescue, seeds, rescueBudget, Levels::Later, losses);
+    if (kSanitized) return;
     Write(none, rescue, seeds, rescueBudget, "win_rates_later", "the levels after the first");
     ExpectEveryRowWon(rescue, "losses_later.txt");
 }

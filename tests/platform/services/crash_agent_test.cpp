@@ -30,17 +30,15 @@ protected:
     fs::path dir_ = fs::temp_directory_path() / ("crash_agent_test_" + std::to_string(::getpid()));
 };
 
-[[gnu::noinline]] void Fault() {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
-}
-
+// The signals are raised rather than provoked: a store through a null pointer is stopped by
+// the undefined-behaviour checker before any signal, so only a raised one reaches the agent in
+// every build.
 TEST_F(CrashAgentTest, FatalSignalsLeaveANoteWithTheRawStack) {
     struct Case {
         int sig;
         const char* name;
         void (*crash)();
-    } cases[] = {{SIGSEGV, "SIGSEGV", Fault},
+    } cases[] = {{SIGSEGV, "SIGSEGV", [] { std::raise(SIGSEGV); }},
                  {SIGABRT, "SIGABRT", [] { std::abort(); }},
                  {SIGFPE, "SIGFPE", [] { std::raise(SIGFPE); }},
                  {SIGBUS, "SIGBUS", [] { std::raise(SIGBUS); }},

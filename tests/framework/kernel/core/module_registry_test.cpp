@@ -192,16 +192,46 @@ TEST_F(ModuleRegistryTest, InitializeStoresCallbackAndPassesArgs) {
 }
 
 TEST_F(ModuleRegistryTest, ResourcesModuleUpdateOnlyInBundleManifestMode) {
-    GameFrameEntry::Start();
     auto& res = GameFrameEntry::GetModule<ResourcesModule>();
+    GameFrameEntry::GetModule<TimeModule>();
+    GameFrameEntry::Start();
+    gCalls.clear();
     AppSetting::UseNewRes = true;
     GameFrameEntry::ResourcesModuleUpdate(0.5f, 0.5f);
     EXPECT_TRUE(gCalls.empty());
     AppSetting::UseNewRes = false;
-    GameFrameEntry::GetModule<TimeModule>();
     GameFrameEntry::ResourcesModuleUpdate(0.5f, 0.25f);
     EXPECT_EQ(gCalls, std::vector<std::string>{"ResourcesModule:update"});
     EXPECT_EQ(res.lastUnscaled, 0.25f);
+}
+
+// A module first asked for once the modules have started gets the life cycle the others got
+// (initialised, then started) at once; while a start-up chain is at work, the chain does that.
+TEST_F(ModuleRegistryTest, AModuleMadeAfterStartIsInitialisedAndStartedAtOnce) {
+    GameFrameEntry::Initialize(GameFrameEntry::GetModule<TimeModule>());
+    GameFrameEntry::Start();
+    EXPECT_EQ(gCalls, std::vector<std::string>{"TimeModule:start"});
+    gCalls.clear();
+    auto& ui = GameFrameEntry::GetModule<UIModule>();
+    EXPECT_TRUE(ui.IsInit);
+    EXPECT_EQ(gCalls, std::vector<std::string>{"UIModule:start"});
+    GameFrameEntry::GetModule<UIModule>();  // asked again: nothing runs again
+    EXPECT_EQ(gCalls.size(), 1u);
+    // A chain takes over until its own Start.
+    gCalls.clear();
+    GameFrameEntry::BeginStartSequence();
+    auto& lang = GameFrameEntry::GetModule<LangModule>();
+    EXPECT_FALSE(lang.IsInit);
+    EXPECT_TRUE(gCalls.empty());
+    GameFrameEntry::Initialize(lang);
+    GameFrameEntry::Start();
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"TimeModule:start", "UIModule:start", "LangModule:start"}));
+    // After a shutdown the next run's start-up makes its modules again.
+    GameFrameEntry::Shutdown();
+    gCalls.clear();
+    EXPECT_FALSE(GameFrameEntry::GetModule<TimeModule>().IsInit);
+    EXPECT_TRUE(gCalls.empty());
 }
 
 // Ticks the modules from a component's update, as the start-up entry does.

@@ -40,11 +40,11 @@ protected:
 
 class RedDotTest : public KernelTest {
 protected:
+    // As in the running game: the modules have started, and the module is made on demand.
     RedDotTest() {
         AppSetting::SetMineGameName("redtest");
-        auto& m = GameFrameEntry::GetModule<RedDotModule>();
-        GameFrameEntry::Initialize(m);
-        m.OnStart();
+        GameFrameEntry::Start();
+        GameFrameEntry::GetModule<RedDotModule>();
     }
     Badge& MakeBadge(std::vector<int> types) {
         Badge::nextTypes = std::move(types);

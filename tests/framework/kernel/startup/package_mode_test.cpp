@@ -3,6 +3,7 @@
 // the window loader and the table reader; patches and tag downloads against a scripted content
 // server; load groups.
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/package.h"
 #include "engine/audio/audio.h"
@@ -467,6 +468,48 @@ TEST_P(PatchTest, PatchStepsByPlayModeAndVersion) {
         EXPECT_EQ(yo.Package()->getPackageVersion(), "9");
         EXPECT_TRUE(fs::exists(yo.Package()->cacheRoot() / "extra_levels.pkg"));
     }
+}
+
+// As the header's example has it: the caller's manager is gone while the patch runs, and
+// another manager with other settings now lives where it did (as a reused stack frame would).
+TEST_P(PatchTest, AManagerGoneMidPatchLeavesTheRoutineWhole) {
+    auto& yo = StartModule(eng::pkg::PlayMode::Host);
+    PublishVersion("5", true);
+    server.holdDownloads = true;
+    bool called = false, tagsOver = false;
+    int progress = 0, foreign = 0;
+    std::optional<PatchManager> patch;
+    patch.emplace(PatchProcess::V2);
+    patch->OnDownloadProgressCallback = [&](int, int done, std::int64_t, std::int64_t) {
+        progress = done;
+    };
+    patch->StartPatch([&] { called = true; });
+    patch.reset();
+    patch.emplace(PatchProcess::V1);
+    patch->OnDownloadProgressCallback = [&](int, int, std::int64_t, std::int64_t) { ++foreign; };
+    player->runFrames(3);
+    ASSERT_EQ(server.held.size(), 1u);
+    EXPECT_FALSE(called) << "still the V2 routine: it waits for the download";
+    server.Release();
+    ASSERT_TRUE(RunUntil([&] { return called; }));
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(foreign, 0);
+    EXPECT_EQ(yo.Package()->getPackageVersion(), "5");
+    patch.reset();
+
+    // The tag download likewise.
+    fs::remove(yo.Package()->cacheRoot() / "extra_levels.pkg");
+    std::optional<TagPatchManager> tags;
+    tags.emplace();
+    tags->OnDownloadOverCallback = [&](bool ok) { tagsOver = ok; };
+    tags->StartPatch({"level"}, {});
+    tags.reset();
+    tags.emplace();
+    tags->OnDownloadOverCallback = [&](bool) { ++foreign; };
+    ASSERT_TRUE(RunUntil([&] { return !server.held.empty(); }));
+    server.Release();
+    ASSERT_TRUE(RunUntil([&] { return tagsOver; }));
+    EXPECT_EQ(foreign, 0);
 }
 
 TEST_P(PatchTest, TagDownloadsInHostMode) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/core.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/effects/my_outline.h"
@@ -148,6 +150,19 @@ TEST(MyOutline, GeometryTable) {
         EXPECT_NEAR(s[i].position.x, before[from[i]].position.x, 1e-3) << i;
         EXPECT_NEAR(s[i].position.y, before[from[i]].position.y, 1e-3) << i;
     }
+    // A glyph centred at x = 100 slides along the circle of radius 500 by the angle 100 / 500
+    // and turns with it: its centre lands at (r sin a, y + r cos a - r), its top edge leans
+    // down by a.
+    vh = glyph(75, 125);
+    o.modifyMesh(vh);
+    s = stream(vh);
+    const float a = 100.f / 500.f;
+    eng::Vec3 centre = (s[0].position + s[2].position) * 0.5f;
+    EXPECT_NEAR(centre.x, 500 * std::sin(a), 1e-3);
+    EXPECT_NEAR(centre.y, 50 + 500 * std::cos(a) - 500, 1e-3);
+    eng::Vec3 top = s[1].position - s[0].position;
+    EXPECT_NEAR(std::atan2(top.y, top.x), -a, 1e-4);
+    EXPECT_NEAR(top.length(), 50, 1e-3) << "the glyph keeps its size";
     // Curve wins over arc: y moves by curve(x + width * pivot) * multiplier, no rect here.
     o.UseCurve = true;
     vh = glyph();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
@@ -9,6 +10,17 @@ namespace {
 
 struct Host {
     eng::Player player{{.headless = true, .logToFile = false}};
+    std::vector<std::string> errors;
+    std::uint64_t listener = eng::log::listen([this](const eng::LogEntry& e) {
+        if (e.level == eng::LogLevel::Error) errors.push_back(e.message);
+    });
+    ~Host() { eng::log::unlisten(listener); }
+    // The one error line written since the last call, or what went wrong.
+    std::string OnlyError() {
+        std::string e = errors.size() == 1 ? errors[0] : std::to_string(errors.size()) + " errors";
+        errors.clear();
+        return e;
+    }
     eng::Ref<eng::Object> root = eng::Object::create("Root");
     eng::RectTransform& rt = root->add<eng::RectTransform>();
     std::vector<eng::RectTransform*> kids;
@@ -44,8 +56,11 @@ TEST(Layouts, GridTable) {
     // Excluded children are refused with an error line and stay put.
     g.noLayoutChilds = {eng::Ref<eng::RectTransform>(h.kids[0])};
     h.kids[0]->setAnchoredPosition({7, 7});
+    h.errors.clear();
     g.RefreshOneChildLayout(*h.kids[0]);
     EXPECT_EQ(h.kids[0]->anchoredPosition(), (eng::Vec2{7, 7}));
+    EXPECT_THAT(h.OnlyError(),
+                ::testing::HasSubstr("Error[GridLayout_M]:Root不能够刷新不受布局控制的节点"));
     g.BuildColumnCenters(3, 110, 320);
     EXPECT_EQ(g.columnCenters, (std::vector<float>{50, 160, 270}));
 }
@@ -60,6 +75,13 @@ TEST(Layouts, VerticalStacksFromTheTop) {
     EXPECT_EQ(h.kids[1]->anchoredPosition(), (eng::Vec2{0, -15}));
     EXPECT_EQ(h.kids[2]->anchoredPosition(), (eng::Vec2{0, -60}));
     EXPECT_FLOAT_EQ(h.rt.rect().height, 100);
+    // An excluded child is refused with an error line and stays put.
+    h.kids[0]->setAnchoredPosition({7, 7});
+    h.errors.clear();
+    v.RefreshOneChildLayout(*h.kids[0]);
+    EXPECT_EQ(h.kids[0]->anchoredPosition(), (eng::Vec2{7, 7}));
+    EXPECT_THAT(h.OnlyError(),
+                ::testing::HasSubstr("Error[VerticalLayout_M]:Root不能够刷新不受布局控制的节点"));
 }
 
 TEST(Layouts, MidLayoutTable) {

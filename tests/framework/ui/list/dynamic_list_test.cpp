@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
-#include "framework/kernel/core/game_frame_exception.h"
 #include "list_fixture.h"
 
 namespace gf::test {
 namespace {
+
+// The log lines written while it lives.
+struct LogLines {
+    std::vector<std::string> lines;
+    std::uint64_t id =
+        eng::log::listen([this](const eng::LogEntry& e) { lines.push_back(e.message); });
+    ~LogLines() { eng::log::unlisten(id); }
+    int Count(const std::string& text) const {
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+};
 
 using Dir = DynamicList::Direction;
 using Align = DynamicList::ColumnAlignment;
@@ -216,9 +229,46 @@ TEST(DynamicList, TwoIndexCentring) {
         EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.what;
         EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.what;
     }
+    // An index out of range is warned about and clamped, as for one row; nothing is thrown
+    // into the caller (a button's callback).
+    LogLines log;
+    ListFixture f, clamped;
+    f.init(300);
+    clamped.init(300);
+    EXPECT_NO_THROW(f.list->CenteredWithTwoIndex(-3, 400, 0));
+    EXPECT_EQ(log.Count("Locate Index Error -3"), 1);
+    EXPECT_EQ(log.Count("Locate Index Error 400"), 0) << "the first offending index only";
+    clamped.list->CenteredWithTwoIndex(0, 299, 0);
+    EXPECT_EQ(f.content->anchoredPosition(), clamped.content->anchoredPosition());
+    ListFixture empty;
+    empty.init(0);
+    EXPECT_NO_THROW(empty.list->CenteredWithTwoIndex(0, 1, 0));
+    EXPECT_EQ(empty.content->anchoredPosition(), (eng::Vec2{0, 0}));
+}
+
+// Two choices of ours the layout and the slots rest on.
+TEST(DynamicList, NarrowingAndFreeSlots) {
+    // A short list narrows the rows for its own layout only: a later, longer list has its
+    // full rows of three again (row 1 starts at x 0 with index 3).
     ListFixture f;
-    f.init(10);
-    EXPECT_THROW(f.list->CenteredWithTwoIndex(10, 2, 0), GameFrameException);
+    f.init(2);
+    EXPECT_FLOAT_EQ(f.list->layoutRects()[1].x(), 220);
+    f.fill(9);
+    f.rows.UpdateList();
+    f.player.runFrames(1);
+    EXPECT_EQ(f.list->perLineCount(), 3);
+    EXPECT_FLOAT_EQ(f.list->layoutRects()[3].x(), 0);
+    EXPECT_FLOAT_EQ(f.list->layoutRects()[3].y(), -200 - 180);
+    EXPECT_EQ(f.shownRows(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // The slots start free: a first update that keeps assignments still renders every
+    // visible row, once.
+    ListFixture g;
+    g.fill(30);
+    g.list->InitRendererList<Row, RowView>(g.rows);
+    g.rows.UpdateListIncrement();
+    g.player.runFrames(1);
+    EXPECT_EQ(g.calls.total, 15);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(g.calls.renders[i], 1) << i;
 }
 
 TEST(DynamicList, SelectionAndNormalMode) {
@@ -253,6 +303,7 @@ TEST(DynamicList, SelectionAndNormalMode) {
 }
 
 TEST(DynamicList, MissingTemplateIsLoggedAndTheFrameGoesOn) {
+    LogLines log;
     ListFixture f;
     f.list->prefabItem = nullptr;
     f.fill(10);
@@ -260,6 +311,9 @@ TEST(DynamicList, MissingTemplateIsLoggedAndTheFrameGoesOn) {
     f.rows.UpdateList();
     f.player.runFrames(2);
     EXPECT_EQ(f.player.time().frameCount, 2);
+    EXPECT_EQ(log.Count("DynamicList组件prefabItem为空"), 1);
+    EXPECT_EQ(log.Count("Viewport/Content"), 1) << "the line names the list's object";
+    EXPECT_EQ(f.calls.total, 0);
 }
 
 }  // namespace

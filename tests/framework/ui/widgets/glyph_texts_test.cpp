@@ -133,5 +133,68 @@ TEST(ImageText, ImagesLinksAndLineBreaks) {
     EXPECT_FALSE(img->enabled());
 }
 
+// Links and pictures in any order: each range starts at the stream vertex of its first drawn
+// glyph, as the text's own layout places it, and a link's boxes lie on its glyphs.
+TEST(ImageText, LinksAndPicturesCountDrawnGlyphsInAnyOrder) {
+    Host h;
+    auto& t = h.text<ImageText>({900, 400});
+    ImageText::funLoadSprite = [](const std::string&) { return std::make_shared<eng::Sprite>(); };
+    const std::string cup = ImageText::GetImageText("Inline/cup", 40);
+    const std::string star = ImageText::GetImageText("Inline/star", 34);
+    struct Case {
+        std::string text;
+        std::vector<int> links, images;  // expected first vertices
+        std::vector<std::string> params;
+    } cases[] = {
+        // The kit demo's line: 3 + picture + 2 + picture drawn before the link.
+        {"<color=#5A3414>来一杯</color>" + cup + "<color=#5A3414>再加</color>" + star + " " +
+             ImageText::GetLinkText("看菜单", "menu"),
+         {42},
+         {18, 36},
+         {"menu"}},
+        {ImageText::GetLinkText("点 我", "a") + cup + " 后 " + ImageText::GetLinkText("再点", "b"),
+         {0, 24},
+         {12},
+         {"a", "b"}},
+        {cup + star + ImageText::GetLinkText("菜单", "m"), {12}, {0, 6}, {"m"}},
+        {"<b>粗</b> " + ImageText::GetLinkText("一", "x") + " " + cup, {6}, {12}, {"x"}},
+    };
+    for (auto& c : cases) {
+        t.SetText(c.text);
+        auto s = stream(t);
+        const eng::TextLayout& layout = t.cachedLayout();
+        ASSERT_EQ(t.linkInfos().size(), c.links.size()) << c.text;
+        ASSERT_EQ(t.imageInfos().size(), c.images.size()) << c.text;
+        for (std::size_t i = 0; i < c.images.size(); ++i) {
+            const int at = t.imageInfos()[i].startIndex;
+            EXPECT_EQ(at, c.images[i]) << c.text;
+            ASSERT_LT(at / 6, static_cast<int>(layout.quads.size())) << c.text;
+            EXPECT_TRUE(layout.quads[static_cast<std::size_t>(at / 6)].isImage) << c.text;
+        }
+        for (std::size_t i = 0; i < c.links.size(); ++i) {
+            const LinkInfo& link = t.linkInfos()[i];
+            EXPECT_EQ(link.startIndex, c.links[i]) << c.text;
+            ASSERT_EQ(link.boxes.size(), 1u) << c.text;
+            // The box spans the link's glyphs and nothing beyond the text's rectangle.
+            eng::Vec3 first = s[static_cast<std::size_t>(link.startIndex)].position;
+            EXPECT_TRUE(link.boxes[0].contains({first.x + 1, first.y - 1})) << c.text;
+            const eng::Rect r = t.rectTransform().rect();
+            EXPECT_GE(link.boxes[0].x, r.x - 1) << c.text;
+            EXPECT_LE(link.boxes[0].xMax(), r.xMax() + 1) << c.text;
+            std::string clicked;
+            t.HelfClick = [&](const std::string& p) { clicked = p; };
+            EXPECT_TRUE(t.ClickAt(link.boxes[0].center())) << c.text;
+            EXPECT_EQ(clicked, c.params[i]) << c.text;
+        }
+    }
+    // A link past what a one-line box shows (cut off by the height) gets no box.
+    auto& small = h.text<ImageText>({60, 30});
+    small.SetText("一二三四五六七八\n" + ImageText::GetLinkText("链接", "cut"));
+    stream(small);
+    ASSERT_EQ(small.linkInfos().size(), 1u);
+    EXPECT_TRUE(small.linkInfos()[0].boxes.empty());
+    ImageText::funLoadSprite = {};
+}
+
 }  // namespace
 }  // namespace gf

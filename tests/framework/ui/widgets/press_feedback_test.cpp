@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/widgets/press_feedback.h"
+#include "tests/engine/ui/fixture.h"
 
 namespace gf {
 namespace {
@@ -123,28 +124,63 @@ TEST(BtnChildGray, TintKeepsAlphaAndTweensAreNotRestarted) {
     EXPECT_TRUE(button.transition == eng::Transition::None);
 }
 
-TEST(ReverseMarkAndPolygon, StencilAndHitArea) {
-    Host h;
-    auto& free = h.child("Free").add<ReverseMark>();
-    EXPECT_FALSE(free.Stencil().masked);
-    EXPECT_EQ(free.maskComparison(), eng::MaskCompare::Equal);
-    auto& outer = h.child("Mask");
-    outer.add<eng::Mask>();
-    auto& one = h.child("Hole", &outer).add<ReverseMark>();
-    StencilState s = one.Stencil();
-    EXPECT_TRUE(s.masked);
-    EXPECT_EQ(s.reference, 1);
-    EXPECT_EQ(s.compare, eng::MaskCompare::NotEqual);
-    EXPECT_EQ(s.writeMask, 0);
-    auto& inner = h.child("Inner", &outer);
-    inner.add<eng::RectClip>();
-    auto& two = h.child("Hole2", &inner).add<ReverseMark>();
-    EXPECT_EQ(two.Stencil().reference, 3);
-    // A nested canvas that sorts on its own stops the count.
-    auto& sorted = h.child("Sorted", &inner);
-    sorted.add<eng::Canvas>().overrideSorting = true;
-    EXPECT_FALSE(h.child("Hole3", &sorted).add<ReverseMark>().Stencil().masked);
+// What a reverse mask draws: outside the masks above it, inside the scroll viewports above it
+// (those clip as for any image), and everywhere when no mask is above it.
+TEST(ReverseMarkAndPolygon, ReverseMaskDrawsOutsideMasksOnly) {
+    const eng::Color blue{0, 0, 1, 1}, none = eng::Color::black();
+    struct Probe {
+        float x, y;
+        eng::Color c;
+    };
+    struct Case {
+        const char* what;
+        bool mask, viewport;
+        int depth;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"no mask", false, false, 0, {{100, 100, blue}, {10, 10, blue}}},
+        {"a mask over the middle",
+         true,
+         false,
+         1,
+         {{100, 100, none}, {61, 100, none}, {58, 100, blue}, {10, 10, blue}}},
+        {"a scroll viewport only",
+         false,
+         true,
+         0,
+         {{100, 100, blue}, {35, 100, blue}, {10, 10, none}, {190, 190, none}}},
+        {"a mask inside a viewport",
+         true,
+         true,
+         1,
+         {{100, 100, none}, {35, 100, blue}, {10, 10, none}}},
+    };
+    for (auto& c : cases) {
+        uitest::UiFixture f(200, 200);
+        eng::Object* parent = f.canvasObj.get();
+        eng::Vec2 origin{0, 0};  // the parent's corner on screen
+        if (c.viewport) {
+            parent = &f.box("Viewport", parent, {30, 30, 140, 140});
+            parent->add<eng::RectClip>();
+            origin = {30, 30};
+        }
+        if (c.mask) {
+            auto& hole = f.image("Hole", parent, {60 - origin.x, 60 - origin.y, 80, 80}, blue);
+            hole.object().add<eng::Mask>().showMaskGraphic = false;
+            parent = &hole.object();
+            origin = {60, 60};
+        }
+        auto& dim = f.box("Dim", parent, {-origin.x, -origin.y, 200, 200}).add<ReverseMark>();
+        dim.setColor(blue);
+        f.player.frame();
+        EXPECT_EQ(dim.StencilDepth(), c.depth) << c.what;
+        for (auto& p : c.probes)
+            EXPECT_EQ(f.at(p.x, p.y), p.c) << c.what << " at " << p.x << "," << p.y;
+    }
+}
 
+TEST(ReverseMarkAndPolygon, PolygonHitArea) {
+    Host h;
     // The polygon image draws nothing and hits only inside its collider.
     auto& polyObj = h.child("Poly");
     auto& poly = polyObj.add<UIPolygonImage>();
