@@ -17,7 +17,7 @@ std::string usage() {
     return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir "
            "DIR]\n"
            "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
-           "               [--device-profile FILE] [--scene NAME] [--demo "
+           "               [--device-profile FILE] [--demo "
            "motion|ui|confirm|kit|fx|rating|purchase]\n"
            "               [--demo videobtn]\n";
 }
@@ -63,8 +63,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.deviceProfile)) return std::nullopt;
         } else if (a == "--demo") {
             if (!value(o.demo)) return std::nullopt;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--screenshot-frame") {

@@ -21,8 +21,7 @@ struct Options {
     int notch = 0;
     std::string screenshot;
     std::int64_t screenshotFrame = -1;  // default: the last frame
-    std::string scene;
-    std::string demo;  // an engine demo instead of the game ("motion")
+    std::string demo;                   // an engine demo instead of the game ("motion")
     bool help = false;
 };
 

@@ -103,6 +103,10 @@ public:
     // Raised by every change of parent, sibling order, scene or root list.
     std::uint64_t treeVersion() const { return treeVersion_; }
     void touchTree() { ++treeVersion_; }
+    // Raised by every change of a rect transform's size inputs (anchors, pivot, size), and by
+    // rect transforms coming and going: rects cached under an older value are stale.
+    std::uint64_t rectVersion() const { return rectVersion_; }
+    void touchRects() { ++rectVersion_; }
 
 private:
     // Kept in creation order (ids rise with creation); freed slots stay as holes until the
@@ -145,6 +149,7 @@ private:
     PhaseList update_, lateUpdate_, fixedUpdate_;
     std::vector<Component*> starting_;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t rectVersion_ = 0;
 };
 
 }  // namespace eng

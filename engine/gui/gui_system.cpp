@@ -22,6 +22,48 @@ const char* const kFontFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 
 Gui* gDrawing = nullptr;  // the GUI whose passes run, like ImGui's own current context
 
+// FNV-1a over what the frame's GUI would draw: vertices, indices, commands and the textures
+// they sample (equal digests: the same pixels).
+std::uint64_t drawDigest(const Gui::State& s) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto bytes = [&h](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto word = [&](std::uint64_t v) { bytes(&v, sizeof v); };
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(s.context);
+    const ImDrawData* d = ImGui::GetDrawData();
+    word(static_cast<std::uint64_t>(s.atlasBuilds));
+    for (auto& [key, u] : s.uploads) {
+        word(reinterpret_cast<std::uintptr_t>(u.sdl));
+        word(u.version);
+    }
+    if (d && d->Valid) {
+        bytes(&d->DisplayPos, sizeof d->DisplayPos);
+        bytes(&d->DisplaySize, sizeof d->DisplaySize);
+        for (int l = 0; l < d->CmdListsCount; ++l) {
+            const ImDrawList* list = d->CmdLists[l];
+            word(static_cast<std::uint64_t>(list->VtxBuffer.Size));
+            for (const ImDrawVert& v : list->VtxBuffer) {
+                bytes(&v.pos, sizeof v.pos);
+                bytes(&v.uv, sizeof v.uv);
+                bytes(&v.col, sizeof v.col);
+            }
+            bytes(list->IdxBuffer.Data,
+                  sizeof(ImDrawIdx) * static_cast<std::size_t>(list->IdxBuffer.Size));
+            for (const ImDrawCmd& c : list->CmdBuffer) {
+                bytes(&c.ClipRect, sizeof c.ClipRect);
+                word(reinterpret_cast<std::uintptr_t>(c.TextureId));
+                word(c.VtxOffset), word(c.IdxOffset), word(c.ElemCount);
+                word(reinterpret_cast<std::uintptr_t>(c.UserCallback));
+            }
+        }
+    }
+    ImGui::SetCurrentContext(previous ? previous : s.context);
+    return h | 1;
+}
+
 const char kSymbols[] = "×←→↑↓●○■□▶";
 // What a text field may show before its characters are noted; all else comes when drawn.
 const char kLargeAlways[] = " 0123456789.+-?";
@@ -169,17 +211,19 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
     if (renderer_ && renderer_->sdlRenderer()) {
         state_->sdl = renderer_->sdlRenderer();
         ImGui_ImplSDLRenderer_Init(state_->sdl);
-        if (renderer_->defersRaster()) {
-            State* s = state_.get();
-            Renderer* r = renderer_;
-            state_->overlay = renderer_->addOverlay([s, r] {
+        // Drawn over the frame's list when the renderer draws it; a frame whose GUI draws the
+        // same as the last one leaves the picture alone.
+        State* s = state_.get();
+        Renderer* r = renderer_;
+        state_->overlay = renderer_->addOverlay(
+            [s, r] {
                 if (s->drawnList != r->listNumber()) return;
                 ImGuiContext* previous = ImGui::GetCurrentContext();
                 ImGui::SetCurrentContext(s->context);
                 ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
                 ImGui::SetCurrentContext(previous ? previous : s->context);
-            });
-        }
+            },
+            [s, r] { return s->drawnList == r->listNumber() ? drawDigest(*s) : 0; });
     } else {
         layOutAtlas(io);
     }
@@ -426,13 +470,8 @@ void Gui::frame(float deltaSeconds) {
     s.keys.clear();
 
     ImGui::Render();
-    if (s.sdl) {
-        // A renderer that defers its pixels draws this frame's GUI over them when it does.
-        if (renderer_->defersRaster())
-            s.drawnList = renderer_->listNumber();
-        else
-            ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-    }
+    // The renderer draws this frame's GUI over the list when it draws the list.
+    if (s.sdl) s.drawnList = renderer_->listNumber();
 
     // A release that arrived with its press takes effect in the next frame.
     s.pressSeen = true;

@@ -42,7 +42,8 @@ Rect Camera::pixelRect() const {
 Camera::View Camera::view() const {
     View v;
     // The pose without scale: camera space is in world units.
-    v.worldToCamera = Mat4::trs(transform().position(), transform().rotation(), {1, 1, 1}).inverse();
+    v.worldToCamera =
+        Mat4::trs(transform().position(), transform().rotation(), {1, 1, 1}).inverse();
     v.orthographic = orthographic;
     v.halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad / 2);
     v.aspect = aspect();
@@ -60,7 +61,9 @@ Vec3 Camera::View::toViewport(Vec3 world) const {
     return {0.5f + local.x / (2 * halfW), 0.5f + local.y / (2 * halfH), local.z};
 }
 
-Vec3 Camera::worldToViewportPoint(Vec3 world) const { return view().toViewport(world); }
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    return view().toViewport(world);
+}
 
 Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
     float halfH = orthographic ? orthographicSize : vp.z * std::tan(fieldOfView * kDeg2Rad / 2);
@@ -69,7 +72,9 @@ Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
     return transform().position() + transform().rotation().rotate(local);
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const { return view().toScreen(world); }
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    return view().toScreen(world);
+}
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
     Rect r = pixelRect();
@@ -96,7 +101,8 @@ void Camera::collect(std::vector<Camera*>& out) {
         if (c->isActiveAndEnabled()) out.push_back(c);
     // Insertion sort keeps equal depths in tree order and needs no buffer.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 std::vector<Camera*> Camera::all() {
@@ -106,10 +112,15 @@ std::vector<Camera*> Camera::all() {
 }
 
 Camera* Camera::main() {
-    auto cams = all();
-    for (Camera* c : cams)
-        if (c->object().compareTag("Main")) return c;
-    return cams.empty() ? nullptr : cams.front();
+    // The first of collect()'s order (lowest depth, then tree order) among the tagged ones,
+    // else among all, found in one pass: text asks for it per draw.
+    Camera *tagged = nullptr, *first = nullptr;
+    for (Camera* c : EnabledSet<Camera>::of(player()).ordered()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!first || c->depth < first->depth) first = c;
+        if ((!tagged || c->depth < tagged->depth) && c->object().compareTag("Main")) tagged = c;
+    }
+    return tagged ? tagged : first;
 }
 
 }  // namespace eng

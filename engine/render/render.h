@@ -15,7 +15,9 @@
 // For the immediate-mode GUI: sdlRenderer() and sdlWindow() give the SDL objects, and
 // addEventHook(fn, order) sees every SDL event before anyone else and may consume it (return
 // true); the input layer listens after the hooks, so a consumed event never reaches the UI.
-// Draw the GUI in Phase::Gui: it runs after the frame is drawn and before it is presented.
+// Record the GUI in Phase::Gui and draw it through an overlay (addOverlay): the renderer draws
+// overlays over the list when it draws it, and leaves a frame alone whose list and overlays
+// draw what is already shown.
 //
 // Screenshots: RenderOptions::screenshotPath + screenshotFrame (-1: the last frame: the one
 // during which quit was requested, or the last of Player::run's frame limit), or requestScreenshot(path) for the current frame, or saveScreenshot now.

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "engine/render/effects.h"
+#include "engine/render/shown_frame.h"
 #include "engine/render/world_renderers.h"
 
 namespace eng {
@@ -100,7 +101,8 @@ std::uint8_t byte(float v) {
 
 }  // namespace
 
-Renderer::Renderer(RenderOptions options) : options_(std::move(options)) {
+Renderer::Renderer(RenderOptions options)
+    : options_(std::move(options)), shown_(std::make_unique<ShownFrame>()) {
     if (options_.headless) {
         resize(options_.width, options_.height);
         return;
@@ -155,6 +157,7 @@ void Renderer::resize(int width, int height) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     pending_ = false;
+    shown_->forget();
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
@@ -208,11 +211,11 @@ void Renderer::applyHandlerChanges() {
 }
 
 void Renderer::removeOverlay(int id) {
-    std::erase_if(overlays_, [&](auto& o) { return o.first == id; });
+    std::erase_if(overlays_, [&](auto& o) { return o.id == id; });
 }
 
-int Renderer::addOverlay(std::function<void()> draw) {
-    overlays_.emplace_back(++ids_, std::move(draw));
+int Renderer::addOverlay(std::function<void()> draw, std::function<std::uint64_t()> digest) {
+    overlays_.push_back({++ids_, std::move(draw), std::move(digest)});
     return ids_;
 }
 
@@ -226,17 +229,39 @@ void Renderer::dispatch(const SDL_Event& e) {
                            static_cast<float>(height_) / static_cast<float>(ph)};
         if (Player::hasCurrent()) player().app().setScreenSize(width_, height_);
     }
+    // The window's pixels were lost or uncovered: the next frame draws whatever it holds.
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) shown_->forget();
+    if (e.type == SDL_WINDOWEVENT) switch (e.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                shown_->forget();
+                break;
+            default:
+                break;
+        }
     if (e.type == SDL_QUIT && Player::hasCurrent()) player().app().quit();
     // The window stands in for the phone's app life cycle: focus follows the window, and a
     // minimised window counts as the app sent to the background.
     if (e.type == SDL_WINDOWEVENT && Player::hasCurrent()) {
         auto& app = player().app();
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: app.setFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: app.setFocus(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: app.setPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: app.setPause(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                app.setFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                app.setFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                app.setPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                app.setPause(false);
+                break;
+            default:
+                break;
         }
     }
     struct Walk {
@@ -272,7 +297,13 @@ void Renderer::removeSource(int id) {
 
 void Renderer::clear(Color c) {
     pending_ = false;  // whatever was pending is covered anyway
+    shown_->forget();
     clearNow(c);
+    presentDue_ = true;
+}
+
+void Renderer::invalidate() {
+    shown_->forget();
 }
 
 void Renderer::clearNow(Color c) {
@@ -300,23 +331,53 @@ void Renderer::renderFrame(float time) {
     queue_.sorted();
     pendingTime_ = time;
     pending_ = true;
-    if (!defersRaster()) rasterise();
 }
 
 void Renderer::rasterise() {
     if (!pending_) return;
     pending_ = false;
-    clearNow(options_.clearColor);
-    drawList();
-    ++rasterised_;
-    if (defersRaster())
-        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second();
+    drawPending();
 }
 
-void Renderer::drawList() {
-    const auto& items = queue_.items();
-    for (std::uint32_t i : queue_.order())
-        for (auto& batch : items[i].batches) drawBatch(batch, pendingTime_);
+void Renderer::drawPending() {
+    overlayDigests_.clear();
+    bool overlaysKnown = true;
+    for (auto& o : overlays_) {
+        overlaysKnown = overlaysKnown && o.digest;
+        overlayDigests_.push_back(o.digest ? o.digest() : 0);
+    }
+    if (overlaysKnown && shown_->matches(queue_, pendingTime_, overlayDigests_)) {
+        ++unchanged_;
+        return;
+    }
+    drawNow();
+    shown_->take(queue_, pendingTime_, overlayDigests_);
+}
+
+void Renderer::drawNow() {
+    clearNow(options_.clearColor);
+    drawList(queue_);
+    for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    ++rasterised_;
+    backHolds_ = true;
+    presentDue_ = true;
+}
+
+void Renderer::drawList(const RenderQueue& list) {
+    const auto& items = list.items();
+    for (std::uint32_t i : list.order())
+        for (auto& batch : items[i].batches) drawOne(batch, pendingTime_);
+}
+
+void Renderer::readyForRead() {
+    rasterise();
+    // A presented window's back buffer holds nothing certain: the shown picture again.
+    if (!defersRaster() && !backHolds_ && shown_->valid()) {
+        clearNow(options_.clearColor);
+        drawList(shown_->list());
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+        backHolds_ = true;
+    }
 }
 
 void Renderer::uploadIfNeeded(const Texture& t) {
@@ -333,8 +394,7 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->owner = renderer_;
     gpu->version = t.version;
     if (t.width > 0 && t.height > 0 &&
-        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4))
-    {
+        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
         gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
         ++uploadCount_;
     }
@@ -447,7 +507,14 @@ void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
 }
 
 void Renderer::drawBatch(const DrawBatch& batch, float time) {
-    if (pending_) rasterise();  // drawn over the frame, as when the frame was drawn at once
+    rasterise();  // drawn over the frame, as when the frame was drawn at once
+    // The target now shows something no list describes.
+    shown_->forget();
+    presentDue_ = true;
+    drawOne(batch, time);
+}
+
+void Renderer::drawOne(const DrawBatch& batch, float time) {
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
     Effect effect = effectOf(m);
@@ -458,7 +525,8 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     }
     const std::vector<Vertex>* verts = &batch.vertices;
     SDL_RendererInfo info{};
-    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
         split_.clear();
         for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
             splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
@@ -501,7 +569,8 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
 
 void Renderer::present() {
     if (!renderer_) return;
-    if (!defersRaster()) pending_ = false;
+    // A window draws its list now, after everything that draws over it (the GUI) is known.
+    if (!defersRaster()) rasterise();
     if (!pendingShot_.empty()) {
         std::string err;
         if (saveScreenshot(pendingShot_, &err))
@@ -510,11 +579,20 @@ void Renderer::present() {
             log::error(err);
         pendingShot_.clear();
     }
+    if (defersRaster()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The window keeps showing the last picture when nothing new was drawn.
+    if (!presentDue_) return;
     SDL_RenderPresent(renderer_);
+    ++presented_;
+    presentDue_ = false;
+    backHolds_ = false;
 }
 
 std::vector<std::uint8_t> Renderer::readPixels() const {
-    const_cast<Renderer*>(this)->rasterise();  // a read is what the deferred list waits for
+    const_cast<Renderer*>(this)->readyForRead();  // a read is what the deferred list waits for
     std::vector<std::uint8_t> px(static_cast<std::size_t>(width_) * height_ * 4);
     if (renderer_)
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4);
@@ -523,7 +601,7 @@ std::vector<std::uint8_t> Renderer::readPixels() const {
 
 Color Renderer::pixel(int x, int y) const {
     if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    const_cast<Renderer*>(this)->rasterise();
+    const_cast<Renderer*>(this)->readyForRead();
     std::uint8_t p[4] = {};
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
@@ -537,7 +615,7 @@ bool Renderer::saveScreenshot(const std::filesystem::path& path, std::string* er
         return false;
     };
     if (!renderer_) return fail("no renderer");
-    const_cast<Renderer*>(this)->rasterise();  // a read is what the deferred list waits for
+    const_cast<Renderer*>(this)->readyForRead();  // a read is what the deferred list waits for
     SDL_Rect r{0, 0, width_, height_};
     if (region) {
         int x0 = std::clamp(static_cast<int>(region->x), 0, width_);
@@ -575,8 +653,8 @@ Renderer& startRenderer(Player& player, RenderOptions options) {
         [rp, &player] {
             const auto& o = rp->options();
             if (!o.screenshotPath.empty()) {
-                bool last = o.screenshotFrame < 0 &&
-                            (player.app().quitRequested() || player.finalFrame());
+                bool last =
+                    o.screenshotFrame < 0 && (player.app().quitRequested() || player.finalFrame());
                 if (last || o.screenshotFrame == player.time().frameCount)
                     rp->requestScreenshot(o.screenshotPath);
             }

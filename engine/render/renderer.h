@@ -22,6 +22,7 @@ union SDL_Event;
 namespace eng {
 
 class Player;
+class ShownFrame;
 
 struct RenderOptions {
     bool headless = true;
@@ -65,7 +66,8 @@ public:
     // An empty item (recycled storage) with this key.
     DrawItem& push(SortKey key);
     // An empty batch at the end of the item (recycled vertex storage).
-    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture, std::shared_ptr<Material> material);
+    DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture,
+                        std::shared_ptr<Material> material);
     std::uint64_t nextSequence() { return sequence_++; }
     // In submission order.
     const std::vector<DrawItem>& items() const { return items_; }
@@ -123,18 +125,27 @@ public:
     int addSource(std::function<void(RenderQueue&)> source);
     void removeSource(int id);
 
-    // Clears, gathers, sorts and draws one frame; present() shows it. Headless, the sorted
-    // draw list is kept and rasterised only when pixels are read (a screenshot, a test) or
-    // rasterise() is called; the pixels are the same either way.
+    // Gathers and sorts one frame's draw list. It reaches the pixels later: in a window when
+    // the frame is presented, headless only when pixels are read (a screenshot, a test) or
+    // rasterise() is called; the pixels are the same either way. A list that would draw the
+    // picture already shown (same items, vertices, textures, materials and overlays) is not
+    // drawn again, and a window then is not presented either.
     void renderFrame(float time);
     void rasterise();
     bool defersRaster() const { return options_.headless; }
+    // The target no longer holds the last picture (the next list draws even when unchanged).
+    void invalidate();
     // Counts draw lists built (a new one replaces a list nobody rasterised).
     std::uint64_t listNumber() const { return lists_; }
     // Frames whose draw list reached the pixels.
     std::int64_t rasterisedFrames() const { return rasterised_; }
-    // Drawn over a deferred draw list when it is rasterised (the immediate-mode GUI).
-    int addOverlay(std::function<void()> draw);
+    // Frames left undrawn because they matched the picture shown.
+    std::int64_t unchangedFrames() const { return unchanged_; }
+    // Frames a window presented.
+    std::int64_t presentedFrames() const { return presented_; }
+    // Drawn over the draw list when it is rasterised (the immediate-mode GUI). digest tells
+    // what it would draw now (equal digests: the same pixels); without one it always differs.
+    int addOverlay(std::function<void()> draw, std::function<std::uint64_t()> digest = {});
     void removeOverlay(int id);
     void present();
     // Draws a batch now (outside the queue), for tests and tools.
@@ -163,7 +174,12 @@ private:
     void drawTriangles(const std::vector<Vertex>& verts, void* texture, Vec2 offset,
                        const Color* tint, float alpha, bool additive);
     void drawOutlined(const DrawBatch& batch, void* texture);
-    void drawList();
+    void drawList(const RenderQueue& list);
+    void drawOne(const DrawBatch& batch, float time);
+    // Draws the pending list unless the target already shows its picture.
+    void drawPending();
+    void drawNow();
+    void readyForRead();
     void clearNow(Color color);
     void* textureFor(const Texture* texture, TexelCopy copy);
 
@@ -191,8 +207,20 @@ private:
     std::vector<int> removedHandlers_;
     void applyHandlerChanges();
     std::vector<std::pair<int, std::function<void(RenderQueue&)>>> sources_;
-    std::vector<std::pair<int, std::function<void()>>> overlays_;
+    struct Overlay {
+        int id;
+        std::function<void()> draw;
+        std::function<std::uint64_t()> digest;
+    };
+    std::vector<Overlay> overlays_;
+    std::vector<std::uint64_t> overlayDigests_;
     RenderQueue queue_;  // this frame's list, reused
+    std::unique_ptr<ShownFrame> shown_;
+    // A window's back buffer holds the shown picture (until it is presented); a present is due.
+    bool backHolds_ = false;
+    bool presentDue_ = false;
+    std::int64_t unchanged_ = 0;
+    std::int64_t presented_ = 0;
     bool pending_ = false;
     bool inSources_ = false;
     std::vector<int> removedSources_;

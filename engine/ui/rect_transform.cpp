@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/player.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
@@ -14,13 +15,29 @@ Vec2 lerp2(Vec2 a, Vec2 b, Vec2 t) {
 }
 }  // namespace
 
+RectTransform::RectTransform() {
+    addKind(kKind);
+    sizeChanged();  // children may now measure against this rect
+}
+
+void RectTransform::sizeChanged() {
+    if (Player::hasCurrent()) world().touchRects();
+}
+
+void RectTransform::onDestroy() {
+    sizeChanged();
+}
+
 void RectTransform::fields(Fields& f) {
     f.field("anchorMin", anchorMin_);
     f.field("anchorMax", anchorMax_);
     f.field("pivot", pivot_);
     f.field("anchoredPosition", anchoredPosition_);
     f.field("sizeDelta", sizeDelta_);
-    if (f.reading()) hasWritten_ = false;
+    if (f.reading()) {
+        hasWritten_ = false;
+        sizeChanged();
+    }
 }
 
 Rect RectTransform::parentRect() const {
@@ -31,7 +48,15 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    return rectIn(parentRect());
+    if (!Player::hasCurrent()) return rectIn(parentRect());
+    const World& w = world();
+    if (hasCache_ && cachedRects_ == w.rectVersion() && cachedTree_ == w.treeVersion())
+        return cached_;
+    cached_ = rectIn(parentRect());
+    cachedRects_ = w.rectVersion();
+    cachedTree_ = w.treeVersion();
+    hasCache_ = true;
+    return cached_;
 }
 
 Rect RectTransform::rectIn(const Rect& parent) const {
@@ -94,27 +119,26 @@ void RectTransform::setAnchoredPosition3D(Vec3 v) {
     setAnchoredPosition(v.xy());
 }
 void RectTransform::setAnchorMin(Vec2 v) {
-    sync();
-    anchorMin_ = v;
-    apply();
+    setAnchors(v, anchorMax_);
 }
 void RectTransform::setAnchorMax(Vec2 v) {
-    sync();
-    anchorMax_ = v;
-    apply();
+    setAnchors(anchorMin_, v);
 }
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     sync();
+    if (!(min == anchorMin_ && max == anchorMax_)) sizeChanged();
     anchorMin_ = min, anchorMax_ = max;
     apply();
 }
 void RectTransform::setPivot(Vec2 v) {
     sync();
+    if (!(v == pivot_)) sizeChanged();
     pivot_ = v;
     apply();
 }
 void RectTransform::setSizeDelta(Vec2 v) {
     sync();
+    if (!(v == sizeDelta_)) sizeChanged();
     sizeDelta_ = v;
     apply();
 }
@@ -128,17 +152,20 @@ Vec2 RectTransform::offsetMax() {
 
 void RectTransform::setOffsetMin(Vec2 v) {
     Vec2 off = v - offsetMin();
+    if (!(off == Vec2{})) sizeChanged();
     sizeDelta_ -= off;
     setAnchoredPosition(anchoredPosition_ + Vec2::scale(off, Vec2{1, 1} - pivot_));
 }
 void RectTransform::setOffsetMax(Vec2 v) {
     Vec2 off = v - offsetMax();
+    if (!(off == Vec2{})) sizeChanged();
     sizeDelta_ += off;
     setAnchoredPosition(anchoredPosition_ + Vec2::scale(off, pivot_));
 }
 
 void RectTransform::stretch() {
     sync();
+    sizeChanged();
     anchorMin_ = {0, 0}, anchorMax_ = {1, 1};
     sizeDelta_ = {}, anchoredPosition_ = {};
     apply();
@@ -159,6 +186,7 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool far = edge == Edge::Top || edge == Edge::Right;
     float a = far ? 1.f : 0.f;
     sync();
+    sizeChanged();
     Vec2 pos = anchoredPosition_;
     if (vertical) {
         anchorMin_.y = anchorMax_.y = a;

@@ -25,7 +25,7 @@ class RectTransform : public Component {
 public:
     static constexpr std::uint32_t kKind = kKindRect;
     using KindType = RectTransform;
-    RectTransform() { addKind(kKind); }
+    RectTransform();
     void fields(Fields& f) override;
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -49,6 +49,7 @@ public:
     // Stretches over the whole parent with no offsets.
     void stretch();
 
+    // Cached until a rect transform's size inputs or the tree change.
     Rect rect() const;
     Vec2 size() const { return rect().size(); }
     Rect parentRect() const;
@@ -74,8 +75,13 @@ public:
     Rect rectIn(const Rect& parent) const;
     Canvas* canvas() const;
 
+protected:
+    void onDestroy() override;
+
 private:
     Vec2 anchorRef(const Rect& parent) const;
+    // A size input changed: every cached rect below may be stale.
+    static void sizeChanged();
     void applyIn(const Rect& parent);
     void sync();
 
@@ -84,6 +90,9 @@ private:
     Vec2 written_;
     Rect solvedParent_;  // the parent rect of the last write
     bool hasWritten_ = false;
+    mutable Rect cached_;
+    mutable std::uint64_t cachedRects_ = 0, cachedTree_ = 0;
+    mutable bool hasCache_ = false;
 };
 
 // Canvas-space helpers for a screen point: the canvas's camera (none for overlay).

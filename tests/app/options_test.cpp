@@ -6,9 +6,10 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     std::string error;
-    auto o = app::parseOptions({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d", "--window",
-                                "720x1280", "--notch", "80", "--screenshot", "a.png"},
-                               error);
+    auto o =
+        app::parseOptions({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d",
+                           "--window", "720x1280", "--notch", "80", "--screenshot", "a.png"},
+                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 600);
@@ -18,11 +19,19 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o->height, 1280);
     EXPECT_EQ(o->notch, 80);
     EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(app::usage().find("--scene"), std::string::npos);
 }
 
 TEST(Options, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--window", "720"}, {"--window", "10x10"}, {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--window", "720"},
+        {"--window", "10x10"},
+        {"--bogus"},
+        // The game always starts at its loader scene: no option claims otherwise.
+        {"--scene", "Hall"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -116,48 +116,91 @@ void AllocationsPerStaticWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(AllocationsPerStaticWindowFrame)->Arg(20)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// A level: ten boxes of fifteen cards, each card a sprite with a label child, one camera, and
-// a canvas of 40 graphics over it. The label is a sprite, or (textLabels) a two-digit text.
-void levelShapedScene(benchmark::State& state, bool textLabels) {
-    Scene s(1080, 1920);
-    auto cardSprite = squareSprite(16);
-    auto camera = eng::Object::create("Camera");
-    camera->add<eng::Camera>().orthographicSize = 10;
-    camera->transform().setLocalPosition({0, 0, -10});
-    for (int b = 0; b < 10; ++b) {
-        auto box = eng::Object::create("Box" + std::to_string(b));
-        box->transform().setLocalPosition({-4.5f + static_cast<float>(b), 0, 0});
-        box->add<eng::SpriteRenderer>().setSprite(cardSprite);
-        for (int c = 0; c < 15; ++c) {
-            auto card = eng::Object::create("Card" + std::to_string(c), box.get());
-            card->transform().setLocalPosition({0, 0.2f * static_cast<float>(c), 0});
-            card->add<eng::SpriteRenderer>().setSprite(cardSprite);
-            auto label = eng::Object::create("Label", card.get());
-            if (textLabels) {
-                auto& text = label->add<eng::MeshText>();
-                text.setFontSize(0.3f);
-                text.size = {1, 0.4f};
-                text.setText(std::to_string(10 + (b * 15 + c) % 90));
-            } else {
-                label->add<eng::SpriteRenderer>().setSprite(cardSprite);
-                label->transform().setLocalScale({0.3f, 0.3f, 1});
+// A level: boxes of fifteen cards (ten boxes: 150 cards), each card a sprite with a label
+// child, one camera, and a canvas of 40 graphics over it. The label is a sprite, or
+// (textLabels) a two-digit text. Each card sorts on its own order, as the board's cards do.
+struct Level {
+    Scene s{1080, 1920};
+    Level(int cards, bool textLabels) {
+        auto cardSprite = squareSprite(16);
+        auto camera = eng::Object::create("Camera");
+        camera->add<eng::Camera>().orthographicSize = 10;
+        camera->transform().setLocalPosition({0, 0, -10});
+        const int boxes = cards / 15;
+        for (int b = 0; b < boxes; ++b) {
+            auto box = eng::Object::create("Box" + std::to_string(b));
+            box->transform().setLocalPosition(
+                {-4.5f + static_cast<float>(b % 10), -3.f * static_cast<float>(b / 10 % 4), 0});
+            box->add<eng::SpriteRenderer>().setSprite(cardSprite);
+            for (int c = 0; c < 15; ++c) {
+                auto card = eng::Object::create("Card" + std::to_string(c), box.get());
+                card->transform().setLocalPosition({0, 0.2f * static_cast<float>(c), 0});
+                auto& sr = card->add<eng::SpriteRenderer>();
+                sr.setSprite(cardSprite);
+                sr.sortingOrder = 2 * c;
+                auto label = eng::Object::create("Label", card.get());
+                if (textLabels) {
+                    auto& text = label->add<eng::MeshText>();
+                    text.setFontSize(0.3f);
+                    text.size = {1, 0.4f};
+                    text.sortingOrder = 2 * c + 1;
+                    text.setText(std::to_string(10 + (b * 15 + c) % 90));
+                } else {
+                    auto& lr = label->add<eng::SpriteRenderer>();
+                    lr.setSprite(cardSprite);
+                    lr.sortingOrder = 2 * c + 1;
+                    label->transform().setLocalScale({0.3f, 0.3f, 1});
+                }
             }
         }
+        s.canvas(40, squareSprite(8));
+        for (int i = 0; i < 3; ++i) s.player.frame();
     }
-    s.canvas(40, squareSprite(8));
-    for (int i = 0; i < 3; ++i) s.player.frame();
-    for (auto _ : state) s.player.frame();
-}
+};
 
 void LevelShapedSceneFrame(benchmark::State& state) {
-    levelShapedScene(state, false);
+    Level level(150, false);
+    for (auto _ : state) level.s.player.frame();
 }
 BENCHMARK(LevelShapedSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // The same level with its 150 labels as world texts of two glyphs.
 void LevelShapedSceneWithTextLabelsFrame(benchmark::State& state) {
-    levelShapedScene(state, true);
+    Level level(150, true);
+    for (auto _ : state) level.s.player.frame();
 }
 BENCHMARK(LevelShapedSceneWithTextLabelsFrame)->Unit(benchmark::kMicrosecond);
+
+// Heap calls per steady level frame (text labels), without pixels and with them read.
+void AllocationsPerLevelFrame(benchmark::State& state) {
+    Level level(150, true);
+    const bool read = state.range(0) != 0;
+    std::int64_t frames = 0;
+    gAllocations = 0;
+    for (auto _ : state) {
+        gCounting = true;
+        level.s.player.frame();
+        if (read) level.s.renderer.rasterise();
+        gCounting = false;
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
+}
+BENCHMARK(AllocationsPerLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A level frame's cost against the cards on the board (a headless frame: the draw list
+// built, no pixels): it should grow with the cards, no faster.
+void LevelFrameOfNCards(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)), true);
+    for (auto _ : state) level.s.player.frame();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LevelFrameOfNCards)
+    ->Arg(150)
+    ->Arg(1500)
+    ->Arg(15000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -128,10 +128,26 @@ void UiFrameRasterised300Graphics1000GlyphsAt1080x1920(benchmark::State& state) 
     Window w;
     for (auto _ : state) {
         w.player.frame();
+        w.renderer.invalidate();  // drawn as if it had changed
         w.renderer.rasterise();
     }
     state.counters["triangles"] = static_cast<double>(w.renderer.drawnTriangles());
 }
 BENCHMARK(UiFrameRasterised300Graphics1000GlyphsAt1080x1920)->Unit(benchmark::kMillisecond);
+
+// The same window standing still with its pixels wanted every frame (as a window presents):
+// the list is built and found equal to the picture shown, so nothing is drawn.
+void UiStillFrameRead300Graphics1000GlyphsAt1080x1920(benchmark::State& state) {
+    Window w;
+    w.player.frame();
+    w.renderer.rasterise();
+    const auto drawn = w.renderer.rasterisedFrames();
+    for (auto _ : state) {
+        w.player.frame();
+        w.renderer.rasterise();
+    }
+    state.counters["rasterised"] = static_cast<double>(w.renderer.rasterisedFrames() - drawn);
+}
+BENCHMARK(UiStillFrameRead300Graphics1000GlyphsAt1080x1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace

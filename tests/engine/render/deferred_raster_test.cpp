@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -32,7 +33,7 @@ struct DeferredRaster : ::testing::Test {
     eng::Player player{
         {.headless = true, .persistentDir = ::testing::TempDir() + "/raster", .logToFile = false}};
     eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 100, .height = 80});
-    void addSprite(eng::Color color) {
+    eng::SpriteRenderer& addSprite(eng::Color color) {
         auto cam = eng::Object::create("Cam");
         cam->add<eng::Camera>().orthographicSize = 4;
         cam->transform().setLocalPosition({0, 0, -10});
@@ -43,6 +44,7 @@ struct DeferredRaster : ::testing::Test {
         auto& sr = eng::Object::create("S")->add<eng::SpriteRenderer>();
         sr.setSprite(sprite);
         sr.color = color;
+        return sr;
     }
 };
 
@@ -66,11 +68,73 @@ TEST_F(DeferredRaster, ScreenshotFrameMatchesAFrameDrawnAtOnce) {
     player.frame();
     auto shot = std::filesystem::path(::testing::TempDir()) / "deferred-shot.png";
     r.requestScreenshot(shot);
-    r.present();  // the screenshot is the read that draws the list
-    EXPECT_EQ(r.rasterisedFrames(), 2);
+    r.present();  // the screenshot reads the picture already drawn: nothing changed
+    EXPECT_EQ(r.rasterisedFrames(), 1);
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove(shot);
     EXPECT_EQ(r.readPixels(), atOnce);
+}
+
+// A frame that would draw the picture already there is not drawn; any change that shows is.
+TEST_F(DeferredRaster, OnlyChangedFramesAreRasterisedAgain) {
+    auto& sr = addSprite({1, 0, 0, 1});
+    auto glow = eng::makeMaterial("noiseGlow");
+    std::uint64_t overlayDigest = 7;
+    r.addOverlay([] {}, [&] { return overlayDigest; });
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"moved",
+         [&] {
+             sr.transform().setLocalPosition({0.5f, 0, 0});
+         }},
+        {"recoloured",
+         [&] {
+             sr.color = {0, 1, 0, 1};
+         }},
+        {"texture rewritten", [&] { sr.sprite()->texture->apply(); }},
+        {"material set", [&] { sr.material = eng::AssetRef<eng::Material>(glow); }},
+        {"material property",
+         [&] {
+             glow->setVector("_Noise_Ctrl", {5, 2, 10, 3});
+         }},
+        {"overlay", [&] { overlayDigest = 8; }},
+        {"hidden", [&] { sr.setEnabled(false); }},
+        {"drawn over", [&] { r.clear(eng::Color::black()); }},
+        {"invalidated", [&] { r.invalidate(); }},
+    };
+    player.frame();
+    r.rasterise();
+    ASSERT_EQ(r.rasterisedFrames(), 1);
+    for (auto& c : changes) {
+        const auto before = r.rasterisedFrames();
+        c.apply();
+        player.frame();
+        r.rasterise();
+        EXPECT_EQ(r.rasterisedFrames(), before + 1) << c.what;
+        const auto pixels = r.readPixels();
+        for (int still = 0; still < 3; ++still) {
+            player.frame();
+            r.rasterise();
+        }
+        EXPECT_EQ(r.rasterisedFrames(), before + 1) << "still after " << c.what;
+        EXPECT_EQ(r.readPixels(), pixels) << "the picture kept after " << c.what;
+    }
+    EXPECT_GE(r.unchangedFrames(), 27);
+}
+
+// A lit glow moves with time alone: every frame draws.
+TEST_F(DeferredRaster, ALitGlowDrawsEveryFrame) {
+    auto& sr = addSprite({1, 1, 1, 1});
+    auto glow = eng::makeMaterial("noiseGlow");
+    glow->setVector("_Noise_Ctrl", {9, 2, 10, 6});
+    sr.material = eng::AssetRef<eng::Material>(glow);
+    for (int i = 0; i < 4; ++i) {
+        player.frame();
+        r.rasterise();
+    }
+    EXPECT_EQ(r.rasterisedFrames(), 4);
 }
 
 TEST_F(DeferredRaster, ATweenedFlashUploadsNothingPerFrame) {

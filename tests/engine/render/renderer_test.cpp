@@ -146,3 +146,41 @@ TEST_F(RenderFixture, EventHandlersChangedDuringDispatchApplyFromTheNextEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main camera: the lowest-depth camera tagged "Main" (tree order among equals), else the
+// lowest-depth camera; disabled ones never count.
+TEST_F(RenderFixture, MainCameraIsTheFirstTaggedOneByDepth) {
+    struct Cam {
+        const char* name;
+        float depth;
+        bool tagged, enabled;
+    };
+    struct Case {
+        std::vector<Cam> cams;
+        const char* main;
+    } cases[] = {
+        {{{"a", 5, false, true}, {"b", 1, false, true}}, "b"},
+        {{{"a", 1, false, true}, {"b", 9, true, true}}, "b"},
+        {{{"a", 4, true, true}, {"b", 2, true, true}, {"c", 2, true, true}}, "b"},
+        {{{"a", 0, true, false}, {"b", 3, false, true}}, "b"},
+        {{{"a", 0, false, false}}, nullptr},
+    };
+    for (auto& c : cases) {
+        std::vector<eng::Object*> made;
+        for (auto& k : c.cams) {
+            auto o = eng::Object::create(k.name);
+            auto& cam = o->add<eng::Camera>();
+            cam.depth = k.depth;
+            if (k.tagged) o->setTag("Main");
+            cam.setEnabled(k.enabled);
+            made.push_back(o.get());
+        }
+        eng::Camera* m = eng::Camera::main();
+        EXPECT_EQ(m ? m->object().name() : "", c.main ? c.main : "") << c.cams.size();
+        for (auto* o : made) eng::destroyNow(o);
+    }
+}
+
+}  // namespace

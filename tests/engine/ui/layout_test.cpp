@@ -187,3 +187,59 @@ TEST(UiLayout, OnlyRectsWhoseInputsChangedAreSolvedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stretched rect read once, then each change above or around it: the next read sees it.
+TEST(UiLayout, ARectReadAgainFollowsEveryChangeAboveIt) {
+    uitest::UiFixture f(400, 300);
+    auto& a = f.box("A", nullptr, {0, 0, 200, 100});
+    auto& b = f.box("B", nullptr, {0, 0, 60, 40});
+    auto& mid = f.box("Mid", &a, {0, 0, 100, 50});
+    auto& leaf = f.box("Leaf", &mid, {});
+    auto& midRt = *mid.get<eng::RectTransform>();
+    auto& rt = *leaf.get<eng::RectTransform>();
+    rt.setAnchors({0, 0}, {1, 1});
+    rt.setSizeDelta({-10, -10});
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        eng::Vec2 size;
+    } steps[] = {
+        {"as built", [] {}, {90, 40}},
+        {"parent resized",
+         [&] {
+             midRt.setSizeDelta({120, 60});
+         },
+         {110, 50}},
+        {"parent's parent stretches it",
+         [&] {
+             midRt.setAnchors({0, 0}, {1, 1});
+             midRt.setSizeDelta({});
+         },
+         {190, 90}},
+        {"grandparent resized",
+         [&] {
+             a.get<eng::RectTransform>()->setSizeDelta({300, 200});
+         },
+         {290, 190}},
+        {"parent moved under another", [&] { mid.setParent(&b, false); }, {50, 30}},
+        {"own offsets",
+         [&] {
+             rt.setOffsetMax({0, 0});
+         },
+         {60, 40}},
+        {"parent's pivot, no size",
+         [&] {
+             midRt.setPivot({0.5f, 0.5f});
+         },
+         {60, 40}},
+    };
+    for (auto& s : steps) {
+        s.apply();
+        EXPECT_EQ(rt.rect().size(), s.size) << s.what;
+        EXPECT_EQ(rt.rect().size(), s.size) << s.what << " (read twice)";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "engine/render/shown_frame.h"
+
+#include <bit>
+#include <cstring>
+#include <string_view>
+
+#include "engine/render/effects.h"
+
+namespace eng {
+
+namespace {
+
+// FNV-1a, 64 bits: short keys, no allocation.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    void text(std::string_view s) {
+        bytes(s.data(), s.size());
+        word(s.size());
+    }
+    void word(std::uint64_t v) { bytes(&v, sizeof v); }
+    void real(float f) { word(std::bit_cast<std::uint32_t>(f)); }
+};
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.color == b.color && a.uv.x == b.uv.x &&
+           a.uv.y == b.uv.y && a.uvBounds == b.uvBounds && a.shadow == b.shadow;
+}
+
+bool sameKey(const SortKey& a, const SortKey& b) {
+    return a.cameraDepth == b.cameraDepth && a.layer == b.layer && a.order == b.order &&
+           a.sequence == b.sequence;
+}
+
+}  // namespace
+
+std::uint64_t materialDigest(const Material* m) {
+    if (!m) return 0;
+    Digest d;
+    d.text(m->effect);
+    for (auto& k : m->keywords) d.text(k);
+    d.word(0xf1);
+    for (auto& [name, v] : m->floats) d.text(name), d.real(v);
+    d.word(0xf2);
+    for (auto& [name, v] : m->vectors)
+        d.text(name), d.real(v.x), d.real(v.y), d.real(v.z), d.real(v.w);
+    d.word(0xf3);
+    for (auto& [name, c] : m->colors)
+        d.text(name), d.real(c.r), d.real(c.g), d.real(c.b), d.real(c.a);
+    d.word(0xf4);
+    for (auto& [name, t] : m->textures) {
+        d.text(name);
+        d.word(reinterpret_cast<std::uintptr_t>(t.get()));
+        d.word(t ? t->version : 0);
+    }
+    return d.h | 1;  // never 0, the digest of no material
+}
+
+ShownFrame::BatchState ShownFrame::stateOf(const DrawBatch& b, float time) {
+    BatchState s;
+    s.textureVersion = b.texture ? b.texture->version : 0;
+    s.material = materialDigest(b.material.get());
+    // The glow pass is the one effect that moves with time alone.
+    if (b.material && effectOf(b.material.get()) == Effect::NoiseGlow)
+        s.glow = glowStrength(*b.material, time);
+    return s;
+}
+
+bool ShownFrame::matches(const RenderQueue& list, float time,
+                         const std::vector<std::uint64_t>& overlays) const {
+    if (!valid_ || overlays != overlays_) return false;
+    const auto& now = list.items();
+    const auto& then = list_.items();
+    if (now.size() != then.size()) return false;
+    std::size_t batch = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const DrawItem &a = now[i], &b = then[i];
+        if (!sameKey(a.key, b.key) || a.batches.size() != b.batches.size()) return false;
+        for (std::size_t k = 0; k < a.batches.size(); ++k, ++batch) {
+            const DrawBatch &x = a.batches[k], &y = b.batches[k];
+            if (x.texture != y.texture || x.material != y.material ||
+                x.vertices.size() != y.vertices.size())
+                return false;
+            const BatchState s = stateOf(x, time);
+            const BatchState& t = states_[batch];
+            if (s.textureVersion != t.textureVersion || s.material != t.material ||
+                s.glow != t.glow)
+                return false;
+            for (std::size_t v = 0; v < x.vertices.size(); ++v)
+                if (!sameVertex(x.vertices[v], y.vertices[v])) return false;
+        }
+    }
+    return true;
+}
+
+void ShownFrame::take(RenderQueue& list, float time, const std::vector<std::uint64_t>& overlays) {
+    states_.clear();
+    for (const DrawItem& item : list.items())
+        for (const DrawBatch& b : item.batches) states_.push_back(stateOf(b, time));
+    overlays_ = overlays;
+    std::swap(list_, list);
+    valid_ = true;
+}
+
+}  // namespace eng
