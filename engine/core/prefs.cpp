@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <sstream>
 
 #include "engine/core/json_read.h"
+#include "engine/core/keep_aside.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -45,7 +45,8 @@ std::string readEntry(const nlohmann::json& v, const std::string& key, Values& o
 
 }  // namespace
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::string* error) {
     namespace fs = std::filesystem;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -72,8 +73,10 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     }
     fs::rename(tmp, path, ec);
     if (ec) {
+        // The rename's reason is the one reported, not the clean-up's.
+        const std::string why = ec.message();
         fs::remove(tmp, ec);
-        return fail("cannot replace " + path.string() + ": " + ec.message());
+        return fail("cannot replace " + path.string() + ": " + why);
     }
     // The rename lives in the folder: sync it too, so a power loss keeps the new file.
     fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -87,7 +90,9 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     return true;
 }
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { load(); }
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
 void Prefs::load() {
     std::ifstream in(file_, std::ios::binary);
@@ -106,13 +111,12 @@ void Prefs::load() {
     }
     if (!why.empty()) {
         // Keep the broken file for inspection rather than silently starting empty over it.
-        auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-        auto aside = file_;
-        aside += ".corrupt-" + std::to_string(stamp);
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        log::error("Preferences file ", file_.string(), " is corrupt (", why, "); moved to ",
-                   aside.string());
+        std::string moveError;
+        if (auto aside = keepAside(file_, &moveError))
+            log::error("Preferences file ", file_.string(), " is corrupt (", why, "); moved to ",
+                       aside->string());
+        else
+            log::error("Preferences file ", file_.string(), " is corrupt (", why, "); ", moveError);
         return;
     }
     values_ = std::move(read);
@@ -136,7 +140,10 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
     return std::get<std::string>(it->second);
 }
 
-void Prefs::setInt(const std::string& key, int value) { values_[key] = value; dirty_ = true; }
+void Prefs::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    dirty_ = true;
+}
 void Prefs::setFloat(const std::string& key, float value) {
     // The file format has no form for NaN or infinities: refused here, not written as null.
     if (!std::isfinite(value)) {
@@ -146,16 +153,27 @@ void Prefs::setFloat(const std::string& key, float value) {
     values_[key] = value;
     dirty_ = true;
 }
-void Prefs::setString(const std::string& key, std::string value) { values_[key] = std::move(value); dirty_ = true; }
-void Prefs::remove(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
-void Prefs::removeAll() { values_.clear(); dirty_ = true; }
+void Prefs::setString(const std::string& key, std::string value) {
+    values_[key] = std::move(value);
+    dirty_ = true;
+}
+void Prefs::remove(const std::string& key) {
+    dirty_ |= values_.erase(key) > 0;
+}
+void Prefs::removeAll() {
+    values_.clear();
+    dirty_ = true;
+}
 
 bool Prefs::save() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) doc[key] = {{"t", "i"}, {"v", *i}};
-        else if (auto* f = std::get_if<float>(&v)) doc[key] = {{"t", "f"}, {"v", *f}};
-        else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            doc[key] = {{"t", "i"}, {"v", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            doc[key] = {{"t", "f"}, {"v", *f}};
+        else
+            doc[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
     }
     std::string error;
     if (!writeFileAtomic(file_, doc.dump(1), &error)) {
