@@ -41,9 +41,15 @@ function(gf_layer name)
   target_link_libraries(${name} INTERFACE gf_options ${parts})
 endfunction()
 
-# gf_test(NAME [DEPS targets...]): one GoogleTest executable from the folder's .cpp files.
+# gf_test(NAME [TIMEOUT seconds] [DEPS targets...]): one GoogleTest executable from the folder's
+# .cpp files.
+# TIMEOUT: seconds a test may take (default 300); the bot's whole-level runs are pure CPU on a
+# virtual clock, so a loaded machine stretches them well past what a quiet one takes.
 function(gf_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose tests are not written yet
@@ -58,7 +64,7 @@ function(gf_test name)
     GF_GAME_CONTENT_DIR="${PROJECT_BINARY_DIR}/content/out"
     GF_DEVICE_PROFILES_DIR="${PROJECT_SOURCE_DIR}/content/device")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # gf_bench(NAME [DEPS targets...]): one Google Benchmark executable.

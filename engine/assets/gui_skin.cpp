@@ -32,7 +32,10 @@ bool readStyle(const std::string& name, const json& j, const SkinResolver& resol
     const std::string at = "styles." + name;
     if (!j.is_object()) return fail(error, at, "expected an object");
     s.name = name;
-    for (const auto& [key, v] : j.items()) {
+    // Named, not bound: the lambdas below capture them, and clang 14 cannot capture a binding.
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
+        const json& v = item.value();
         const std::string where = at + "." + key;
         auto readNumber = [&](std::optional<float>& out, float min, float max) {
             float f = 0;
@@ -153,7 +156,9 @@ std::shared_ptr<GuiSkinAsset> readGuiSkin(const json& j, const SkinResolver& res
         return nullptr;
     }
     auto skin = std::make_shared<GuiSkinAsset>();
-    for (const auto& [key, v] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
+        const json& v = item.value();
         auto bar = [&](std::optional<float>& out, float min) {
             float f = 0;
             if (!number(v, min, kMaxBar, f)) {

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <sstream>
 
 #include "engine/core/json_read.h"
+#include "engine/core/keep_aside.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -73,8 +73,10 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
     }
     fs::rename(tmp, path, ec);
     if (ec) {
+        // The rename's reason is the one reported, not the clean-up's.
+        const std::string why = ec.message();
         fs::remove(tmp, ec);
-        return fail("cannot replace " + path.string() + ": " + ec.message());
+        return fail("cannot replace " + path.string() + ": " + why);
     }
     // The rename lives in the folder: sync it too, so a power loss keeps the new file.
     fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -109,13 +111,12 @@ void Prefs::load() {
     }
     if (!why.empty()) {
         // Keep the broken file for inspection rather than silently starting empty over it.
-        auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-        auto aside = file_;
-        aside += ".corrupt-" + std::to_string(stamp);
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        log::error("Preferences file ", file_.string(), " is corrupt (", why, "); moved to ",
-                   aside.string());
+        std::string moveError;
+        if (auto aside = keepAside(file_, &moveError))
+            log::error("Preferences file ", file_.string(), " is corrupt (", why, "); moved to ",
+                       aside->string());
+        else
+            log::error("Preferences file ", file_.string(), " is corrupt (", why, "); ", moveError);
         return;
     }
     values_ = std::move(read);

@@ -325,6 +325,11 @@ public:
     // Line breaks removed, then the lenient reader; nullopt for text that is not an object or
     // array, or that breaks off (error says where).
     static std::optional<JsonTree> ToObject(std::string_view text, std::string* error = nullptr);
+    // The same, but a text that breaks off keeps what closed before it: the complete elements of
+    // its arrays and the complete members of the document's object (an object that did not
+    // close is left out). `cut` says where the text broke off, empty when it was whole.
+    static std::optional<JsonTree> ToObjectKeepingComplete(std::string_view text, std::string* cut,
+                                                           std::string* error = nullptr);
 
     // Read, then map. nullopt when the reading gives nothing or a number does not read as its
     // field's type (error says which).

@@ -3,6 +3,11 @@
 // (never a crash) at text that breaks off inside a value, so a cut-off file is not taken for
 // a shorter valid one, and at nesting deeper than eng::kMaxJsonDepth. Every step consumes at
 // least one character, so no input makes it loop.
+//
+// Keeping complete parts (for a file cut off by a crash or a full disk): where the text ends
+// inside a value, an array keeps the elements that closed before and the document's object
+// keeps the members that closed before; an object that did not close is left out whole, so no
+// half-read record passes for a whole one.
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -17,11 +22,13 @@ constexpr int kEnd = -1;
 
 struct ReadError {
     std::string what;
+    bool atEnd = false;  // the text ended inside a value
 };
 
 class Reader {
 public:
-    explicit Reader(std::string text) : s_(std::move(text)) {}
+    Reader(std::string text, bool keepComplete)
+        : s_(std::move(text)), keepComplete_(keepComplete) {}
 
     std::optional<JsonTree> document() {
         int c = significant();
@@ -42,8 +49,15 @@ private:
     }
     void unread() { --pos_; }
 
-    [[noreturn]] void fail(const std::string& what) {
-        throw ReadError{what + " at character " + std::to_string(pos_)};
+    [[noreturn]] void fail(const std::string& what, bool atEnd = false) {
+        throw ReadError{what + " at character " + std::to_string(pos_), atEnd};
+    }
+    // The text ended inside a value: refused, unless complete parts are kept and this container
+    // keeps what closed before (then true).
+    bool endKept(const ReadError& e, bool keeps) {
+        if (!keepComplete_ || !e.atEnd || !keeps) return false;
+        cut_ = e.what;
+        return true;
     }
 
     // Counts the open arrays and objects; too deep a document is refused before it recurses.
@@ -59,15 +73,23 @@ private:
     JsonTree object() {
         Level level(*this);
         JsonTree node = JsonTree::object();
-        int c = significant();
-        while (c != '}') {
-            if (c == kEnd) fail("the text ends inside an object");
-            if (c != ',') {
-                std::string key = readKey(c);
-                if (key.empty()) return node;
-                node[key] = value();
+        // Only the document's own object keeps its closed members; a record inside it that
+        // did not close is not kept in part.
+        const bool keeps = depth_ == 1;
+        try {
+            int c = significant();
+            while (c != '}') {
+                if (c == kEnd) fail("the text ends inside an object", true);
+                if (c != ',') {
+                    std::string key = readKey(c);
+                    if (key.empty()) return node;
+                    JsonTree v = value();
+                    node[key] = std::move(v);
+                }
+                c = significant();
             }
-            c = significant();
+        } catch (const ReadError& e) {
+            if (!endKept(e, keeps)) throw;
         }
         return node;
     }
@@ -99,19 +121,24 @@ private:
     JsonTree array() {
         Level level(*this);
         JsonTree node = JsonTree::array();
-        for (;;) {
-            int c = significant();
-            if (c == ']') return node;
-            if (c == kEnd) fail("the text ends inside an array");
-            if (c == ',') continue;
-            if (c == '}') fail("a } where an array element was expected");
-            if (c == '{')
-                node.push_back(object());
-            else if (c == '[')
-                node.push_back(array());
-            else if (auto v = scalar(c); !v.is_null())
-                node.push_back(std::move(v));
+        try {
+            for (;;) {
+                int c = significant();
+                if (c == ']') return node;
+                if (c == kEnd) fail("the text ends inside an array", true);
+                if (c == ',') continue;
+                if (c == '}') fail("a } where an array element was expected");
+                if (c == '{')
+                    node.push_back(object());
+                else if (c == '[')
+                    node.push_back(array());
+                else if (auto v = scalar(c); !v.is_null())
+                    node.push_back(std::move(v));
+            }
+        } catch (const ReadError& e) {
+            if (!endKept(e, true)) throw;
         }
+        return node;
     }
 
     // Characters up to the closing quote; \" \\ \/ \b \f \n \r \t and \uXXXX are decoded, a
@@ -119,7 +146,7 @@ private:
     std::string quoted() {
         std::string text;
         for (int c = plain();; c = plain()) {
-            if (c == kEnd) fail("the text ends inside a quoted text");
+            if (c == kEnd) fail("the text ends inside a quoted text", true);
             if (c == '"') return text;
             if (c != '\\' || pos_ >= s_.size()) {
                 text += char(c);
@@ -157,7 +184,12 @@ private:
 
     std::string run() {
         std::string text;
-        for (int c = plain(); c != kEnd; c = plain()) {
+        for (int c = plain();; c = plain()) {
+            // A run the text's end cuts may be a longer number cut short.
+            if (c == kEnd) {
+                if (keepComplete_) fail("the text ends inside a value", true);
+                break;
+            }
             if (c == '"' || c == ',') break;
             if (c == '}' || c == ']') {
                 unread();
@@ -175,7 +207,7 @@ private:
     }
 
     JsonTree scalar(int c) {
-        if (c == kEnd) fail("the text ends where a value was expected");
+        if (c == kEnd) fail("the text ends where a value was expected", true);
         if (c == '"') return quoted();
         if (c == 't' || c == 'T' || c == 'f' || c == 'F') return lower(char(c) + run()) == "true";
         if (c == 'n' || c == 'N') {
@@ -199,9 +231,15 @@ private:
         return number;
     }
 
+public:
+    // Why the text was cut where complete parts were kept; empty when it was whole.
+    std::string cut_;
+
+private:
     std::string s_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    bool keepComplete_ = false;
 };
 
 // Line breaks are not part of the format: a break followed by one space is an indentation.
@@ -221,10 +259,13 @@ std::string withoutLineBreaks(std::string_view text) {
     return out;
 }
 
-std::optional<JsonTree> read(std::string text, std::string* error) {
+std::optional<JsonTree> read(std::string text, std::string* error, bool keepComplete = false,
+                             std::string* cut = nullptr) {
     try {
-        auto tree = Reader(std::move(text)).document();
+        Reader reader(std::move(text), keepComplete);
+        auto tree = reader.document();
         if (!tree && error) *error = "the text starts with neither { nor [";
+        if (cut) *cut = reader.cut_;
         return tree;
     } catch (const ReadError& e) {
         if (error) *error = e.what;
@@ -236,6 +277,11 @@ std::optional<JsonTree> read(std::string text, std::string* error) {
 
 std::optional<JsonTree> Json::ToObject(std::string_view text, std::string* error) {
     return read(withoutLineBreaks(text), error);
+}
+
+std::optional<JsonTree> Json::ToObjectKeepingComplete(std::string_view text, std::string* cut,
+                                                      std::string* error) {
+    return read(withoutLineBreaks(text), error, true, cut);
 }
 
 std::optional<JsonData> JsonHelper::GetJsonData(std::string_view text, std::string* error) {

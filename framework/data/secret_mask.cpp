@@ -26,29 +26,6 @@ bool sameText(std::string_view a, std::string_view b) {
            });
 }
 
-// "accessToken" -> {"access", "token"}; "SESSION_KEY" -> {"session", "key"}.
-std::vector<std::string> words(std::string_view key) {
-    std::vector<std::string> out;
-    std::string word;
-    auto flush = [&] {
-        if (!word.empty()) out.push_back(std::move(word));
-        word.clear();
-    };
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(key[i]);
-        if (!std::isalnum(c)) {
-            flush();
-            continue;
-        }
-        bool upper = std::isupper(c);
-        bool prevLower = i > 0 && std::islower(static_cast<unsigned char>(key[i - 1]));
-        if (upper && prevLower) flush();
-        word += char(std::tolower(c));
-    }
-    flush();
-    return out;
-}
-
 bool secretWord(const std::string& w) {
     for (std::string_view prefix : {"token", "password", "passwd", "secret", "session"})
         if (w.starts_with(prefix)) return true;
@@ -217,8 +194,22 @@ bool IsSecretKey(std::string_view key, Extra extra) {
     if (std::any_of(extra.begin(), extra.end(),
                     [&](std::string_view e) { return sameText(e, key); }))
         return true;
-    auto w = words(key);
-    return std::any_of(w.begin(), w.end(), secretWord);
+    // The key's words, one at a time ("accessToken" -> "access", "token"; "SESSION_KEY" ->
+    // "session", "key"): no list is built, since a long answer asks this for every "k=v".
+    std::string word;
+    for (std::size_t i = 0; i <= key.size(); ++i) {
+        const bool end = i == key.size();
+        const unsigned char c = end ? 0 : static_cast<unsigned char>(key[i]);
+        const bool alnum = !end && std::isalnum(c);
+        const bool camel = alnum && std::isupper(c) && i > 0 &&
+                           std::islower(static_cast<unsigned char>(key[i - 1]));
+        if ((!alnum || camel) && !word.empty()) {
+            if (secretWord(word)) return true;
+            word.clear();
+        }
+        if (alnum) word += char(std::tolower(c));
+    }
+    return false;
 }
 
 std::string MaskSecrets(std::string_view text, Extra extra) {

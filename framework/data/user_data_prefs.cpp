@@ -1,8 +1,8 @@
 #include "framework/data/user_data_prefs.h"
 
-#include <chrono>
 #include <unordered_map>
 
+#include "engine/core/keep_aside.h"
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/cipher/file_bytes.h"
@@ -51,36 +51,45 @@ void setSlot(std::string_view key, Write&& write, UserVariable fresh) {
         s.put(std::move(fresh));
 }
 
-void keepAside(const std::filesystem::path& file) {
-    auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    auto aside = file;
-    aside += ".corrupt-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec)
-        CLog::Error("UserData.txt 无法解析，也无法移走：" + file.string() + " " + ec.message());
-    else
-        CLog::Error("UserData.txt 无法解析，已保留为：" + aside.string());
+// The records of a cut-off file that closed before the cut (a crash or a full disk mid-write).
+std::vector<UserVariable> completeRecords(const std::string& text) {
+    std::string cut;
+    auto tree = Json::ToObjectKeepingComplete(text, &cut);
+    if (!tree || cut.empty()) return {};
+    auto data = Json::GetT<UserData>(*tree);
+    return data ? std::move(data->UserDataList) : std::vector<UserVariable>{};
 }
 
 void load() {
     auto& s = store();
     auto path = UserDataPrefs::FilePath();
-    if (!fileio::exists(path)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         s.reportError("文件不存在");
         return;
     }
     std::string why;
-    auto bytes = fileio::readBytes(path, &why);
+    std::optional<fileio::Bytes> bytes;
+    if (std::filesystem::is_directory(path, ec))
+        why = "a folder stands in its place";
+    else
+        bytes = fileio::readBytes(path, &why);
     std::optional<UserData> data;
-    if (bytes && !bytes->empty())
-        data = Json::ToObject<UserData>(std::string(bytes->begin(), bytes->end()), &why);
+    std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    if (bytes && !bytes->empty()) data = Json::ToObject<UserData>(text, &why);
     if (!data) {
-        CLog::Error("UserDataPrefs: " + path.string() + ": " + (why.empty() ? "empty file" : why));
-        keepAside(path);
+        if (why.empty()) why = "empty file";
+        std::vector<UserVariable> kept = completeRecords(text);
+        // One line: the file, why it does not read, where it is kept, what was recovered.
+        std::string moveError;
+        auto aside = eng::keepAside(path, &moveError);
+        std::string line = "UserData.txt 无法解析：" + path.string() + ": " + why;
+        line += aside ? "，已保留为：" + aside->string() : "，" + moveError;
+        if (!kept.empty()) line += "，恢复了" + std::to_string(kept.size()) + "条完整记录";
+        CLog::Error(line);
         s.reportError("数据解析失败");
+        for (auto& record : kept)
+            if (!record.Key.empty()) s.put(std::move(record));
         return;
     }
     for (auto& record : data->UserDataList)

@@ -95,7 +95,9 @@ void GameDataVersionMgr::LoadLocalVersions(const std::string& uid) {
     } else {
         JsonTree tree = text.size() <= MaxVersionFileBytes ? JsonTree::parse(text, nullptr, false)
                                                            : JsonTree(nullptr);
-        if (!tree.is_array()) CLog::Error("GameData:版本文件格式错误，按无版本处理");
+        if (!tree.is_array())
+            FileCipher::KeepDataFileAside(VersionFileKey, true,
+                                          "GameData:版本文件格式错误，按无版本处理");
         if (tree.is_array())
             for (const auto& item : tree) {
                 auto key = item.is_object() ? item.find("dataKey") : item.end();

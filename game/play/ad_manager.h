@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/kernel/datamgr/data_manager_base.h"
+#include "game/play/record_json.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ struct AdData {
     static AdData FromJson(const std::string& json);
 };
 
-class AdManager : public gf::DataManagerBase {
+class AdManager : public RecordManager {
 public:
     std::string DataKey() const override { return "AdManager"; }
     void OnInit() override { UpdataData(true); }

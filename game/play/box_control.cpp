@@ -32,16 +32,6 @@ std::int64_t BoxControl::SavedSerial() const {
 
 void BoxControl::OnInit() {
     BoxData& d = Data();
-    // A level record older than the last box write: the process ended between the two files,
-    // so the boxes of that older write are the ones that belong with the level.
-    if (auto* level = FindManager<LevelManager>()) {
-        const auto& boxes = d.StateFor(level->data.settleSerial);
-        if (&boxes != &d.boxStateInfo) {
-            gf::CLog::Log("关卡存档早于格子存档，使用上一次的格子存档");
-            d.boxStateInfo = boxes;
-            d.settleSerial = level->data.settleSerial;
-        }
-    }
     boxStateParser = std::make_unique<BoxStateParser>(d.boxStateInfo);
     boxStateParser->ReadDataInfos();
     guideCards.clear();

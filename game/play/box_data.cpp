@@ -5,9 +5,8 @@
 namespace game {
 
 std::string BoxData::ToJson() const {
-    nlohmann::json j{{"boxStateInfo", boxStateInfo},
-                     {"settleSerial", settleSerial},
-                     {"prevBoxStateInfo", prevBoxStateInfo}};
+    nlohmann::json j{{"boxStateInfo", boxStateInfo}, {"settleSerial", settleSerial}};
+    if (pairLevel) j["pairLevel"] = pairLevel->ToObject();
     return j.dump();
 }
 
@@ -18,6 +17,10 @@ BoxData BoxData::FromJson(const std::string& json) {
     record::Read(*j, "boxStateInfo", d.boxStateInfo);
     record::Read(*j, "settleSerial", d.settleSerial);
     record::Read(*j, "prevBoxStateInfo", d.prevBoxStateInfo);
+    if (auto it = j->find("pairLevel"); it != j->end() && it->is_object()) {
+        d.pairLevel = LevelData::FromObject(*it);
+        d.pairLevel->pairBoxStateInfo.reset();
+    }
     return d;
 }
 

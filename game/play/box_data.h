@@ -1,25 +1,28 @@
 // BoxData: the saved record of the boxes ("BoxManager"): one string per box. Every write also
-// keeps the text of the write before it under a serial, so that a level record written before
-// the last box write (the process ended between the two files) finds the boxes it belongs to.
+// holds the level record of the same write under the same serial, so that this file alone
+// gives a consistent board when the level file is damaged (see board_records.h).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/play/level_data.h"
 
 namespace game {
 
 struct BoxData {
     std::vector<std::string> boxStateInfo;
     std::int64_t settleSerial = 0;
-    std::vector<std::string> prevBoxStateInfo;  // the boxes of settleSerial - 1
+    // The level record of the same write (without its own copy of the boxes); absent in records
+    // of earlier builds.
+    std::optional<LevelData> pairLevel;
+    // Earlier builds kept the boxes of the write before (settleSerial - 1) instead; read only.
+    std::vector<std::string> prevBoxStateInfo;
 
     std::string ToJson() const;
     static BoxData FromJson(const std::string& json);
-    // The boxes that belong with a level record of levelSerial.
-    const std::vector<std::string>& StateFor(std::int64_t levelSerial) const {
-        return levelSerial + 1 == settleSerial ? prevBoxStateInfo : boxStateInfo;
-    }
 };
 
 }  // namespace game

@@ -1,8 +1,14 @@
 #include "game/play/box_manager.h"
 
+#include "game/play/board_records.h"
 #include "game/play/box_control.h"
 
 namespace game {
+
+void BoxManager::OnInit() {
+    UpdataData(true);
+    board_records::Resolve(this, nullptr);
+}
 
 void BoxManager::UpdateDataCallBack(const std::string& json) {
     data = BoxData::FromJson(json);
@@ -10,12 +16,7 @@ void BoxManager::UpdateDataCallBack(const std::string& json) {
 }
 
 void BoxManager::OnSave() {
-    std::vector<std::string> previous = data.boxStateInfo;
-    if (auto& parser = BoxControl::I().boxStateParser;
-        parser && &parser->dataStr == &data.boxStateInfo)
-        parser->SaveDataInfos();
-    data.prevBoxStateInfo = std::move(previous);
-    ++data.settleSerial;
+    board_records::Prepare();
     SaveLocalData(data.ToJson());
 }
 

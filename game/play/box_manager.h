@@ -1,23 +1,25 @@
-// BoxManager: keeps the BoxData record; its save writes the parsed boxes back first and keeps
-// the previous write's boxes under the serial before it.
+// BoxManager: keeps the BoxData record; it is saved and read as one pair with the level record
+// (see board_records.h).
 #pragma once
 
 #include <string>
 
-#include "framework/kernel/datamgr/data_manager_base.h"
 #include "game/play/box_data.h"
+#include "game/play/record_json.h"
 
 namespace game {
 
-class BoxManager : public gf::DataManagerBase {
+class BoxManager : public RecordManager {
 public:
     std::string DataKey() const override { return "BoxManager"; }
-    void OnInit() override { UpdataData(true); }
+    void OnInit() override;
     void UpdateDataCallBack(const std::string& json) override;
     void OnSave() override;
     void OnRelease() override {}
 
     BoxData data;
+    // The pair's content at the current serial (a change takes the next serial).
+    std::string pairDigest;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "framework/kernel/datamgr/data_manager_base.h"
+#include "game/play/record_json.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ struct GuideData {
     std::string ToJson() const;
 };
 
-class GuideManager : public gf::DataManagerBase {
+class GuideManager : public RecordManager {
 public:
     std::string DataKey() const override { return "GuideManager"; }
     void OnInit() override { UpdataData(true); }

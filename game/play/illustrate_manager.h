@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "framework/kernel/datamgr/data_manager_base.h"
 #include "game/play/illustrate_data.h"
+#include "game/play/record_json.h"
 
 namespace game {
 
-class IllustrateManager : public gf::DataManagerBase {
+class IllustrateManager : public RecordManager {
 public:
     std::string DataKey() const override { return "IllustrateManager"; }
     void OnInit() override { UpdataData(true); }

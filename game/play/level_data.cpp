@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::string LevelData::ToJson() const {
+nlohmann::json LevelData::ToObject() const {
     nlohmann::json j{{"isComLevel", isComLevel},
                      {"waitCardNum", waitCardNum},
                      {"curOrderIndex", curOrderIndex},
@@ -14,23 +14,35 @@ std::string LevelData::ToJson() const {
                      {"firstLevelFirstOder", firstLevelFirstOder},
                      {"curLevelSetp", curLevelSetp},
                      {"settleSerial", settleSerial}};
-    return j.dump();
+    if (pairBoxStateInfo) j["pairBoxStateInfo"] = *pairBoxStateInfo;
+    return j;
+}
+
+std::string LevelData::ToJson() const {
+    return ToObject().dump();
+}
+
+LevelData LevelData::FromObject(const nlohmann::json& j) {
+    LevelData d;
+    record::Read(j, "isComLevel", d.isComLevel);
+    record::Read(j, "waitCardNum", d.waitCardNum);
+    record::Read(j, "curOrderIndex", d.curOrderIndex);
+    record::Read(j, "orderStartTim", d.orderStartTim);
+    record::Read(j, "milkteaProInfo", d.milkteaProInfo);
+    record::Read(j, "isComFirstLevle", d.isComFirstLevle);
+    record::Read(j, "firstLevelFirstOder", d.firstLevelFirstOder);
+    record::Read(j, "curLevelSetp", d.curLevelSetp);
+    record::Read(j, "settleSerial", d.settleSerial);
+    if (auto it = j.find("pairBoxStateInfo"); it != j.end() && it->is_array()) {
+        d.pairBoxStateInfo.emplace();
+        record::Read(j, "pairBoxStateInfo", *d.pairBoxStateInfo);
+    }
+    return d;
 }
 
 LevelData LevelData::FromJson(const std::string& json) {
-    LevelData d;
     auto j = record::Parse(json, "LevelManager");
-    if (!j) return d;
-    record::Read(*j, "isComLevel", d.isComLevel);
-    record::Read(*j, "waitCardNum", d.waitCardNum);
-    record::Read(*j, "curOrderIndex", d.curOrderIndex);
-    record::Read(*j, "orderStartTim", d.orderStartTim);
-    record::Read(*j, "milkteaProInfo", d.milkteaProInfo);
-    record::Read(*j, "isComFirstLevle", d.isComFirstLevle);
-    record::Read(*j, "firstLevelFirstOder", d.firstLevelFirstOder);
-    record::Read(*j, "curLevelSetp", d.curLevelSetp);
-    record::Read(*j, "settleSerial", d.settleSerial);
-    return d;
+    return j ? FromObject(*j) : LevelData{};
 }
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "game/play/level_manager.h"
 
-#include "game/play/box_control.h"
+#include "game/play/board_records.h"
 #include "game/play/level_control.h"
 
 namespace game {
+
+void LevelManager::OnInit() {
+    UpdataData(true);
+    board_records::Resolve(nullptr, this);
+}
 
 void LevelManager::UpdateDataCallBack(const std::string& json) {
     data = LevelData::FromJson(json);
@@ -11,11 +16,7 @@ void LevelManager::UpdateDataCallBack(const std::string& json) {
 }
 
 void LevelManager::OnSave() {
-    if (auto& parser = LevelControl::I().milkTeaProParser;
-        parser && &parser->dataStr == &data.milkteaProInfo)
-        parser->SaveDataInfos();
-    // Written after the box record, under the serial of that write.
-    data.settleSerial = BoxControl::I().SavedSerial();
+    board_records::Prepare();
     SaveLocalData(data.ToJson());
 }
 

@@ -1,17 +1,18 @@
-// LevelManager: keeps the LevelData record; its save writes the parsed orders back first.
+// LevelManager: keeps the LevelData record; it is saved and read as one pair with the box
+// record (see board_records.h).
 #pragma once
 
 #include <string>
 
-#include "framework/kernel/datamgr/data_manager_base.h"
 #include "game/play/level_data.h"
+#include "game/play/record_json.h"
 
 namespace game {
 
-class LevelManager : public gf::DataManagerBase {
+class LevelManager : public RecordManager {
 public:
     std::string DataKey() const override { return "LevelManager"; }
-    void OnInit() override { UpdataData(true); }
+    void OnInit() override;
     void UpdateDataCallBack(const std::string& json) override;
     void OnSave() override;
     void OnRelease() override {}

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "framework/kernel/datamgr/data_manager_base.h"
 #include "game/play/rank_data.h"
+#include "game/play/record_json.h"
 
 namespace game {
 
-class RankManager : public gf::DataManagerBase {
+class RankManager : public RecordManager {
 public:
     std::string DataKey() const override { return "RankManager"; }
     void OnInit() override { UpdataData(true); }

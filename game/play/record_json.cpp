@@ -6,6 +6,13 @@
 
 namespace game::record {
 
+bool IsRecord(const std::string& text, std::string* why) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_discarded() && j.is_object()) return true;
+    if (why) *why = j.is_discarded() ? "the text is not JSON" : "the text is not a JSON object";
+    return false;
+}
+
 std::optional<nlohmann::json> Parse(const std::string& text, const char* recordName) {
     if (text.empty()) return std::nullopt;
     auto j = nlohmann::json::parse(text, nullptr, false);

@@ -69,14 +69,14 @@ void GameStart::RegisterProcedure() {
 }
 
 void GameStart::RegisterLogicCtr() {
-    // The boxes' record is written before the level's, which names the box write it goes with.
+    // In declaration order. The box and level records pair up whichever is read or saved first.
+    gf::DataManagerPool::RegisterModelType<AdManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<BoxManager>({.GameName = kGameName, .AutoSyn = true});
-    gf::DataManagerPool::RegisterModelType<LevelManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<GuideManager>({.GameName = kGameName, .AutoSyn = true});
-    gf::DataManagerPool::RegisterModelType<RankManager>({.GameName = kGameName, .AutoSyn = true});
     gf::DataManagerPool::RegisterModelType<IllustrateManager>(
         {.GameName = kGameName, .AutoSyn = true});
-    gf::DataManagerPool::RegisterModelType<AdManager>({.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<LevelManager>({.GameName = kGameName, .AutoSyn = true});
+    gf::DataManagerPool::RegisterModelType<RankManager>({.GameName = kGameName, .AutoSyn = true});
     auto& logic = gf::GameFrameEntry::GetModule<gf::MineGameLogicModule>();
     logic.RegisterLogicCtr(gf::GameObjectPoolControl::I(), false);
     logic.RegisterLogicCtr(MainLevelPlayUICtrl::I(), false);

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/player.h"
+#include "framework/data/file_manager.h"
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/audio/audio_facades.h"
 #include "framework/media/audio/audio_manager.h"
+#include "framework/media/lang/game_frame_lang.h"
 #include "framework/media/lang/lang_module.h"
 #include "framework/resources/package/yo_resources_module.h"
 #include "sdk/core/app_info_manager.h"
@@ -111,6 +113,15 @@ void LinkCommonSettings() {
     });
 }
 
+// A save that fails (disk full, a folder in the file's place) tells the player in their language.
+void LinkSaveErrorToast() {
+    // The text is one of the framework's own (the built-in language table).
+    gf::FileManager::Instance().SetSaveErrorToast([] {
+        if (auto* tools = SDKToolManager::Instance())
+            tools->ShowToast(gf::GameFrameLang::Get(std::string("GF.SaveDataError")));
+    });
+}
+
 void LinkStartup() {
     gf::Startup::SetHooks({
         .initSdk = [] { QEVSDKManager::InitSDK(); },
@@ -200,6 +211,7 @@ void LinkStartup() {
     };
     LinkNativeEffects();
     LinkRating();
+    LinkSaveErrorToast();
     // The content-server address of the asset-package mode: the application's name and
     // installed version (the team's CDN folder is the SDK tools' to answer when they offer it).
     gf::YOResourcesModule::SetHooks({

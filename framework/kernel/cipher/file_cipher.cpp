@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/keep_aside.h"
 #include "engine/core/log.h"
 #include "framework/kernel/cipher/file_bytes.h"
 #include "framework/kernel/cipher/md5.h"
@@ -84,17 +85,37 @@ bool FileCipher::WriteDataFile(std::string_view dataKey, std::string_view text, 
 }
 
 std::string FileCipher::ReadDataFile(std::string_view dataKey, bool userData) {
+    return ReadDataFileChecked(dataKey, userData).text;
+}
+
+FileCipher::DataFile FileCipher::ReadDataFileChecked(std::string_view dataKey, bool userData) {
     auto path = dataFilePath(dataKey, userData);
-    if (!fileio::exists(path)) return {};
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
     std::string why;
-    auto plain = openFile(path, keys().localGameData, &why);
+    std::optional<Bytes> plain;
+    if (status.type() == std::filesystem::file_type::directory)
+        why = path.string() + ": a folder stands in its place";
+    else if (std::filesystem::file_size(path, ec) == 0 && !ec)
+        why = path.string() + ": the file is empty";
+    else
+        plain = openFile(path, keys().localGameData, &why);
     if (!plain) {
-        eng::log::error("读取[", dataKey, "]本地文件发生异常:", why);
-        return {};
+        KeepDataFileAside(dataKey, userData, why);
+        return {DataFile::State::Damaged, {}};
     }
     auto text = asText(*plain);
     eng::log::info("Login:读取本地数据文件=savePath:[", path.string(), "]  str[", text, "]");
-    return text;
+    return {DataFile::State::Read, std::move(text)};
+}
+
+void FileCipher::KeepDataFileAside(std::string_view dataKey, bool userData,
+                                   const std::string& why) {
+    std::string moveError;
+    auto aside = eng::keepAside(dataFilePath(dataKey, userData), &moveError);
+    eng::log::error("读取[", dataKey, "]本地文件发生异常:", why,
+                    aside ? "，已保留为：" + aside->string() : "，" + moveError);
 }
 
 bool FileCipher::SaveGameDataFile(const std::filesystem::path& path, std::string_view text) {

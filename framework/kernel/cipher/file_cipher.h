@@ -53,7 +53,20 @@ public:
     static std::optional<std::string> DecryptToString(std::span<const std::uint8_t> bytes);
 
     static bool WriteDataFile(std::string_view dataKey, std::string_view text, bool userData);
+    // The text of a data key's save file; "" when missing or damaged.
     static std::string ReadDataFile(std::string_view dataKey, bool userData);
+
+    // What a read of a save file found. A damaged one (a folder in its place, empty, unreadable,
+    // not valid cipher text) is moved aside as "<file>.corrupt-<stamp>" with one error line
+    // naming it and the reason, so the next save writes a new file and nothing is lost.
+    struct DataFile {
+        enum class State { Missing, Read, Damaged };
+        State state = State::Missing;
+        std::string text;
+    };
+    static DataFile ReadDataFileChecked(std::string_view dataKey, bool userData);
+    // The same keeping aside, for a file whose text deciphered but does not hold its record.
+    static void KeepDataFileAside(std::string_view dataKey, bool userData, const std::string& why);
 
     static bool SaveGameDataFile(const std::filesystem::path& path, std::string_view text);
     static std::string ReadGameDataFile(const std::filesystem::path& path);

@@ -19,7 +19,8 @@ std::string DataManagerBase::ToString() const {
 bool DataManagerBase::SaveLocalData(const std::string& json) {
     const std::string key = DataKey();
     const std::string digest = digest::md5Hex(json);
-    if (DataSync::HasLoginProcedure() && !DataSync::IsLogining() && digest == lastSavedHash) {
+    // An upload-only save (saveLocal off) always goes through: the server asked for the data.
+    if (saveLocal && !DataSync::IsLogining() && digest == lastSavedHash) {
         CLog::Log("[" + key + "]数据没有发生变化，不存储");
         return true;
     }
@@ -42,7 +43,17 @@ bool DataManagerBase::WriteLocal(const std::string& json) {
 }
 
 std::string DataManagerBase::ReadLocalData() {
-    return FileCipher::ReadDataFile(DataKey(), userData);
+    auto file = FileCipher::ReadDataFileChecked(DataKey(), userData);
+    std::string why;
+    if (file.state == FileCipher::DataFile::State::Read && !ReadsAsRecord(file.text, &why)) {
+        FileCipher::KeepDataFileAside(DataKey(), userData, why);
+        file = {FileCipher::DataFile::State::Damaged, {}};
+    }
+    loadState = file.state;
+    // The file holds this text: saving it unchanged needs no write.
+    lastSavedHash =
+        file.state == FileCipher::DataFile::State::Read ? digest::md5Hex(file.text) : "";
+    return std::move(file.text);
 }
 
 void DataManagerBase::UpdataData(bool fromServer) {
@@ -50,7 +61,9 @@ void DataManagerBase::UpdataData(bool fromServer) {
         DataSync::RequestServerData({DataKey()});
         return;
     }
-    UpdateDataCallBack(ReadLocalData());
+    std::string text = ReadLocalData();
+    loaded = true;
+    UpdateDataCallBack(text);
 }
 
 }  // namespace gf

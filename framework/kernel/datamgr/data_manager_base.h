@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/kernel/cipher/file_cipher.h"
+
 namespace gf {
 
 class DataManagerBase {
@@ -26,12 +28,22 @@ public:
     virtual void OnInit() = 0;
     virtual void OnSave() = 0;
     virtual void OnRelease() = 0;
-    // Saves the manager's text: skipped when a login flow exists, none runs and the text is the
-    // one saved last; else written to the local file and uploaded when the server is used.
-    // True when the text is safe (written, unchanged, or nothing was due); a failed write
-    // leaves the remembered digest alone, so the next save tries again.
+    // Saves the manager's text: skipped when no login runs and the text is the one the file
+    // holds (saved last, or read at the start), so an unchanged manager costs no write; else
+    // written to the local file and uploaded when the server is used. True when the text is
+    // safe (written, unchanged, or nothing was due); a failed write leaves the remembered
+    // digest alone, so the next save tries again.
     virtual bool SaveLocalData(const std::string& json);
+    // The local file's text; "" when it is missing or damaged. A damaged file (see
+    // FileCipher::ReadDataFileChecked, or a text ReadsAsRecord refuses) is kept aside with one
+    // error line and reads as missing, so the manager starts from its defaults.
     virtual std::string ReadLocalData();
+    // Whether a deciphered text holds the manager's record (why not, when it does not).
+    virtual bool ReadsAsRecord(const std::string& text, std::string* why) const {
+        (void)text;
+        (void)why;
+        return true;
+    }
     // From the server when asked and the server is used; else applies the local file.
     virtual void UpdataData(bool fromServer);
     virtual void UpdateDataCallBack(const std::string& json) { (void)json; }
@@ -47,6 +59,10 @@ public:
     bool saveLocal = true;
     bool userData = true;
     std::string lastSavedHash;
+    // What the last read of the local file found (a record from the server counts as read).
+    FileCipher::DataFile::State loadState = FileCipher::DataFile::State::Missing;
+    // A record was handed to UpdateDataCallBack since the manager was made.
+    bool loaded = false;
 };
 
 }  // namespace gf

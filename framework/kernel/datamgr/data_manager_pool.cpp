@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/data/clog.h"
+#include "framework/kernel/cipher/md5.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/type_name.h"
 
@@ -134,8 +135,10 @@ void DataManagerPool::OnServerData(const std::string& key, const std::string& js
     CLog::Log("接收到服务器回传数据Key[" + key + "] Info[" + json + "]");
     for (const auto& model : Models()) {
         if (model->DataKey() != key) continue;
+        model->loadState = FileCipher::DataFile::State::Read;
+        model->loaded = true;
         model->UpdateDataCallBack(json);
-        model->WriteLocal(json);
+        if (model->WriteLocal(json)) model->lastSavedHash = digest::md5Hex(json);
     }
 }
 

@@ -50,6 +50,7 @@ void Load(Target* target, const std::string& spriteName, const std::string& uiAt
         auto sprite = AtlasSystem::Atlas::From(*packed)->GetSprite(spriteName);
         if (!sprite) CLog::Warning("图集[" + uiAtlas + "]中没有图片[" + spriteName + "]");
         ref->setSprite(sprite);
+        (void)autoSetSize;  // read by images only
         if constexpr (std::is_same_v<Target, eng::Image>)
             if (autoSetSize && sprite) ref->setNativeSize();
     };

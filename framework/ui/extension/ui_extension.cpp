@@ -54,6 +54,7 @@ std::function<bool(IResCallBackInfo*)> ApplyAtlas(Target* target, std::string sp
         auto sprite = atlas->getSprite(spriteName);
         if (!sprite) CLog::Warning("图集[" + uiAtlas + "]中没有图片[" + spriteName + "]");
         ref->setSprite(sprite);
+        (void)autoSetSize;  // read by images only
         if constexpr (std::is_same_v<Target, eng::Image>)
             if (autoSetSize) ref->setNativeSize();
         return true;

@@ -81,7 +81,10 @@ void DebuggerWindowGroup::RegisterDebuggerWindow(std::string_view path,
 
 std::shared_ptr<IDebuggerWindow> DebuggerWindowGroup::UnregisterDebuggerWindow(
     std::string_view path) {
-    auto [head, rest] = SplitHead(path);
+    // Named, not bound: the lambda below captures it (clang 14 refuses a structured binding).
+    const auto split = SplitHead(path);
+    const auto& head = split.first;
+    const auto& rest = split.second;
     if (head.empty()) return nullptr;
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [&](const Entry& e) { return e.name == head; });

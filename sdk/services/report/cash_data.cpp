@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/keep_aside.h"
 #include "engine/core/player.h"
 #include "engine/core/prefs.h"
 #include "framework/data/clog.h"
@@ -79,18 +80,8 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
         gf::CLog::Error("写入文件失败: " + path.generic_string() + " " + error);
 }
 
-// A file that does not parse is moved beside itself so that nothing of it is lost.
-void keepAside(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec)
-        gf::CLog::Error("无法另存损坏的文件: " + path.generic_string() + " " + ec.message());
-    else
-        gf::CLog::SDKLog("损坏的文件已另存为: " + aside.generic_string());
-}
-
+// A file that does not parse is moved beside itself under a name of its own, so that nothing of
+// it is lost (an earlier bad copy included); one error line names it, the text and the copy.
 template <class Record, class Parse>
 void loadFile(const std::filesystem::path& path, Record& record, Parse parse, const char* badLog,
               const char* readLog) {
@@ -99,8 +90,10 @@ void loadFile(const std::filesystem::path& path, Record& record, Parse parse, co
     if (std::optional<Record> parsed = parse(*text)) {
         record = std::move(*parsed);
     } else {
-        gf::CLog::SDKLog(badLog + *text);
-        keepAside(path);
+        std::string why;
+        auto aside = eng::keepAside(path, &why);
+        gf::CLog::Error(badLog + *text + "（" + path.generic_string() + "，" +
+                        (aside ? "已另存为: " + aside->generic_string() : why) + "）");
     }
     gf::CLog::SDKLog(readLog + *text);
 }

@@ -9,9 +9,10 @@
 //   sdk::CashDataUtility::SDKGlobalCashData().lastGameName = name;
 //   sdk::CashDataUtility::SaveGlobalCashData();
 //
-// Files are written whole and atomically. A file that does not parse is logged with its text,
-// kept aside as "<file>.corrupt" and the record held before stays (a new, empty one at the
-// first load), so the next save writes a sound file. The records belong to the running player.
+// Files are written whole and atomically. A file that does not parse is logged as an error with
+// its text, kept aside as "<file>.corrupt-<stamp>" and the record held before stays (a new,
+// empty one at the first load), so the next save writes a sound file. The records belong to the
+// running player.
 // Main thread only.
 #pragma once
 

@@ -197,7 +197,7 @@ public:
     void NewReportPayShow(const std::vector<std::shared_ptr<records::pay_show>>* pay_show);
     void NewReoirtPayClick_WebGL(const std::string& sku);
     void ReportGMToolOpen();
-    void ReportGMLogOpen();
+    void ReportGMLogOpen() override;
     // The SDK cache as the core asks for it.
     bool CacheLoaded() const override { return cacheLoaded_; }
     std::optional<std::string> CachedDeviceId() const override;
@@ -205,8 +205,8 @@ public:
     bool HasOnceReportKey(const std::string& key) const override;
     void AddOnceReportKey(const std::string& key) override;
 
-    void ReportGetDType();
-    void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId);
+    void ReportGetDType() override;
+    void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) override;
     void Reportclient_error(int errorId, const std::string& errorMsg);
     void ReportSaveUserData(const std::string& Info);
     void ReportGameNetInfo(int netType, const std::string& url, const std::string& result,

@@ -110,6 +110,35 @@ TEST(JsonReader, LenientEdgeCases) {
     }
 }
 
+// A text cut off mid-write keeps what closed before the cut, and nothing half-read.
+TEST(JsonReader, KeepingCompleteParts) {
+    struct Case {
+        const char* text;
+        const char* tree;
+        bool cut;
+    };
+    const Case cases[] = {
+        {R"({"a":[{"k":1},{"k":2},{"k":)", R"({"a":[{"k":1.0},{"k":2.0}]})", true},
+        {R"({"a":[{"k":1},{"k":2})", R"({"a":[{"k":1.0},{"k":2.0}]})", true},
+        {R"({"a":[1,2,3)", R"({"a":[1.0,2.0]})", true},  // 3 may be the start of 345
+        {R"({"a":[{"k":[1,2]},{"k":[3,)", R"({"a":[{"k":[1.0,2.0]}]})", true},
+        {R"({"x":1,"a":{"b":2)", R"({"x":1.0})", true},  // an object that did not close
+        {R"({"s":"whole","t":"cut)", R"({"s":"whole"})", true},
+        {R"([{"k":1},{"k)", R"([{"k":1.0}])", true},
+        {R"({"a":[1]})", R"({"a":[1.0]})", false},
+    };
+    for (const auto& c : cases) {
+        std::string cut;
+        auto tree = Json::ToObjectKeepingComplete(c.text, &cut);
+        ASSERT_TRUE(tree) << c.text;
+        EXPECT_EQ(tree->dump(), c.tree) << c.text;
+        EXPECT_EQ(!cut.empty(), c.cut) << c.text;
+        EXPECT_FALSE(Json::ToObject(c.text) && c.cut) << "the strict reader refuses " << c.text;
+    }
+    EXPECT_FALSE(Json::ToObjectKeepingComplete(R"({"a":[1,}])", nullptr))
+        << "damage other than a cut is still refused";
+}
+
 TEST(JsonMapper, FieldsAndFailures) {
     std::string why;
     EXPECT_FALSE(Json::ToObject<UserVariable>(R"({"IntVar":1.5})", &why));

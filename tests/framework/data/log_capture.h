@@ -35,6 +35,13 @@ public:
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
+    // A line of level Error (or worse) holding the part.
+    bool hasError(std::string_view part) {
+        for (auto& e : entries())
+            if (e.level >= eng::LogLevel::Error && e.message.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
     void clear() {
         std::lock_guard lock(mutex_);
         entries_.clear();

@@ -202,9 +202,68 @@ TEST_F(UserDataPrefsTest, CorruptFileIsKeptAside) {
             }
         }
         EXPECT_EQ(kept, 1) << what;
-        EXPECT_TRUE(log.has("UserData.txt 无法解析，已保留为："));
+        EXPECT_TRUE(log.has("UserData.txt 无法解析：" + file().string())) << what;
+        EXPECT_TRUE(log.has("，已保留为：")) << what;
+        EXPECT_TRUE(UserDataPrefs::Snapshot().UserDataList.empty()) << what;
         EXPECT_TRUE(UserDataPrefs::OnSave()) << "play goes on with an empty store";
     }
+}
+
+// A file cut off mid-write (a crash, a full disk) keeps every record that closed before the cut;
+// the one the cut went through is dropped whole, and the file itself is still kept aside.
+TEST_F(UserDataPrefsTest, CutOffFileKeepsItsCompleteRecords) {
+    const std::string whole =
+        R"({"UserDataList":[{"Key":"SoundGameVolume","StrVar":null,"IntVar":0,"FloatVar":0.5},)"
+        R"({"Key":"GF_Vibration","StrVar":null,"IntVar":1,"FloatVar":0},)"
+        R"({"Key":"GF_LoginUserID","StrVar":"10086","IntVar":1,"FloatVar":0.25}]})";
+    const std::size_t third = whole.find(R"({"Key":"GF_LoginUserID")");
+    struct Case {
+        std::size_t length;
+        int records;
+    };
+    const Case cases[] = {
+        {third + 10, 2},        // inside the third record's key text
+        {whole.size() - 6, 2},  // inside its last number: 0.25 may have been 0.2567
+        {whole.size() - 3, 2},  // after the number, before the record's brace
+        {whole.size() - 2, 3},  // the list is cut, every record closed
+        {third - 1, 2},         // right after the second record
+        {30, 0},                // inside the first record
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        ASSERT_TRUE(gf::fileio::writeText(file(), whole.substr(0, c.length)));
+        restart();
+        EXPECT_EQ(errors_, std::vector<std::string>{"1001 数据解析失败"}) << c.length;
+        EXPECT_FALSE(fs::exists(file())) << "kept aside: " << c.length;
+        EXPECT_EQ(int(UserDataPrefs::Snapshot().UserDataList.size()), c.records) << c.length;
+        if (c.records >= 2) {
+            EXPECT_FLOAT_EQ(UserDataPrefs::GetFloat(Key::SoundGameVolume, 1), 0.5f);
+            EXPECT_EQ(UserDataPrefs::GetInt(Key::Vibration), 1);
+        }
+        if (c.records == 2) EXPECT_FALSE(UserDataPrefs::HasKey(Key::LoginUserID)) << c.length;
+        if (c.records > 0)
+            EXPECT_TRUE(log.has("恢复了" + std::to_string(c.records) + "条完整记录")) << c.length;
+    }
+    // The next save writes the recovered records as a whole file.
+    ASSERT_TRUE(gf::fileio::writeText(file(), whole.substr(0, third + 10)));
+    restart();
+    ASSERT_TRUE(UserDataPrefs::OnSave());
+    restart();
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(UserDataPrefs::GetInt(Key::Vibration), 1);
+}
+
+// A folder standing where the file should be is moved aside like a bad file, so the next save
+// can write the file.
+TEST_F(UserDataPrefsTest, FolderInPlaceOfTheFileIsMovedAside) {
+    fs::create_directories(file() / "inside");
+    restart();
+    EXPECT_EQ(errors_, std::vector<std::string>{"1001 数据解析失败"});
+    EXPECT_TRUE(log.has("a folder stands in its place"));
+    EXPECT_FALSE(fs::exists(file()));
+    UserDataPrefs::SetInt(Key::Vibration, 1);
+    EXPECT_TRUE(UserDataPrefs::OnSave());
+    EXPECT_TRUE(fs::is_regular_file(file()));
 }
 
 TEST_F(UserDataPrefsTest, LoadSkipsEmptyKeysAndLaterDuplicatesWin) {

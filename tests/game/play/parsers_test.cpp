@@ -145,14 +145,27 @@ TEST(SavedRecords, BrokenTextsReadAsDefaultsWithAWarning) {
     EXPECT_TRUE(LevelData::FromJson("").isComLevel);
 }
 
-TEST(SavedRecords, BoxesOfTheEarlierWriteGoWithAnOlderLevelRecord) {
+TEST(SavedRecords, EachHalfOfTheBoardsPairCarriesTheOther) {
     BoxData d;
-    d.boxStateInfo = {"1_2"};
-    d.prevBoxStateInfo = {"1_"};
+    d.boxStateInfo = {"1_2/2", "0_"};
     d.settleSerial = 5;
-    EXPECT_EQ(d.StateFor(4), std::vector<std::string>{"1_"});
-    EXPECT_EQ(d.StateFor(5), std::vector<std::string>{"1_2"});
-    EXPECT_EQ(BoxData::FromJson(d.ToJson()).StateFor(4), std::vector<std::string>{"1_"});
+    d.pairLevel = LevelData{};
+    d.pairLevel->curOrderIndex = 3;
+    d.pairLevel->settleSerial = 5;
+    d.pairLevel->pairBoxStateInfo = std::vector<std::string>{"not kept"};
+    BoxData back = BoxData::FromJson(d.ToJson());
+    ASSERT_TRUE(back.pairLevel);
+    EXPECT_EQ(back.pairLevel->curOrderIndex, 3);
+    EXPECT_FALSE(back.pairLevel->pairBoxStateInfo) << "the copy holds no copy of its own";
+    EXPECT_EQ(back.boxStateInfo, d.boxStateInfo);
+
+    LevelData l;
+    l.pairBoxStateInfo = std::vector<std::string>{"1_2/2", "0_"};
+    EXPECT_EQ(LevelData::FromJson(l.ToJson()).pairBoxStateInfo, l.pairBoxStateInfo);
+    // A record of an earlier build has no copy (and the boxes of the write before).
+    EXPECT_FALSE(LevelData::FromJson(R"({"settleSerial":4})").pairBoxStateInfo);
+    EXPECT_EQ(BoxData::FromJson(R"({"settleSerial":5,"prevBoxStateInfo":["1_"]})").prevBoxStateInfo,
+              std::vector<std::string>{"1_"});
 }
 
 }  // namespace

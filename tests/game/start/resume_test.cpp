@@ -129,11 +129,12 @@ TEST(KillAndResume, RestartShowsTheLastSettledBoard) {
     }
 }
 
-// The process ended after the box record was written and before the level record: the boxes
-// of the write before go with the level record.
-TEST(KillAndResume, EndBetweenTheTwoFilesRestartsOnTheEarlierBoard) {
+// The process ended after the box record was written and before the level record: the box
+// record holds the level record of its own write, so the restart takes that later pair whole.
+TEST(KillAndResume, EndBetweenTheTwoFilesRestartsOnTheLaterPair) {
     TempDir dir("between");
     std::string before;
+    std::string after;
     std::filesystem::path levelFile;
     std::string savedLevel;
     {
@@ -150,7 +151,8 @@ TEST(KillAndResume, EndBetweenTheTwoFilesRestartsOnTheEarlierBoard) {
         // One more change, saved as a pair; the box record of that save is kept.
         ASSERT_NE(player.Act(), ScriptedPlayer::Action::None);
         ASSERT_TRUE(player.Settle()) << player.Why();
-        ASSERT_NE(BoardSnapshot(), before);
+        after = BoardSnapshot();
+        ASSERT_NE(after, before);
         std::filesystem::copy_file(levelFile.parent_path() / "BoxManager.txt",
                                    dir.path / "box.txt");
     }
@@ -159,7 +161,7 @@ TEST(KillAndResume, EndBetweenTheTwoFilesRestartsOnTheEarlierBoard) {
                                std::filesystem::copy_options::overwrite_existing);
     std::ofstream(levelFile, std::ios::binary | std::ios::trunc) << savedLevel;
     std::string cards;
-    EXPECT_EQ(ResumedBoard(dir.path, cards), before);
+    EXPECT_EQ(ResumedBoard(dir.path, cards), after);
     EXPECT_EQ(cards, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "../core/kernel_fixture.h"
@@ -98,21 +99,31 @@ TEST_F(DataManagerTest, SaveFileIsEncipheredAndReadsBack) {
     EXPECT_TRUE(fs::exists(sharedDir / "SharedManager.txt"));
 }
 
-TEST_F(DataManagerTest, UnchangedTextIsSkippedOnlyWithAnIdleLoginFlow) {
+// A save writes only a changed text: one saved before, or the one the file held at the start,
+// costs no write (with or without a login flow), unless a login runs.
+TEST_F(DataManagerTest, UnchangedTextIsNotWrittenAgain) {
     ProgressManager m;
     m.state = "a";
     m.OnSave();
     m.OnSave();
-    EXPECT_EQ(Writes(), 2) << "without a login flow every save writes";
+    EXPECT_EQ(Writes(), 1) << "without a login flow";
+    EXPECT_TRUE(Logged("[ProgressManager]数据没有发生变化，不存储"));
 
     IdleLoginFlow();
     lines.clear();
     m.OnSave();
-    EXPECT_EQ(Writes(), 0);
-    EXPECT_TRUE(Logged("[ProgressManager]数据没有发生变化，不存储"));
+    EXPECT_EQ(Writes(), 0) << "with an idle login flow";
     m.state = "b";
     m.OnSave();
     EXPECT_EQ(Writes(), 1);
+
+    // A new run reads the file: saving what it read writes nothing.
+    DataSync::SetHooks({});
+    ProgressManager next;
+    next.OnInit();
+    lines.clear();
+    next.OnSave();
+    EXPECT_EQ(Writes(), 0) << "the file already holds it";
 
     // While a login runs, saves are never skipped.
     DataSync::SetHooks(
@@ -120,6 +131,59 @@ TEST_F(DataManagerTest, UnchangedTextIsSkippedOnlyWithAnIdleLoginFlow) {
     lines.clear();
     m.OnSave();
     EXPECT_EQ(Writes(), 1);
+}
+
+// A file that does not read is kept aside under a name of its own with one error line, the
+// manager starts from nothing, and only then does a save write a new file.
+TEST_F(DataManagerTest, DamagedFileIsKeptAsideBeforeTheNextSave) {
+    class CheckedManager : public ProgressManager {
+    public:
+        bool ReadsAsRecord(const std::string& text, std::string* why) const override {
+            if (text.starts_with("{")) return true;
+            *why = "no record";
+            return false;
+        }
+    };
+    const fs::path file = userDir / "CheckedManager.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"not cipher text", [&] { std::ofstream(file) << "[}"; }, "not valid cipher text"},
+        {"empty", [&] { std::ofstream{file}; }, "the file is empty"},
+        {"a folder", [&] { fs::create_directories(file / "x"); }, "a folder stands in its place"},
+        {"no record",
+         [&] { ASSERT_TRUE(FileCipher::WriteDataFile("CheckedManager", "plain", true)); },
+         "no record"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& e : fs::directory_iterator(userDir)) fs::remove_all(e.path());
+        c.damage();
+        lines.clear();
+        CheckedManager m;
+        m.OnInit();
+        EXPECT_EQ(m.state, "") << c.what;
+        EXPECT_EQ(m.loadState, FileCipher::DataFile::State::Damaged) << c.what;
+        EXPECT_EQ(CountLogged("读取[CheckedManager]本地文件发生异常:"), 1) << c.what;
+        EXPECT_TRUE(Logged(c.reason)) << c.what;
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(userDir))
+            kept += e.path().filename().string().starts_with("CheckedManager.txt.corrupt-");
+        EXPECT_EQ(kept, 1) << c.what;
+        m.state = "{}";
+        m.OnSave();
+        EXPECT_EQ(FileCipher::ReadDataFile("CheckedManager", true), "{}") << c.what;
+    }
+    // A second bad file beside the first copy gets a name of its own.
+    std::ofstream(file) << "[}";
+    CheckedManager again;
+    again.OnInit();
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(userDir))
+        kept += e.path().filename().string().starts_with("CheckedManager.txt.corrupt-");
+    EXPECT_EQ(kept, 2);
 }
 
 TEST_F(DataManagerTest, FailedWriteIsRetriedByTheNextSave) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -83,6 +84,16 @@ TEST_F(CashDataTest, SaveThenLoadKeepsTheRecords) {
     EXPECT_EQ(CashDataUtility::SDKGlobalCashData().dev_id, "dev1");
 }
 
+// The copies kept beside a file, by their contents.
+std::vector<std::string> KeptCopies(const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        if (e.path().filename().string().starts_with(file.filename().string() + ".corrupt-"))
+            out.push_back(readAll(e.path()));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 TEST_F(CashDataTest, CorruptFileIsLoggedKeptAsideAndReplacedByTheNextSave) {
     LogCapture log;
     const auto path = CashDataUtility::CashDataPath();
@@ -90,12 +101,10 @@ TEST_F(CashDataTest, CorruptFileIsLoggedKeptAsideAndReplacedByTheNextSave) {
     writeAll(path, R"({"OnceReportKeys":"not a list")");
     writeAll(globalPath, "\xEF\xBB\xBF{\"GameIsplayed\":[\"a\"],\"dev_id\":\"keep\"}");
     CashDataUtility::LoadCashData();
-    EXPECT_TRUE(log.has(R"(CashData数据异常：{"OnceReportKeys":"not a list")"));
+    EXPECT_TRUE(log.hasError(R"(CashData数据异常：{"OnceReportKeys":"not a list")"));
     EXPECT_TRUE(log.has("读取SDK数据:"));
     EXPECT_TRUE(CashDataUtility::SDKCashData().OnceReportKeys.empty());
-    auto aside = path;
-    aside += ".corrupt";
-    EXPECT_EQ(readAll(aside), R"({"OnceReportKeys":"not a list")");
+    EXPECT_EQ(KeptCopies(path), std::vector<std::string>{R"({"OnceReportKeys":"not a list")"});
     EXPECT_FALSE(std::filesystem::exists(path));
     // The global file (with a byte-order mark) was sound.
     EXPECT_EQ(CashDataUtility::SDKGlobalCashData().dev_id, "keep");
@@ -103,6 +112,20 @@ TEST_F(CashDataTest, CorruptFileIsLoggedKeptAsideAndReplacedByTheNextSave) {
 
     CashDataUtility::SaveCashData();
     EXPECT_TRUE(CashDataUtility::ParseCashData(readAll(path)));
+}
+
+// Two bad global files one after the other: each is kept under its own name and noticed as an
+// error, not an informational line that a release build drops.
+TEST_F(CashDataTest, EveryBadGlobalFileIsKeptUnderItsOwnName) {
+    LogCapture log;
+    const auto globalPath = CashDataUtility::GlobalCashDataPath();
+    writeAll(globalPath, "[}");
+    CashDataUtility::LoadCashData();
+    writeAll(globalPath, R"({"dev_id":7})");
+    CashDataUtility::LoadCashData();
+    EXPECT_EQ(KeptCopies(globalPath), (std::vector<std::string>{"[}", R"({"dev_id":7})"}));
+    EXPECT_TRUE(log.hasError("GlobalCashData数据异常：[}"));
+    EXPECT_TRUE(log.hasError(R"(GlobalCashData数据异常：{"dev_id":7})"));
 }
 
 TEST_F(CashDataTest, GuideEntryIsFoundOrAppendedOnce) {
