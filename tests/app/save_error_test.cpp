@@ -2,40 +2,18 @@
 // and the log gives the system's reason. The product's own start (the default device profile,
 // a fresh data folder); the failure made the way a device makes it, a folder where the file
 // must go.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <mutex>
-
-#include "app/game_run.h"
-#include "engine/core/core.h"
 #include "framework/data/user_data_prefs.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/game_start_entry.h"
 #include "framework/media/lang/game_frame_lang.h"
+#include "product_start.h"
 #include "tests/common/frames_until.h"
 
+namespace app::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SaveError : public ::testing::Test {
+class SaveError : public ProductStart {
 protected:
-    SaveError() {
-        eng::log::setConsole(false);
-        listener_ = eng::log::listen([this](const eng::LogEntry& e) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(e.message);
-        });
-    }
-    ~SaveError() override {
-        eng::log::unlisten(listener_);
-        player_.reset();
-        fs::remove_all(dir_);
-    }
     std::vector<std::string> Lines(const std::string& part) {
         std::lock_guard lock(mutex_);
         std::vector<std::string> out;
@@ -43,29 +21,13 @@ protected:
             if (l.find(part) != std::string::npos) out.push_back(l);
         return out;
     }
-    int Count(const std::string& part) {
-        std::lock_guard lock(mutex_);
-        return int(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
-    }
-
-    fs::path dir_ = fs::path(::testing::TempDir()) / ("save-error-" + std::to_string(::getpid()));
-    std::unique_ptr<eng::Player> player_;
-    std::uint64_t listener_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
 };
 
 TEST_F(SaveError, ShowsTheToastAndLogsTheSystemsReason) {
-    player_ = std::make_unique<eng::Player>(
-        eng::PlayerOptions{.headless = true, .persistentDir = dir_, .logToFile = false});
-    app::Options o;
-    o.headless = true;
-    ASSERT_EQ(app::startGame(*player_, o), 0);
+    Start();
     // The start loads its bundles on worker threads: wall time, not a frame count, bounds it.
-    ASSERT_TRUE(test::FramesUntil([&] { player_->frame(); },
-                                  [] { return gf::GameStartEntry::EnterGame; }, 60));
+    ASSERT_TRUE(::test::FramesUntil([&] { player_->frame(); },
+                                    [] { return gf::GameStartEntry::EnterGame; }, 60));
     player_->app().setFocus(false);
     player_->app().setFocus(true);
     const fs::path file = gf::UserDataPrefs::FilePath();
@@ -83,8 +45,9 @@ TEST_F(SaveError, ShowsTheToastAndLogsTheSystemsReason) {
     const std::string text = gf::GameFrameLang::Get(std::string("GF.SaveDataError"));
     ASSERT_NE(text, "GF.SaveDataError");
     const std::string toast = "Simulated device toast: " + text;
-    EXPECT_TRUE(test::FramesUntil([&] { player_->frame(); }, [&] { return Count(toast) > 0; }, 20));
-    EXPECT_EQ(Count(toast), 1);
+    EXPECT_TRUE(
+        ::test::FramesUntil([&] { player_->frame(); }, [&] { return Logged(toast) > 0; }, 20));
+    EXPECT_EQ(Logged(toast), 1);
     const auto failures = Lines("保存文件失败");
     const auto store = Lines("UserDataPrefs存储失败");
     ASSERT_EQ(failures.size(), 1u);
@@ -97,3 +60,4 @@ TEST_F(SaveError, ShowsTheToastAndLogsTheSystemsReason) {
 }
 
 }  // namespace
+}  // namespace app::test

@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <vector>
 
-#include <vorbis/vorbisenc.h>
-
 #include "engine/assets/types.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/device.h"
 #include "engine/audio/ogg_stream.h"
 #include "engine/core/core.h"
+#include "tools/sfx/ogg_encode.h"
 
 namespace {
 
@@ -43,64 +42,14 @@ std::vector<std::uint8_t> wav(int rate, int samples, std::int16_t value) {
     return out;
 }
 
-// An OGG Vorbis clip: a mono 440 Hz tone at half scale, `seconds` long at `rate`.
+// An OGG Vorbis clip: a mono 440 Hz tone at half scale, `seconds` long at `rate`, through the
+// build's own encoder.
 std::vector<std::uint8_t> oggTone(int rate, double seconds) {
-    std::vector<std::uint8_t> out;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, rate, 0.3f) != 0) return out;
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1);
-    ogg_packet head, comm, code;
-    vorbis_analysis_headerout(&vd, &vc, &head, &comm, &code);
-    ogg_stream_packetin(&os, &head);
-    ogg_stream_packetin(&os, &comm);
-    ogg_stream_packetin(&os, &code);
-    ogg_page og;
-    auto put = [&](const ogg_page& p) {
-        out.insert(out.end(), p.header, p.header + p.header_len);
-        out.insert(out.end(), p.body, p.body + p.body_len);
-    };
-    while (ogg_stream_flush(&os, &og)) put(og);
-    const auto total = static_cast<long>(seconds * rate);
-    long done = 0;
-    bool eos = false;
-    while (!eos) {
-        const long n = std::min(4096L, total - done);
-        if (n > 0) {
-            float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-            for (long i = 0; i < n; ++i)
-                buf[0][i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * (done + i) / rate));
-            vorbis_analysis_wrote(&vd, static_cast<int>(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&vd, 0);
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet op;
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) {
-                    put(og);
-                    if (ogg_page_eos(&og)) eos = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
+    std::vector<double> mono(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = 0.5 * std::sin(2 * M_PI * 440 * double(i) / rate);
+    std::string error;
+    return sfx::encodeOgg(mono, rate, 0.3f, error);
 }
 
 // The real decode path, on SDL's silent dummy output so no sound card is needed.

@@ -240,9 +240,12 @@ TEST_F(UserDataPrefsTest, CutOffFileKeepsItsCompleteRecords) {
             EXPECT_FLOAT_EQ(UserDataPrefs::GetFloat(Key::SoundGameVolume, 1), 0.5f);
             EXPECT_EQ(UserDataPrefs::GetInt(Key::Vibration), 1);
         }
-        if (c.records == 2) EXPECT_FALSE(UserDataPrefs::HasKey(Key::LoginUserID)) << c.length;
-        if (c.records > 0)
+        if (c.records == 2) {
+            EXPECT_FALSE(UserDataPrefs::HasKey(Key::LoginUserID)) << c.length;
+        }
+        if (c.records > 0) {
             EXPECT_TRUE(log.has("恢复了" + std::to_string(c.records) + "条完整记录")) << c.length;
+        }
     }
     // The next save writes the recovered records as a whole file.
     ASSERT_TRUE(gf::fileio::writeText(file(), whole.substr(0, third + 10)));

@@ -41,16 +41,7 @@ const char* EndName(End end) {
 }
 
 bool UseDeviceProfile(test::GameRun& run, const std::string& file, std::string& error) {
-    plat::Device* device = run.player ? plat::Device::of(*run.player) : nullptr;
-    if (!device) {
-        error = "the run has no phone";
-        return false;
-    }
-    auto profile =
-        plat::Device::loadProfile(std::filesystem::path(GF_DEVICE_PROFILES_DIR) / file, error);
-    if (!error.empty()) return false;
-    device->patchProfile(profile);
-    return true;
+    return test::LayProfileOver(run, file, error);
 }
 
 Bot::Bot(test::GameRun& run, Budget budget) : run_(run), budget_(budget) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ private:
 inline std::filesystem::path DebugProfile() {
     return std::filesystem::path(GF_DEVICE_PROFILES_DIR) / "debug-profile.json";
 }
+// The release package whose SDK keeps the log on: what a run reads its lines from by default.
+inline std::filesystem::path ReleaseWithLogProfile() {
+    return std::filesystem::path(GF_DEVICE_PROFILES_DIR) / "release-log-profile.json";
+}
 
 inline std::string ShotPath(const std::string& name) {
     auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "game";
@@ -78,7 +83,8 @@ public:
     // Without render the frames skip drawing (fast); screenshots need it.
     // A run plays past the first-time guide unless firstRun asks for it: the guide's record
     // reads as over from the moment it is loaded.
-    // deviceProfile: laid over the default (release) profile, e.g. DebugProfile().
+    // deviceProfile: laid over the default (release) profile, e.g. DebugProfile(); none: the
+    // release package with its log on, so a run's lines can be read.
     explicit GameRun(std::filesystem::path dataDir, bool render = false, std::uint64_t seed = 7,
                      int width = 540, int height = 960, bool firstRun = false,
                      const std::filesystem::path& deviceProfile = {}, int notch = 0)
@@ -111,7 +117,8 @@ public:
         eng::startInput(*player);
         eng::startUi(*player);
         eng::gui::startGui(*player);
-        plat::Device::install(*player, deviceProfile);
+        plat::Device::install(*player,
+                              deviceProfile.empty() ? ReleaseWithLogProfile() : deviceProfile);
         plat::AdOverlay::install(*player);
         player->set(std::make_shared<sdk::PlatformServices>(sdk::PlatformServices{}));
         sdk::LinkStartup();
@@ -194,6 +201,24 @@ public:
 private:
     std::uint64_t listener_ = 0;
 };
+
+// Lays a profile file of content/device over the run's phone as it answers now: only what the
+// file names changes (the run's own profile stays under it).
+inline bool LayProfileOver(GameRun& run, const std::string& file, std::string& error) {
+    plat::Device* device = run.player ? plat::Device::of(*run.player) : nullptr;
+    if (!device) {
+        error = "the run has no phone";
+        return false;
+    }
+    std::ifstream in(std::filesystem::path(GF_DEVICE_PROFILES_DIR) / file);
+    auto patch = nlohmann::json::parse(in, nullptr, false);
+    if (patch.is_discarded() || !patch.is_object()) {
+        error = file + ": not a JSON object";
+        return false;
+    }
+    device->patchProfile(patch);
+    return true;
+}
 
 // A data folder of the test, removed with it.
 class TempDir {

@@ -34,12 +34,7 @@ public:
     // The run's phone answers at once (videos and interstitials take no time), as the bot's.
     explicit QuickHands(GameRun& run, ScriptedPlayer& player) : run_(run), player_(player) {
         std::string error;
-        if (plat::Device* device = plat::Device::of(*run.player)) {
-            auto profile = plat::Device::loadProfile(
-                std::filesystem::path(GF_DEVICE_PROFILES_DIR) / "bot-profile.json", error);
-            if (error.empty()) device->patchProfile(profile);
-        }
-        EXPECT_EQ(error, "");
+        EXPECT_TRUE(LayProfileOver(run, "bot-profile.json", error)) << error;
     }
 
     GameControl& board() const { return *GameControl::I(); }
