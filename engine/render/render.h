@@ -20,7 +20,8 @@
 // draw what is already shown.
 //
 // Screenshots: RenderOptions::screenshotPath + screenshotFrame (-1: the last frame: the one
-// during which quit was requested, or the last of Player::run's frame limit), or requestScreenshot(path) for the current frame, or saveScreenshot now.
+// during which quit was requested, or the last of Player::run's frame limit), or
+// requestScreenshot(path) for the current frame, or saveScreenshot now.
 #pragma once
 
 #include "engine/render/camera.h"
