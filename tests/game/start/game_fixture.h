@@ -157,6 +157,28 @@ public:
         auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
         return ui ? ui->GetUI<MainMenu::orignalStartUI>() : nullptr;
     }
+    // Frames until the window of class W is up, then settle frames more; null when it never is.
+    template <class W>
+    std::shared_ptr<W> WaitForWindow(int limit = 200, int settle = 3) {
+        auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+        if (!ui || RunUntil(
+                       [&] {
+                           auto w = ui->GetUI<W>();
+                           return w && w->isInstance;
+                       },
+                       limit) <= 0)
+            return nullptr;
+        Frames(settle);
+        return ui->GetUI<W>();
+    }
+    // Opens a game window by its class name, as a button's handler does, and waits for it.
+    template <class W>
+    std::shared_ptr<W> OpenWindow(const std::string& className, int settle = 3) {
+        auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+        if (!ui) return nullptr;
+        ui->Open("game.MainMenu", className, gf::Args());
+        return WaitForWindow<W>(200, settle);
+    }
     // The start menu is bound over the loaded level scene with its boxes built.
     int RunToStartMenu() {
         return RunUntil([this] {

@@ -30,17 +30,9 @@ protected:
     }
     void TearDown() override { AdControl::I().isTestPack = false; }
     std::shared_ptr<MainMenu::propRemindUI> Open() {
-        auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
-        ui->Open("game.MainMenu", "propRemindUI", gf::Args());
-        EXPECT_GT(run.RunUntil(
-                      [&] {
-                          auto w = ui->GetUI<MainMenu::propRemindUI>();
-                          return w && w->isInstance;
-                      },
-                      200),
-                  0);
-        run.Frames(3);
-        return ui->GetUI<MainMenu::propRemindUI>();
+        auto w = run.OpenWindow<MainMenu::propRemindUI>("propRemindUI");
+        EXPECT_TRUE(w) << "the stuck-tools popup opens";
+        return w;
     }
     bool IsOpen() {
         return gf::GameFrameEntry::HaveModule<gf::UIModule>()->GetUI("propRemindUI") != nullptr;

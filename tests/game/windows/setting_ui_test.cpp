@@ -18,17 +18,9 @@ protected:
           run(dir.path, true, 9) {}
     void SetUp() override { ASSERT_GT(run.RunToStartMenu(), 0); }
     std::shared_ptr<MainMenu::settingUI> Open() {
-        auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
-        ui->Open("game.MainMenu", "settingUI", gf::Args());
-        EXPECT_GT(run.RunUntil(
-                      [&] {
-                          auto w = ui->GetUI<MainMenu::settingUI>();
-                          return w && w->isInstance;
-                      },
-                      200),
-                  0);
-        run.Frames(3);
-        return ui->GetUI<MainMenu::settingUI>();
+        auto w = run.OpenWindow<MainMenu::settingUI>("settingUI");
+        EXPECT_TRUE(w) << "the settings window opens";
+        return w;
     }
     static float Alpha(eng::Image* img) { return img ? img->color().a : -1; }
     void Tap(eng::Button* b) {

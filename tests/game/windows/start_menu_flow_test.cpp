@@ -164,14 +164,7 @@ TEST(SettingsHome, TheStartMenuRunsAgainAfterLeavingALevel) {
     ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
     auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
     TapAt(ScreenOf(PlayWindow()->setBtn->object()));
-    ASSERT_GT(run.RunUntil(
-                  [&] {
-                      auto w = ui->GetUI<MainMenu::settingUI>();
-                      return w && w->isInstance;
-                  },
-                  120),
-              0);
-    run.Frames(3);
+    ASSERT_TRUE(run.WaitForWindow<MainMenu::settingUI>(120));
     EXPECT_TRUE(gf::GameFrameEntry::IsPauseGame()) << "the settings window pauses the level";
     TapAt(ScreenOf(ui->GetUI<MainMenu::settingUI>()->backToMain->object()));
     ASSERT_GT(run.RunUntil(

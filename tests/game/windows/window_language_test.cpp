@@ -146,17 +146,8 @@ TEST(WindowLanguageStartMenu, AreaNamesAndTheMenusSettingsSpeakThePhonesLanguage
         if (!c.chinese) {
             EXPECT_EQ(ChineseIn(*menu), "");
         }
-        auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
-        ui->Open("game.MainMenu", "settingUI", gf::Args());
-        ASSERT_GT(run.RunUntil(
-                      [&] {
-                          auto w = ui->GetUI<MainMenu::settingUI>();
-                          return w && w->isInstance;
-                      },
-                      200),
-                  0);
-        run.Frames(2);
-        auto settings = ui->GetUI<MainMenu::settingUI>();
+        auto settings = run.OpenWindow<MainMenu::settingUI>("settingUI", 2);
+        ASSERT_TRUE(settings);
         EXPECT_TRUE(Shows(*settings, c.title));
         if (!c.chinese) {
             EXPECT_EQ(ChineseIn(*settings), "");
