@@ -1,9 +1,5 @@
 #include "sdk/startup/startup_links.h"
 
-#include <utility>
-#include <vector>
-
-#include "engine/core/player.h"
 #include "framework/data/file_manager.h"
 #include "framework/kernel/antiaddiction/anti_addiction.h"
 #include "framework/kernel/core/game_frame_entry.h"
@@ -29,30 +25,8 @@ namespace sdk {
 
 namespace {
 
-// Errors met before the SDK root has its report manager (the saved data is read at the
-// application step, before the first scene) wait on the player until it has one.
-struct EarlyClientErrors {
-    std::vector<std::pair<int, std::string>> pending;
-};
-
 void ReportClientError(int code, const std::string& text) {
-    if (auto* reports = ReportManager::Instance()) {
-        reports->Reportclient_error(code, text);
-        return;
-    }
-    if (!eng::Player::hasCurrent()) return;
-    auto& player = eng::player();
-    auto* early = player.get<EarlyClientErrors>();
-    if (!early) early = &player.set(std::make_shared<EarlyClientErrors>());
-    early->pending.emplace_back(code, text);
-}
-
-void SendEarlyClientErrors() {
-    auto* reports = ReportManager::Instance();
-    auto* early = eng::Player::hasCurrent() ? eng::player().get<EarlyClientErrors>() : nullptr;
-    if (!reports || !early) return;
-    for (const auto& [code, text] : std::exchange(early->pending, {}))
-        reports->Reportclient_error(code, text);
+    if (auto* reports = ReportManager::Instance()) reports->Reportclient_error(code, text);
 }
 
 }  // namespace
@@ -87,11 +61,7 @@ void LinkNativeEffects() {
 // and the log switch of a release package, which follows the SDK's answer.
 void LinkCommonSettings() {
     gf::GameFrameEntry::SetCommonSettingsHooks({
-        .initSdk =
-            [] {
-                QEVSDKManager::InitSDK();
-                SendEarlyClientErrors();
-            },
+        .initSdk = [] { QEVSDKManager::InitSDK(); },
         .isReleaseVersion = [] { return gf::GlobalData::IsReleaseVersion(); },
         .isSupportLog =
             [] {
