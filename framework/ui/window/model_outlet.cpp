@@ -1,7 +1,6 @@
 #include "framework/ui/window/model_outlet.h"
 
-#include "engine/input/input.h"
-#include "engine/ui/events.h"
+#include "framework/kernel/global/utils.h"
 
 namespace gf {
 
@@ -14,15 +13,8 @@ eng::Object* ModelOutlet::GetNode(const std::string& name) {
     return it == dicOutletInfo_->end() ? nullptr : it->second.get();
 }
 
-bool IsFirstTouchOverUI() {
-    eng::Input* in = eng::input();
-    eng::EventSystem* es = eng::EventSystem::current();
-    if (!in || !es || in->touchCount() == 0) return false;
-    return es->pointerOverUi(in->touch(0).fingerId);
-}
-
 void ModelClick::OnClick() {
-    if (IsFirstTouchOverUI() && NeedCheck()) return;
+    if (Utils::IsClickOnUI() && NeedCheck()) return;
     clickEvents.invoke();
 }
 

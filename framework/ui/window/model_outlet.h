@@ -54,7 +54,4 @@ public:
     void onMouseDown() override { OnClick(); }
 };
 
-// Whether the first touch lies over a UI graphic; false when nothing touches the screen.
-bool IsFirstTouchOverUI();
-
 }  // namespace gf
