@@ -11,7 +11,7 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
-#include "game/play/game_control.h"
+#include "game/play/board/game_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/main_level_play_ui.h"

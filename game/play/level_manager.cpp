@@ -1,6 +1,6 @@
 #include "game/play/level_manager.h"
 
-#include "game/play/board_records.h"
+#include "game/play/board/board_records.h"
 #include "game/play/level_control.h"
 
 namespace game {

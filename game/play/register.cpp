@@ -1,13 +1,13 @@
 #include "game/play/register.h"
 
-#include "game/play/box.h"
-#include "game/play/card.h"
-#include "game/play/cards_mesh_group.h"
+#include "game/play/board/box.h"
+#include "game/play/board/card.h"
+#include "game/play/board/cards_mesh_group.h"
+#include "game/play/board/game_control.h"
+#include "game/play/board/put_card_view.h"
 #include "game/play/event_permeate.h"
-#include "game/play/game_control.h"
-#include "game/play/guide_view.h"
 #include "game/play/gm_window.h"
-#include "game/play/put_card_view.h"
+#include "game/play/guide_view.h"
 #include "game/play/ui_groups.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/play/card.h"
+#include "game/play/board/card.h"
 #include "game/registry/register_all.h"
 #include "game/windows/dy_province_item.h"
 #include "game/windows/illustrate_items.h"

@@ -2,9 +2,9 @@
 
 #include "framework/ui/extension/ui_extension.h"
 #include "game/play/ad_control.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/game_control.h"
 #include "game/play/event_permeate.h"
-#include "game/play/game_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
 #include "game/play/weak_guide_control.h"

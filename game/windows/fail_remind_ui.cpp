@@ -7,7 +7,7 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/ad_control.h"
-#include "game/play/delete_car_control.h"
+#include "game/play/board/delete_car_control.h"
 #include "game/play/level_control.h"
 #include "game/windows/popup_common.h"
 #include "game/windows/window_text_keys.h"

@@ -11,7 +11,7 @@
 #include "game/play/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/game_control.h"
+#include "game/play/board/game_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"

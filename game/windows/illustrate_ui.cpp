@@ -2,7 +2,7 @@
 
 #include "game/play/main_level_play_ui_ctrl.h"
 
-#include "game/play/delete_car_control.h"
+#include "game/play/board/delete_car_control.h"
 
 #include "game/play/ad_control.h"
 

@@ -5,7 +5,7 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/ad_control.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
 

@@ -8,7 +8,7 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level_control.h"
 #include "game/play/rank_control.h"

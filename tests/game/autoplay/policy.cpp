@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/play/board_rules.h"
+#include "game/play/board/board_rules.h"
 
 namespace game::autoplay {
 

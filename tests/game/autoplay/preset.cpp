@@ -1,8 +1,8 @@
 #include "tests/game/autoplay/preset.h"
 
 #include "framework/kernel/datamgr/data_manager_pool.h"
-#include "game/play/box_data.h"
-#include "game/play/box_manager.h"
+#include "game/play/board/box_data.h"
+#include "game/play/board/box_manager.h"
 #include "game/play/level_data.h"
 #include "game/play/level_manager.h"
 #include "tests/game/start/game_fixture.h"

@@ -15,8 +15,8 @@
 
 #include "framework/data/json.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
-#include "game/play/box_data.h"
-#include "game/play/box_manager.h"
+#include "game/play/board/box_data.h"
+#include "game/play/board/box_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/level_data.h"
 #include "game/play/level_manager.h"

@@ -1,7 +1,7 @@
 // Saved string forms of orders and boxes, and the box records built from the settings.
 #include <gtest/gtest.h>
 
-#include "game/play/box_state.h"
+#include "game/play/board/box_state.h"
 #include "game/play/milk_tea_pro.h"
 
 namespace game {
@@ -118,7 +118,7 @@ TEST(BoxCodes, RemoveTopCardAndGuideEntries) {
 }  // namespace
 }  // namespace game
 
-#include "game/play/box_data.h"
+#include "game/play/board/box_data.h"
 #include "game/play/level_data.h"
 #include "tests/game/play/log_capture.h"
 

@@ -5,7 +5,7 @@
 
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/fail_remind_ui.h"
 #include "tests/game/start/scripted_level.h"

@@ -5,8 +5,8 @@
 
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/box_data.h"
-#include "game/play/box_manager.h"
+#include "game/play/board/box_data.h"
+#include "game/play/board/box_manager.h"
 #include "game/play/level_data.h"
 #include "game/play/level_manager.h"
 #include "game/windows/level_tips_ui.h"

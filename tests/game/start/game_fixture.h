@@ -35,7 +35,7 @@
 #include "framework/ui/widgets/confirm_tips.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/common/debug_costom_control.h"
-#include "game/play/game_control.h"
+#include "game/play/board/game_control.h"
 #include "game/play/guide_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"

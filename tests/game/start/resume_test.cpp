@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/windows/level_tips_ui.h"
 #include "tests/game/start/scripted_level.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "game/play/box.h"
-#include "game/play/box_control.h"
-#include "game/play/card.h"
-#include "game/play/game_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/card.h"
+#include "game/play/board/game_control.h"
+#include "game/play/board/put_card_view.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
-#include "game/play/put_card_view.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::test {

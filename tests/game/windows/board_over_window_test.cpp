@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "game/play/card.h"
+#include "game/play/board/card.h"
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/screen/adaptive_bangs.h"
-#include "game/play/cards_mesh_group.h"
+#include "game/play/board/cards_mesh_group.h"
 #include "game/windows/main_level_play_ui_layout.h"
 #include "tests/game/windows/level_play_fixture.h"
 

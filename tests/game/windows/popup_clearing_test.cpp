@@ -2,7 +2,7 @@
 // clear's choice of kinds, with locked boxes never touched.
 #include <set>
 
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "tests/game/windows/popup_fixture.h"
 
 namespace game::test {

@@ -13,9 +13,9 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/box.h"
-#include "game/play/delete_car_control.h"
-#include "game/play/game_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/delete_car_control.h"
+#include "game/play/board/game_control.h"
 #include "game/play/level_control.h"
 #include "tests/game/start/scripted_level.h"
 

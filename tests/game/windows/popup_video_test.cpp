@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/play/ad_control.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/windows/clear_remind_ui.h"
 #include "game/windows/fail_remind_ui.h"
 #include "game/windows/food_remind_ui.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/media/lang/lang_module.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/collection_ui.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play/ad_control.h"
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "game/play/event_permeate.h"
 #include "game/play/force_guide_ctrl.h"
 #include "game/windows/tool_buttons.h"

@@ -1,4 +1,4 @@
-#include "game/play/put_card_view.h"
+#include "game/play/board/put_card_view.h"
 
 #include "engine/core/object.h"
 #include "framework/ui/widgets/font_deal_tool.h"

@@ -11,8 +11,8 @@
 #include "engine/meshtext/mesh_text.h"
 #include "engine/motion/tween.h"
 #include "engine/render/world_renderers.h"
-#include "game/play/card_motion.h"
-#include "game/play/card_move_data.h"
+#include "game/play/board/card_motion.h"
+#include "game/play/board/card_move_data.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/box_state.h"
+#include "game/play/board/box_state.h"
 
 #include <charconv>
 

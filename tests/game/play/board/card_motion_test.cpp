@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/play/card_motion.h"
+#include "game/play/board/card_motion.h"
 
 namespace game {
 namespace {

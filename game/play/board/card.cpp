@@ -1,4 +1,4 @@
-#include "game/play/card.h"
+#include "game/play/board/card.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +14,8 @@
 #include "framework/media/lang/lang_module.h"
 #include "framework/ui/extension/atlas_sprites.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/box.h"
-#include "game/play/game_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/game_control.h"
 #include "game/play/level_control.h"
 #include "game/play/level_orders.h"
 #include "game/play/main_level_play_ui_ctrl.h"

@@ -10,11 +10,11 @@
 #include "engine/core/core.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/global/random_helper.h"
-#include "game/play/box.h"
-#include "game/play/box_control.h"
-#include "game/play/card.h"
-#include "game/play/deal_rules.h"
-#include "game/play/game_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/card.h"
+#include "game/play/board/deal_rules.h"
+#include "game/play/board/game_control.h"
 #include "game/registry/register_all.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 
 #include <fmt/format.h>
 
 #include "framework/data/clog.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
-#include "game/play/box_manager.h"
+#include "game/play/board/box_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/level_manager.h"
 #include "game/play/main_level_play_ui_ctrl.h"

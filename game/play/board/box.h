@@ -12,8 +12,8 @@
 #include "engine/core/ref.h"
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/world_renderers.h"
-#include "game/play/box_state.h"
-#include "game/play/card_move_data.h"
+#include "game/play/board/box_state.h"
+#include "game/play/board/card_move_data.h"
 
 namespace game {
 

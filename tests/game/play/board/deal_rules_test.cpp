@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "framework/kernel/global/random_helper.h"
-#include "game/play/deal_rules.h"
+#include "game/play/board/deal_rules.h"
 
 namespace game {
 namespace {

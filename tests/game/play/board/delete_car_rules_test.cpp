@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/play/delete_car_control.h"
+#include "game/play/board/delete_car_control.h"
 
 namespace game {
 namespace {

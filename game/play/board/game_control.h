@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_renderers.h"
 #include "framework/kernel/core/args.h"
-#include "game/play/board_rules.h"
+#include "game/play/board/board_rules.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/card_motion.h"
+#include "game/play/board/card_motion.h"
 
 #include <algorithm>
 #include <cmath>

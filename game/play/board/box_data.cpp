@@ -1,4 +1,4 @@
-#include "game/play/box_data.h"
+#include "game/play/board/box_data.h"
 
 #include "game/play/record_json.h"
 

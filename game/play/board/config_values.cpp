@@ -1,4 +1,4 @@
-#include "game/play/config_values.h"
+#include "game/play/board/config_values.h"
 
 #include <cstdlib>
 

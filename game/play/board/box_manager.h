@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/play/box_data.h"
+#include "game/play/board/box_data.h"
 #include "game/play/record_json.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/play/box.h"
+#include "game/play/board/box.h"
 
 #include <fmt/format.h>
 
@@ -15,11 +15,11 @@
 #include "game/play/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/board_rules.h"
-#include "game/play/box_control.h"
-#include "game/play/card.h"
-#include "game/play/config_values.h"
-#include "game/play/game_control.h"
+#include "game/play/board/board_rules.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/card.h"
+#include "game/play/board/config_values.h"
+#include "game/play/board/game_control.h"
 #include "game/play/guide_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"

@@ -1,7 +1,7 @@
-#include "game/play/box_manager.h"
+#include "game/play/board/box_manager.h"
 
-#include "game/play/board_records.h"
-#include "game/play/box_control.h"
+#include "game/play/board/board_records.h"
+#include "game/play/board/box_control.h"
 
 namespace game {
 

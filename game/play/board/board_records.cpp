@@ -1,4 +1,4 @@
-#include "game/play/board_records.h"
+#include "game/play/board/board_records.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 #include "framework/data/clog.h"
 #include "framework/kernel/cipher/md5.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
-#include "game/play/box_control.h"
-#include "game/play/box_manager.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/box_manager.h"
 #include "game/play/level_control.h"
 #include "game/play/level_manager.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/play/card_move_data.h"
+#include "game/play/board/card_move_data.h"
 
 namespace game {
 

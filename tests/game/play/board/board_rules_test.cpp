@@ -1,7 +1,7 @@
 // Runs, drops, cup and trash answers, taps and the two board watchers.
 #include <gtest/gtest.h>
 
-#include "game/play/board_rules.h"
+#include "game/play/board/board_rules.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/play/box_control.h"
+#include "game/play/board/box_control.h"
 #include "tests/game/start/scripted_level.h"
 
 namespace game::test {

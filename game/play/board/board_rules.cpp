@@ -1,4 +1,4 @@
-#include "game/play/board_rules.h"
+#include "game/play/board/board_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/play/delete_car_control.h"
+#include "game/play/board/delete_car_control.h"
 
 #include <fmt/format.h>
 
@@ -12,10 +12,10 @@
 #include "framework/kernel/global/random_helper.h"
 #include "framework/media/time/time_module.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/box.h"
-#include "game/play/box_control.h"
-#include "game/play/card.h"
-#include "game/play/game_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/card.h"
+#include "game/play/board/game_control.h"
 #include "game/play/level_control.h"
 
 namespace game {

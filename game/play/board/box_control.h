@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/kernel/datamgr/control_base.h"
-#include "game/play/box_data.h"
-#include "game/play/box_state.h"
+#include "game/play/board/box_data.h"
+#include "game/play/board/box_state.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/game_control.h"
+#include "game/play/board/game_control.h"
 
 #include <fmt/format.h>
 
@@ -19,17 +19,17 @@
 #include "game/play/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/box.h"
-#include "game/play/box_control.h"
-#include "game/play/card.h"
-#include "game/play/config_values.h"
-#include "game/play/deal_rules.h"
-#include "game/play/delete_car_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/box_control.h"
+#include "game/play/board/card.h"
+#include "game/play/board/config_values.h"
+#include "game/play/board/deal_rules.h"
+#include "game/play/board/delete_car_control.h"
+#include "game/play/board/put_card_view.h"
 #include "game/play/flash_guid_control.h"
 #include "game/play/guide_control.h"
 #include "game/play/level_control.h"
 #include "game/play/main_level_play_ui_ctrl.h"
-#include "game/play/put_card_view.h"
 #include "game/play/weak_guide_control.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/play/deal_rules.h"
+#include "game/play/board/deal_rules.h"
 
 #include <fmt/format.h>
 
