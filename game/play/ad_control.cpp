@@ -10,7 +10,7 @@
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/services/ads/ads_manager.h"

@@ -13,7 +13,7 @@
 #include "game/play/audio_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/illustrate_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/windows/main_level_play_ui.h"
 
 namespace game {

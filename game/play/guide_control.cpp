@@ -6,7 +6,7 @@
 #include "framework/media/lang/lang_module.h"
 #include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_targets.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/weak_guide_control.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/play/guide_targets.h"
 
 #include "game/play/guide_control.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "framework/media/time/time_helper.h"
 #include "framework/media/time/time_module.h"
 #include "framework/net/http_manager.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/rank_manager.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/sdk_tool_manager.h"

@@ -16,7 +16,7 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/datamgr/control_base.h"
 #include "framework/media/time/normal_time_helper.h"
-#include "game/play/level_orders.h"
+#include "game/play/level/level_orders.h"
 #include "game/play/rank_data.h"
 #include "game/play/rank_query.h"
 

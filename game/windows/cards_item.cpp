@@ -5,8 +5,8 @@
 #include "game/play/board/box_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/event_permeate.h"
-#include "game/play/level_control.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/play/weak_guide_control.h"
 #include "sdk/services/ads/ui_video_btn.h"
 

@@ -7,7 +7,7 @@
 #include "game/play/ad_control.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/windows/popup_common.h"
 #include "game/windows/window_text_keys.h"
 

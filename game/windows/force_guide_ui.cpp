@@ -13,7 +13,7 @@
 #include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
 #include "game/play/guide_targets.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 
 namespace game::MainMenu {
 

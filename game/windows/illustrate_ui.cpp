@@ -1,6 +1,6 @@
 #include "game/windows/illustrate_ui.h"
 
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 #include "game/play/board/delete_car_control.h"
 
@@ -20,7 +20,7 @@
 #include "framework/ui/layout/layouts.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/illustrate_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/ui_groups.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"

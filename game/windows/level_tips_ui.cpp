@@ -6,7 +6,7 @@
 #include "game/play/ad_control.h"
 #include "game/play/guide_control.h"
 #include "game/play/illustrate_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/windows/popup_common.h"
 #include "game/windows/video_remind_ui.h"
 

@@ -9,8 +9,8 @@
 #include "framework/kernel/pool/normal_pool.h"
 #include "framework/ui/extension/atlas_sprites.h"
 #include "framework/ui/extension/ui_extension.h"
-#include "game/play/level_control.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "game/play/audio_define.h"
 #include "game/play/guide_control.h"
 #include "game/play/illustrate_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/brand_row.h"

@@ -10,7 +10,7 @@
 #include "game/play/audio_define.h"
 #include "game/play/board/box_control.h"
 #include "game/play/illustrate_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"

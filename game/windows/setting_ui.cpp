@@ -1,8 +1,8 @@
 #include "game/windows/setting_ui.h"
 
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 #include "game/play/ad_control.h"
 

@@ -7,7 +7,7 @@
 #include "game/play/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/weak_guide_control.h"
 
 namespace game::MainMenu {

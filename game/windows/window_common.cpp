@@ -6,7 +6,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/window_opener.h"
 
 namespace game::MainMenu {

@@ -12,8 +12,8 @@
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/box_manager.h"
-#include "game/play/level_control.h"
-#include "game/play/level_manager.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/level_manager.h"
 
 namespace game::board_records {
 namespace {

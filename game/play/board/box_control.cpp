@@ -6,9 +6,9 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "game/play/board/box_manager.h"
-#include "game/play/level_control.h"
-#include "game/play/level_manager.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/level_manager.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 namespace game {
 

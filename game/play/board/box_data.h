@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_data.h"
+#include "game/play/level/level_data.h"
 
 namespace game {
 

@@ -16,9 +16,9 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/board/box.h"
 #include "game/play/board/game_control.h"
-#include "game/play/level_control.h"
-#include "game/play/level_orders.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/level_orders.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/play/str_data_parser.h"
 #include "game/windows/main_level_play_ui.h"
 

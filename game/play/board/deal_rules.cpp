@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "framework/data/clog.h"
-#include "game/play/level_orders.h"
+#include "game/play/level/level_orders.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/play/board/box_control.h"
 #include "game/play/board/card.h"
 #include "game/play/board/game_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/level_control.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "framework/kernel/global/global_data.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/board/box_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/autoplay/bot.h"
 #include "tests/game/autoplay/preset.h"

@@ -3,8 +3,8 @@
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "game/play/board/box_data.h"
 #include "game/play/board/box_manager.h"
-#include "game/play/level_data.h"
-#include "game/play/level_manager.h"
+#include "game/play/level/level_data.h"
+#include "game/play/level/level_manager.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::autoplay {

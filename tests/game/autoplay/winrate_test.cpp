@@ -17,9 +17,9 @@
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "game/play/board/box_data.h"
 #include "game/play/board/box_manager.h"
-#include "game/play/level_control.h"
-#include "game/play/level_data.h"
-#include "game/play/level_manager.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/level_data.h"
+#include "game/play/level/level_manager.h"
 #include "tests/game/autoplay/bot.h"
 #include "tests/game/autoplay/preset.h"
 

@@ -7,7 +7,7 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/game_frame_mono.h"
 #include "game/play/ad_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "tests/framework/data/log_capture.h"
 #include "tests/sdk/services/services_fixture.h"
 

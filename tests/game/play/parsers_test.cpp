@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play/board/box_state.h"
-#include "game/play/milk_tea_pro.h"
+#include "game/play/level/milk_tea_pro.h"
 
 namespace game {
 namespace {
@@ -119,7 +119,7 @@ TEST(BoxCodes, RemoveTopCardAndGuideEntries) {
 }  // namespace game
 
 #include "game/play/board/box_data.h"
-#include "game/play/level_data.h"
+#include "game/play/level/level_data.h"
 #include "tests/game/play/log_capture.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "framework/media/time/time_helper.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/rank_manager.h"
 #include "tests/game/play/log_capture.h"
 #include "tests/game/play/rank_fixture.h"

@@ -7,8 +7,8 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/board/box_data.h"
 #include "game/play/board/box_manager.h"
-#include "game/play/level_data.h"
-#include "game/play/level_manager.h"
+#include "game/play/level/level_data.h"
+#include "game/play/level/level_manager.h"
 #include "game/windows/level_tips_ui.h"
 #include "tests/game/start/scripted_level.h"
 

@@ -12,8 +12,8 @@
 #include "game/play/board/card.h"
 #include "game/play/board/game_control.h"
 #include "game/play/board/put_card_view.h"
-#include "game/play/level_control.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_control.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::test {

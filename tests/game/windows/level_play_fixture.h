@@ -6,7 +6,7 @@
 
 #include "engine/input/input.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/main_level_play_ui.h"
 #include "game/windows/material_mesh_item.h"

@@ -16,7 +16,7 @@
 #include "game/play/board/box.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "tests/game/start/scripted_level.h"
 
 namespace game::test {

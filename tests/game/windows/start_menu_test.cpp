@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/ui/list/dynamic_list_item.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::test {

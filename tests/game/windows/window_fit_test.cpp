@@ -14,7 +14,7 @@
 #include "game/play/force_guide_ctrl.h"
 #include "game/play/guide_control.h"
 #include "game/play/guide_targets.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/force_guide_ui.h"

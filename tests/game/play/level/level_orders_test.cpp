@@ -4,7 +4,7 @@
 #include <set>
 
 #include "framework/kernel/global/random_helper.h"
-#include "game/play/level_orders.h"
+#include "game/play/level/level_orders.h"
 #include "tests/game/play/log_capture.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +20,9 @@
 #include "game/play/board/game_control.h"
 #include "game/play/flash_guid_control.h"
 #include "game/play/guide_control.h"
-#include "game/play/level_manager.h"
-#include "game/play/level_orders.h"
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/level_manager.h"
+#include "game/play/level/level_orders.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/play/rank_control.h"
 #include "game/play/weak_guide_control.h"
 

@@ -1,4 +1,4 @@
-#include "game/play/main_level_play_ui_ctrl.h"
+#include "game/play/level/main_level_play_ui_ctrl.h"
 
 #include "framework/data/clog.h"
 #include "framework/kernel/core/game_frame_entry.h"
@@ -10,7 +10,7 @@
 #include "game/play/board/box.h"
 #include "game/play/board/game_control.h"
 #include "game/play/board/put_card_view.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/material_mesh_item.h"

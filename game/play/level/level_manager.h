@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/play/level_data.h"
+#include "game/play/level/level_data.h"
 #include "game/play/record_json.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/play/level_data.h"
+#include "game/play/level/level_data.h"
 
 #include "game/play/record_json.h"
 

@@ -1,4 +1,4 @@
-#include "game/play/milk_tea_pro.h"
+#include "game/play/level/milk_tea_pro.h"
 
 namespace game {
 

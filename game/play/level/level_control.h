@@ -12,8 +12,8 @@
 #include "engine/core/math.h"
 #include "framework/kernel/datamgr/control_base.h"
 #include "framework/ui/widgets/lang_components.h"
-#include "game/play/level_data.h"
-#include "game/play/milk_tea_pro.h"
+#include "game/play/level/level_data.h"
+#include "game/play/level/milk_tea_pro.h"
 
 namespace eng {
 class RectTransform;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/kernel/global/random_helper.h"
-#include "game/play/milk_tea_pro.h"
+#include "game/play/level/milk_tea_pro.h"
 
 namespace game {
 

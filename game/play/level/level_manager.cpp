@@ -1,7 +1,7 @@
-#include "game/play/level_manager.h"
+#include "game/play/level/level_manager.h"
 
 #include "game/play/board/board_records.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 
 namespace game {
 

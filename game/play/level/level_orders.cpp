@@ -1,4 +1,4 @@
-#include "game/play/level_orders.h"
+#include "game/play/level/level_orders.h"
 
 #include <fmt/format.h>
 
