@@ -4,10 +4,10 @@
 #include "game/play/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/event_permeate.h"
+#include "game/play/guide/event_permeate.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/weak_guide_control.h"
 #include "sdk/services/ads/ui_video_btn.h"
 
 namespace game {

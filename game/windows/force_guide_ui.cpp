@@ -10,9 +10,9 @@
 #include "framework/kernel/pool/normal_pool.h"
 #include "framework/ui/extension/ui_extension.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/guide_control.h"
-#include "game/play/guide_targets.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/guide_control.h"
+#include "game/play/guide/guide_targets.h"
 #include "game/play/level/level_control.h"
 
 namespace game::MainMenu {

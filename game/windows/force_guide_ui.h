@@ -12,8 +12,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/ui/window/base_ui.h"
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/guide_view.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/guide_view.h"
 
 namespace game::MainMenu {
 

@@ -4,7 +4,7 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/ad_control.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/windows/popup_common.h"

@@ -13,7 +13,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/rank_control.h"

@@ -19,7 +19,7 @@
 #include "game/play/audio_define.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/weak_guide_control.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "sdk/core/app_user_manager.h"
 #include "sdk/core/sdk_open_function.h"
 #include "sdk/core/sdk_tool_manager.h"

@@ -24,7 +24,7 @@
 #include "game/play/audio_define.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "game/play/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"

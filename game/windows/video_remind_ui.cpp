@@ -7,8 +7,8 @@
 #include "game/play/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
-#include "game/play/weak_guide_control.h"
 
 namespace game::MainMenu {
 

@@ -20,10 +20,10 @@
 #include "game/play/board/card.h"
 #include "game/play/board/config_values.h"
 #include "game/play/board/game_control.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/weak_guide_control.h"
 
 namespace game {
 

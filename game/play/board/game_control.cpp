@@ -26,11 +26,11 @@
 #include "game/play/board/deal_rules.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/play/board/put_card_view.h"
-#include "game/play/flash_guid_control.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/flash_guid_control.h"
+#include "game/play/guide/guide_control.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/weak_guide_control.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/kernel/datamgr/control_base.h"
 #include "framework/ui/layout/layouts.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "game/windows/main_level_play_ui.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The first-time guide's saved record, as read back from its data file.
-#include "game/play/guide_manager.h"
+#include "game/play/guide/guide_manager.h"
 #include "tests/fuzz/fuzz_target.h"
 
 GF_FUZZ_TARGET(guide_record) {

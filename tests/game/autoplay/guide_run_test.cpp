@@ -2,7 +2,7 @@
 // forced guide's six steps by taps only, then the rest of the level, which must be won.
 #include <gtest/gtest.h>
 
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "tests/game/autoplay/bot.h"
 
 namespace game::autoplay {

@@ -36,7 +36,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/common/debug_costom_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/guide_manager.h"
+#include "game/play/guide/guide_manager.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/registry/register_all.h"

@@ -5,7 +5,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "game/play/ad_control.h"
 #include "game/play/board/box_control.h"
-#include "game/play/event_permeate.h"
+#include "game/play/guide/event_permeate.h"
 #include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/windows/level_play_fixture.h"
 

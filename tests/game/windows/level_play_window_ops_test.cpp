@@ -6,7 +6,7 @@
 #include "framework/ui/window/ui_module.h"
 
 #include "framework/kernel/core/game_frame_entry.h"
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {

@@ -2,8 +2,8 @@
 // shows no interstitial; opened by the game it only counts refusals until it has faded in, and a
 // popup that goes away first leaves no timer or fade behind.
 #include "framework/media/time/time_module.h"
-#include "game/play/flash_guid_control.h"
-#include "game/play/weak_guide_control.h"
+#include "game/play/guide/flash_guid_control.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "game/windows/clear_remind_ui.h"
 #include "tests/game/windows/popup_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "game/play/ad_control.h"
 #include "game/play/board/box_control.h"
-#include "game/play/event_permeate.h"
-#include "game/play/force_guide_ctrl.h"
+#include "game/play/guide/event_permeate.h"
+#include "game/play/guide/force_guide_ctrl.h"
 #include "game/windows/tool_buttons.h"
 #include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/windows/level_play_fixture.h"

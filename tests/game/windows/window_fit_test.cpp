@@ -11,9 +11,9 @@
 #include <string>
 
 #include "framework/ui/window/ui_module.h"
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/guide_control.h"
-#include "game/play/guide_targets.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/guide_control.h"
+#include "game/play/guide/guide_targets.h"
 #include "game/play/level/level_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/finish_order_ui.h"

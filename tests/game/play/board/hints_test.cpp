@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/media/time/time_module.h"
-#include "game/play/flash_guid_control.h"
-#include "game/play/weak_guide_control.h"
+#include "game/play/guide/flash_guid_control.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "tests/game/start/scripted_level.h"
 
 namespace game::test {

@@ -1,6 +1,6 @@
-#include "game/play/guide_targets.h"
+#include "game/play/guide/guide_targets.h"
 
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
 
 namespace game {

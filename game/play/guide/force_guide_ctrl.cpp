@@ -1,4 +1,4 @@
-#include "game/play/force_guide_ctrl.h"
+#include "game/play/guide/force_guide_ctrl.h"
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"

@@ -1,13 +1,13 @@
-#include "game/play/guide_control.h"
+#include "game/play/guide/guide_control.h"
 
 #include "framework/data/clog.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/media/lang/lang_module.h"
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/guide_targets.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/guide_targets.h"
+#include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
-#include "game/play/weak_guide_control.h"
 
 namespace game {
 

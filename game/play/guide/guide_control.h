@@ -6,7 +6,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "framework/kernel/datamgr/control_base.h"
-#include "game/play/guide_manager.h"
+#include "game/play/guide/guide_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/ui/extension/ui_extension.h"
-#include "game/play/event_permeate.h"
+#include "game/play/guide/event_permeate.h"
 #include "tests/engine/ui/fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/play/event_permeate.h"
+#include "game/play/guide/event_permeate.h"
 
 namespace game {
 

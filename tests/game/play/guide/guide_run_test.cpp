@@ -4,9 +4,9 @@
 
 #include "framework/ui/window/ui_module.h"
 
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/guide_control.h"
-#include "game/play/guide_targets.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/guide_control.h"
+#include "game/play/guide/guide_targets.h"
 #include "game/windows/force_guide_ui.h"
 #include "tests/game/windows/level_play_fixture.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/motion.h"
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/guide_control.h"
-#include "game/play/hole_shapes.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/guide_control.h"
+#include "game/play/guide/hole_shapes.h"
 #include "game/windows/force_guide_ui.h"
 #include "tests/game/start/scripted_level.h"
 

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/kernel/datamgr/control_base.h"
-#include "game/play/hole_shapes.h"
+#include "game/play/guide/hole_shapes.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/play/guide_view.h"
+#include "game/play/guide/guide_view.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "game/play/force_guide_ctrl.h"
-#include "game/play/hole_shapes.h"
+#include "game/play/guide/force_guide_ctrl.h"
+#include "game/play/guide/hole_shapes.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/guide_manager.h"
+#include "game/play/guide/guide_manager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
-#include "game/play/event_permeate.h"
+#include "game/play/guide/event_permeate.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/play/hole_shapes.h"
+#include "game/play/guide/hole_shapes.h"
 
 #include "engine/ui/rect_transform.h"
-#include "game/play/force_guide_ctrl.h"
+#include "game/play/guide/force_guide_ctrl.h"
 
 namespace game {
 
