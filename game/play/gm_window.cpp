@@ -12,7 +12,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/play/audio_control.h"
 #include "game/play/board/game_control.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/windows/main_level_play_ui.h"
 

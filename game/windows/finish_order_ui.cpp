@@ -12,7 +12,7 @@
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/board/game_control.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/play/window_opener.h"

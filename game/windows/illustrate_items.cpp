@@ -5,7 +5,7 @@
 #include "framework/ui/extension/ui_extension.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/windows/illustrate_ui.h"
 #include "game/windows/window_common.h"

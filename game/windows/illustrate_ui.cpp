@@ -19,7 +19,7 @@
 #include "framework/kernel/pool/normal_pool.h"
 #include "framework/ui/layout/layouts.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/ui_groups.h"
 #include "game/play/window_opener.h"

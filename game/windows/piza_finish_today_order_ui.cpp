@@ -9,7 +9,7 @@
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/board/box_control.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/rank_control.h"
 #include "game/play/window_opener.h"

@@ -1,6 +1,6 @@
 #include "game/windows/prop_remind_ui.h"
 
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The ranking query's answer and the collection's and ranking's saved records, from bytes.
 #include <string>
 
-#include "game/play/illustrate_data.h"
+#include "game/play/collection/illustrate_data.h"
 #include "game/play/rank_data.h"
 #include "tests/fuzz/fuzz_target.h"
 

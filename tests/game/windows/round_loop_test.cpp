@@ -3,7 +3,7 @@
 // popup and back to the start menu, twice.
 #include <gtest/gtest.h>
 
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/rank_control.h"
 #include "game/windows/collection_ui.h"
 #include "game/windows/finish_order_ui.h"

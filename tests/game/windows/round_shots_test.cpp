@@ -6,7 +6,7 @@
 
 #include "engine/ui/ui_system.h"
 #include "framework/kernel/config/config_mgr.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "platform/device/ad_screen.h"
 
 #include "framework/ui/list/dynamic_list.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/kernel/core/game_frame_entry.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/play/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/illustrate_ui.h"

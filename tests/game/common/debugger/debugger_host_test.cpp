@@ -268,7 +268,7 @@ TEST(DebuggerHostRun, GmButtonsActOnARunningLevel) {
 }  // namespace game::test
 
 #include "framework/kernel/config/config_mgr.h"
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 #include "game/windows/illustrate_ui.h"
 #include "tests/game/windows/round_fixture.h"
 

@@ -1,8 +1,8 @@
 // The collection: milk teas collected once under their star, titles at most one per order,
 // one uncollected brand per completed level, the run's served milk teas, and the saved record.
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 
-#include "game/play/illustrate_data.h"
+#include "game/play/collection/illustrate_data.h"
 #include "tests/game/play/log_capture.h"
 #include "tests/game/play/rank_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/play/illustrate_data.h"
+#include "game/play/collection/illustrate_data.h"
 #include "game/play/record_json.h"
 
 namespace game {

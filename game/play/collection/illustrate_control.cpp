@@ -1,4 +1,4 @@
-#include "game/play/illustrate_control.h"
+#include "game/play/collection/illustrate_control.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/kernel/global/random_helper.h"
-#include "game/play/illustrate_manager.h"
+#include "game/play/collection/illustrate_manager.h"
 #include "game/play/window_opener.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/play/illustrate_data.h"
+#include "game/play/collection/illustrate_data.h"
 
 #include "game/play/record_json.h"
 

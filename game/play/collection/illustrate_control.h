@@ -12,7 +12,7 @@
 #include "framework/kernel/config/game_configs.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/datamgr/control_base.h"
-#include "game/play/illustrate_data.h"
+#include "game/play/collection/illustrate_data.h"
 
 namespace game {
 
