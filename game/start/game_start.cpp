@@ -25,8 +25,8 @@
 #include "game/play/level/level_control.h"
 #include "game/play/level/level_manager.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/rank_control.h"
-#include "game/play/rank_manager.h"
+#include "game/play/ranking/rank_control.h"
+#include "game/play/ranking/rank_manager.h"
 #include "game/start/procedures.h"
 #include "sdk/services/report/report_manager.h"
 

@@ -6,7 +6,7 @@
 #include "framework/ui/extension/atlas_sprites.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/level/level_control.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 #include "game/windows/brand_row.h"
 #include "game/windows/window_common.h"
 #include "game/windows/window_text_keys.h"

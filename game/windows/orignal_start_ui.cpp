@@ -16,7 +16,7 @@
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/guide/guide_control.h"
 #include "game/play/level/level_control.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/brand_row.h"
 #include "game/windows/level_tips_ui.h"

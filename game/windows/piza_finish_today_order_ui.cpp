@@ -11,7 +11,7 @@
 #include "game/play/board/box_control.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
 #include "game/windows/window_text_keys.h"

@@ -28,7 +28,7 @@
 #include "game/play/guide/guide_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 #include "game/play/ui_groups.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"

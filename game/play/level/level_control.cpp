@@ -24,7 +24,7 @@
 #include "game/play/level/level_manager.h"
 #include "game/play/level/level_orders.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 
 namespace game {
 

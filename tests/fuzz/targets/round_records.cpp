@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/play/collection/illustrate_data.h"
-#include "game/play/rank_data.h"
+#include "game/play/ranking/rank_data.h"
 #include "tests/fuzz/fuzz_target.h"
 
 GF_FUZZ_TARGET(round_records) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play/collection/illustrate_control.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 #include "game/windows/collection_ui.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/level_pass_box_ui.h"

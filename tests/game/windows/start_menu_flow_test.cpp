@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/list/dynamic_list_item.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 #include "game/windows/dy_province_item.h"
 #include "game/windows/setting_ui.h"
 #include "game/windows/window_common.h"

@@ -4,7 +4,7 @@
 
 #include "game/play/collection/illustrate_data.h"
 #include "tests/game/play/log_capture.h"
-#include "tests/game/play/rank_fixture.h"
+#include "tests/game/play/ranking/rank_fixture.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/play/rank_data.h"
+#include "game/play/ranking/rank_data.h"
 
 #include <cmath>
 #include <limits>

@@ -11,7 +11,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/global/random_helper.h"
 #include "framework/media/time/local_clock.h"
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 
 namespace {
 

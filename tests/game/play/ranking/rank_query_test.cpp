@@ -15,8 +15,8 @@
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/xxtea.h"
 #include "framework/kernel/core/game_frame_mono.h"
-#include "game/play/rank_control.h"
-#include "game/play/rank_query.h"
+#include "game/play/ranking/rank_control.h"
+#include "game/play/ranking/rank_query.h"
 #include "tests/game/windows/round_fixture.h"
 #include "tests/support/test_ca.h"
 

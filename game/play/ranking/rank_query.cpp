@@ -1,4 +1,4 @@
-#include "game/play/rank_query.h"
+#include "game/play/ranking/rank_query.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 
 #include "framework/data/clog.h"
 #include "framework/kernel/core/msg_dispatcher.h"
-#include "game/play/rank_data.h"
+#include "game/play/ranking/rank_data.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "framework/kernel/datamgr/control_base.h"
 #include "framework/media/time/normal_time_helper.h"
 #include "game/play/level/level_orders.h"
-#include "game/play/rank_data.h"
-#include "game/play/rank_query.h"
+#include "game/play/ranking/rank_data.h"
+#include "game/play/ranking/rank_query.h"
 
 namespace game {
 

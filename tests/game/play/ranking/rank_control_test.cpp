@@ -1,15 +1,15 @@
 // The simulated area ranking: replay from midnight, minute steps, the day change, the player's
 // counted completion, the order of equal areas, the area of the device country and the query
 // answer.
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 
 #include <numeric>
 
 #include "framework/media/time/time_helper.h"
 #include "game/play/level/level_control.h"
-#include "game/play/rank_manager.h"
+#include "game/play/ranking/rank_manager.h"
 #include "tests/game/play/log_capture.h"
-#include "tests/game/play/rank_fixture.h"
+#include "tests/game/play/ranking/rank_fixture.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/play/rank_control.h"
+#include "game/play/ranking/rank_control.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@
 #include "framework/media/time/time_module.h"
 #include "framework/net/http_manager.h"
 #include "game/play/level/level_control.h"
-#include "game/play/rank_manager.h"
+#include "game/play/ranking/rank_manager.h"
 #include "sdk/core/app_info_manager.h"
 #include "sdk/core/sdk_tool_manager.h"
 

@@ -1,4 +1,4 @@
-#include "game/play/rank_manager.h"
+#include "game/play/ranking/rank_manager.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/play/rank_data.h"
+#include "game/play/ranking/rank_data.h"
 #include "game/play/record_json.h"
 
 namespace game {
