@@ -1,7 +1,7 @@
 #include "game/windows/cards_item.h"
 
 #include "framework/ui/extension/ui_extension.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/guide/event_permeate.h"

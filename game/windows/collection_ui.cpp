@@ -1,6 +1,6 @@
 #include "game/windows/collection_ui.h"
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 
 #include "engine/ui/canvas.h"
 #include "framework/kernel/core/msg_dispatcher.h"

@@ -8,7 +8,7 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/ui/extension/atlas_sprites.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/board/game_control.h"

@@ -4,7 +4,7 @@
 
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/level/level_control.h"

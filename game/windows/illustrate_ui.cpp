@@ -4,7 +4,7 @@
 
 #include "game/play/board/delete_car_control.h"
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/window_opener.h"
 #include "game/windows/window_common.h"

@@ -3,7 +3,7 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/guide/guide_control.h"
 #include "game/play/level/level_control.h"

@@ -10,7 +10,7 @@
 #include "framework/ui/extension/ui_extension.h"
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/board/delete_car_control.h"

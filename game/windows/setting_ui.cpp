@@ -4,7 +4,7 @@
 
 #include "game/play/level/main_level_play_ui_ctrl.h"
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 
 #include "engine/core/object.h"
 #include "framework/data/clog.h"

@@ -1,6 +1,6 @@
 #include "game/windows/small_popups.h"
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 
 #include <fmt/format.h>
 

@@ -7,7 +7,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/media/time/normal_time_helper.h"
 #include "framework/ui/extension/ui_extension.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/board/game_control.h"

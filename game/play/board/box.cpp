@@ -12,7 +12,7 @@
 #include "framework/kernel/pool/normal_pool.h"
 #include "framework/media/lang/composite_format.h"
 #include "framework/ui/widgets/font_deal_tool.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/audio_control.h"
 #include "game/play/audio_define.h"
 #include "game/play/board/board_rules.h"

@@ -15,7 +15,7 @@
 #include "framework/media/time/local_clock.h"
 #include "framework/media/time/time_helper.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/guide/flash_guid_control.h"

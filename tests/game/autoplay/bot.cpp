@@ -5,7 +5,7 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box.h"
 #include "game/play/board/game_control.h"
 #include "game/play/guide/force_guide_ctrl.h"

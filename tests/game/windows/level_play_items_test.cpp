@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/kernel/config/config_mgr.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/guide/event_permeate.h"
 #include "sdk/services/ads/ui_video_btn.h"

@@ -1,6 +1,6 @@
 // The question of a level in progress from the start menu: go on closes every window and
 // resumes the saved board; restart deals a fresh level; close leaves the start menu.
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/windows/level_tips_ui.h"
 #include "tests/game/windows/popup_fixture.h"

@@ -3,7 +3,7 @@
 // on the simulated phone, full screen, as a player sees it.
 #include <functional>
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/windows/clear_remind_ui.h"
 #include "game/windows/fail_remind_ui.h"

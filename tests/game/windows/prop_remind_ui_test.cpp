@@ -4,7 +4,7 @@
 
 #include "framework/ui/window/ui_module.h"
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/windows/prop_remind_ui.h"
 #include "tests/game/windows/level_play_fixture.h"

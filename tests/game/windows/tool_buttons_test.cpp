@@ -2,7 +2,7 @@
 // button, refusals, a test package's grant, the video result and the icons' pulse.
 #include <gtest/gtest.h>
 
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/guide/event_permeate.h"
 #include "game/play/guide/force_guide_ctrl.h"

@@ -20,7 +20,7 @@
 #include "framework/kernel/core/args.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/datamgr/control_base.h"
-#include "game/play/ad_manager.h"
+#include "game/play/ads/ad_manager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/game_frame_mono.h"
-#include "game/play/ad_control.h"
+#include "game/play/ads/ad_control.h"
 #include "game/play/level/level_control.h"
 #include "tests/framework/data/log_capture.h"
 #include "tests/sdk/services/services_fixture.h"

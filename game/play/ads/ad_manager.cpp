@@ -1,4 +1,4 @@
-#include "game/play/ad_manager.h"
+#include "game/play/ads/ad_manager.h"
 
 #include <nlohmann/json.hpp>
 
