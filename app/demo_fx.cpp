@@ -19,8 +19,8 @@
 #include "framework/resources/asset_bundle_module.h"
 #include "framework/ui/widgets/confirm_tips.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
 
 namespace app {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/events.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/audio_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
+#include "game/play/sound/audio_control.h"
 #include "game/windows/main_level_play_ui.h"
 
 namespace game {

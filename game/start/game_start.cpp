@@ -11,7 +11,6 @@
 #include "framework/ui/pool/game_object_pool_control.h"
 #include "game/play/ads/ad_control.h"
 #include "game/play/ads/ad_manager.h"
-#include "game/play/audio_control.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/box_manager.h"
 #include "game/play/board/delete_car_control.h"
@@ -27,6 +26,7 @@
 #include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/play/ranking/rank_control.h"
 #include "game/play/ranking/rank_manager.h"
+#include "game/play/sound/audio_control.h"
 #include "game/start/procedures.h"
 #include "sdk/services/report/report_manager.h"
 

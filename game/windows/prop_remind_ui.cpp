@@ -11,14 +11,14 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/ads/ad_control.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
 #include "game/play/board/delete_car_control.h"
 #include "game/play/board/game_control.h"
 #include "game/play/guide/event_permeate.h"
 #include "game/play/guide/guide_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
 #include "sdk/services/ads/ui_video_btn.h"
 
 namespace game::MainMenu {

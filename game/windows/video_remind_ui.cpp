@@ -5,10 +5,10 @@
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/ui/extension/ui_extension.h"
 #include "game/play/ads/ad_control.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
 #include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
 
 namespace game::MainMenu {
 

@@ -6,8 +6,6 @@
 #include "engine/core/transform.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/global/random_helper.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
 #include "game/play/board/board_rules.h"
 #include "game/play/board/box.h"
 #include "game/play/board/box_control.h"
@@ -16,6 +14,8 @@
 #include "game/play/board/put_card_view.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
 
 namespace game {
 

@@ -17,8 +17,6 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/ads/ad_control.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
 #include "game/play/board/box.h"
 #include "game/play/board/box_control.h"
 #include "game/play/board/card.h"
@@ -31,6 +29,8 @@
 #include "game/play/guide/weak_guide_control.h"
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
 
 namespace game {
 

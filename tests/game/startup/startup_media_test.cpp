@@ -11,12 +11,11 @@
 #include "engine/input/input.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
-#include "framework/kernel/startup/game_start_entry.h"
-#include "tests/common/frames_until.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/kernel/global/global_data.h"
 #include "framework/kernel/startup/app_info.h"
+#include "framework/kernel/startup/game_start_entry.h"
 #include "framework/kernel/startup/startup_game_start.h"
 #include "framework/kernel/startup/startup_hooks.h"
 #include "framework/media/audio/audio_actions.h"
@@ -25,11 +24,12 @@
 #include "framework/media/audio/audio_nodes.h"
 #include "framework/media/effect/effect_module.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
 #include "game/registry/register_all.h"
 #include "platform/device/device.h"
 #include "sdk/startup/startup_links.h"
+#include "tests/common/frames_until.h"
 
 namespace {
 

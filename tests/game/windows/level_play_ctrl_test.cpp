@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/clip_player.h"
-#include "game/play/audio_control.h"
+#include "game/play/sound/audio_control.h"
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
-#include "game/play/register_audio.h"
+#include "game/play/sound/register_audio.h"
 
 #include "engine/core/registry.h"
-#include "game/play/audio_special_deal.h"
+#include "game/play/sound/audio_special_deal.h"
 
 namespace game {
 

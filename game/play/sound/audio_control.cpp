@@ -1,4 +1,4 @@
-#include "game/play/audio_control.h"
+#include "game/play/sound/audio_control.h"
 
 #include <algorithm>
 

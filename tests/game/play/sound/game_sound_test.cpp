@@ -8,7 +8,7 @@
 #include "framework/kernel/global/global_data.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/windows/setting_ui.h"
-#include "tests/game/play/heard.h"
+#include "tests/game/play/sound/heard.h"
 #include "tests/game/start/game_fixture.h"
 
 namespace game::test {

@@ -1,4 +1,4 @@
-#include "game/play/audio_special_deal.h"
+#include "game/play/sound/audio_special_deal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "engine/core/player.h"
 #include "engine/core/world.h"
-#include "game/play/audio_control.h"
+#include "game/play/sound/audio_control.h"
 
 namespace game {
 

@@ -13,9 +13,9 @@
 #include "framework/media/audio/audio_facades.h"
 #include "framework/media/audio/audio_manager.h"
 #include "framework/media/time/time_module.h"
-#include "game/play/audio_control.h"
-#include "game/play/audio_define.h"
-#include "game/play/audio_special_deal.h"
+#include "game/play/sound/audio_control.h"
+#include "game/play/sound/audio_define.h"
+#include "game/play/sound/audio_special_deal.h"
 
 namespace game {
 namespace {
