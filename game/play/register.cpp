@@ -5,7 +5,7 @@
 #include "game/play/board/cards_mesh_group.h"
 #include "game/play/board/game_control.h"
 #include "game/play/board/put_card_view.h"
-#include "game/play/gm_window.h"
+#include "game/play/gm/gm_window.h"
 #include "game/play/guide/event_permeate.h"
 #include "game/play/guide/guide_view.h"
 #include "game/play/ui_groups.h"

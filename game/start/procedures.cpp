@@ -12,7 +12,7 @@
 #include "framework/ui/window/ui_module.h"
 #include "game/common/debug_costom_control.h"
 #include "game/common/debugger/debugger_system.h"
-#include "game/play/gm_window.h"
+#include "game/play/gm/gm_window.h"
 #include "game/play/level/level_control.h"
 #include "game/windows/orignal_start_ui.h"
 #include "sdk/services/report/report_manager.h"

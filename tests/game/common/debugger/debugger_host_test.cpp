@@ -5,7 +5,7 @@
 #include "game/common/debug_costom_control.h"
 #include "game/common/debugger/debugger_system.h"
 #include "game/common/debugger/runtime_memory_windows.h"
-#include "game/play/gm_window.h"
+#include "game/play/gm/gm_window.h"
 #include "game/play/sound/audio_control.h"
 #include "sdk/core/sdk_tool_manager.h"
 #include "tests/game/common/debugger/debugger_fixture.h"

@@ -13,7 +13,7 @@
 #include "game/common/debugger/runtime_memory_windows.h"
 #include "game/common/debugger/settings_window.h"
 #include "game/common/login/login_helper.h"
-#include "game/play/gm_window.h"
+#include "game/play/gm/gm_window.h"
 #include "tests/game/common/debugger/debugger_fixture.h"
 
 namespace game::test {

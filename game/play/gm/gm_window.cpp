@@ -1,4 +1,4 @@
-#include "game/play/gm_window.h"
+#include "game/play/gm/gm_window.h"
 
 #include <fmt/format.h>
 
