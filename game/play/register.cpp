@@ -8,7 +8,7 @@
 #include "game/play/gm/gm_window.h"
 #include "game/play/guide/event_permeate.h"
 #include "game/play/guide/guide_view.h"
-#include "game/play/ui_groups.h"
+#include "game/play/shared/ui_groups.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/play/board/game_control.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
+#include "game/play/shared/window_opener.h"
 #include "game/play/sound/audio_control.h"
 #include "game/play/sound/audio_define.h"
-#include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
 
 namespace game::MainMenu {

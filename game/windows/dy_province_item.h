@@ -7,7 +7,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/ui/list/dynamic_list_provider.h"
-#include "game/play/ui_groups.h"
+#include "game/play/shared/ui_groups.h"
 
 namespace game::MainMenu {
 

@@ -21,8 +21,8 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/level/level_control.h"
-#include "game/play/ui_groups.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/ui_groups.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/window_common.h"
 #include "game/windows/window_text_keys.h"
 

@@ -6,7 +6,7 @@
 #include "framework/ui/widgets/font_deal_tool.h"
 #include "game/play/ads/ad_control.h"
 #include "game/play/board/box_control.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/window_common.h"
 
 namespace game::MainMenu {

@@ -27,10 +27,10 @@
 #include "game/play/level/level_control.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
 #include "game/play/ranking/rank_control.h"
+#include "game/play/shared/ui_groups.h"
+#include "game/play/shared/window_opener.h"
 #include "game/play/sound/audio_control.h"
 #include "game/play/sound/audio_define.h"
-#include "game/play/ui_groups.h"
-#include "game/play/window_opener.h"
 #include "game/windows/window_common.h"
 #include "game/windows/window_text_keys.h"
 

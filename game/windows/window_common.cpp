@@ -5,9 +5,9 @@
 #include "framework/ui/screen/adaptive_bangs.h"
 #include "framework/ui/window/ui_module.h"
 #include "game/play/level/level_control.h"
+#include "game/play/shared/window_opener.h"
 #include "game/play/sound/audio_control.h"
 #include "game/play/sound/audio_define.h"
-#include "game/play/window_opener.h"
 
 namespace game::MainMenu {
 

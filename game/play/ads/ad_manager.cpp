@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/play/record_json.h"
+#include "game/play/shared/record_json.h"
 
 namespace game {
 

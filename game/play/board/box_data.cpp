@@ -1,6 +1,6 @@
 #include "game/play/board/box_data.h"
 
-#include "game/play/record_json.h"
+#include "game/play/shared/record_json.h"
 
 namespace game {
 

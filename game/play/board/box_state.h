@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/play/str_data_parser.h"
+#include "game/play/shared/str_data_parser.h"
 
 namespace game {
 

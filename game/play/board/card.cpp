@@ -19,7 +19,7 @@
 #include "game/play/level/level_control.h"
 #include "game/play/level/level_orders.h"
 #include "game/play/level/main_level_play_ui_ctrl.h"
-#include "game/play/str_data_parser.h"
+#include "game/play/shared/str_data_parser.h"
 #include "game/windows/main_level_play_ui.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "framework/kernel/datamgr/data_manager_pool.h"
 #include "framework/kernel/global/random_helper.h"
 #include "game/play/collection/illustrate_manager.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/play/collection/illustrate_data.h"
-#include "game/play/record_json.h"
+#include "game/play/shared/record_json.h"
 
 namespace game {
 

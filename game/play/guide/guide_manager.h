@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/play/record_json.h"
+#include "game/play/shared/record_json.h"
 
 namespace game {
 

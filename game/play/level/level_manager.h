@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/play/level/level_data.h"
-#include "game/play/record_json.h"
+#include "game/play/shared/record_json.h"
 
 namespace game {
 

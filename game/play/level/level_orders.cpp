@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "framework/data/clog.h"
-#include "game/play/str_data_parser.h"
+#include "game/play/shared/str_data_parser.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/play/board/game_control.h"
 #include "game/play/board/put_card_view.h"
 #include "game/play/level/level_control.h"
+#include "game/play/shared/window_opener.h"
 #include "game/play/sound/audio_control.h"
 #include "game/play/sound/audio_define.h"
-#include "game/play/window_opener.h"
 #include "game/windows/cards_item.h"
 #include "game/windows/material_mesh_item.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "game/play/collection/illustrate_control.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/illustrate_ui.h"
 #include "tests/game/windows/round_fixture.h"
 

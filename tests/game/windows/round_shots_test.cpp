@@ -10,7 +10,7 @@
 #include "platform/device/ad_screen.h"
 
 #include "framework/ui/list/dynamic_list.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/collection_ui.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/level_pass_box_ui.h"

@@ -8,7 +8,7 @@
 #include "framework/media/lang/lang_module.h"
 #include "game/play/board/box_control.h"
 #include "game/play/collection/illustrate_control.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/collection_ui.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/level_pass_box_ui.h"

@@ -6,7 +6,7 @@
 #include "framework/kernel/core/game_frame_entry.h"
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/ranking/rank_control.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/illustrate_ui.h"
 #include "game/windows/small_popups.h"
 #include "tests/game/windows/round_fixture.h"

@@ -15,7 +15,7 @@
 #include "game/play/guide/guide_control.h"
 #include "game/play/guide/guide_targets.h"
 #include "game/play/level/level_control.h"
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/force_guide_ui.h"
 #include "game/windows/piza_finish_today_order_ui.h"

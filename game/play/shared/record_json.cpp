@@ -1,4 +1,4 @@
-#include "game/play/record_json.h"
+#include "game/play/shared/record_json.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "game/play/window_opener.h"
+#include "game/play/shared/window_opener.h"
 
 #include "framework/data/clog.h"
 #include "framework/kernel/core/game_frame_entry.h"

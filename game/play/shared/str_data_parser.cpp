@@ -1,4 +1,4 @@
-#include "game/play/str_data_parser.h"
+#include "game/play/shared/str_data_parser.h"
 
 #include <charconv>
 
