@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "engine/assets/paths.h"
+#include "engine/core/files/safe_path.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
-#include "engine/core/safe_path.h"
 
 namespace eng {
 

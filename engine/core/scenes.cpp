@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/files/safe_path.h"
 #include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
-#include "engine/core/safe_path.h"
 #include "engine/core/template.h"
 
 namespace eng {

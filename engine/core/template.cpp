@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/files/safe_path.h"
 #include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
-#include "engine/core/safe_path.h"
 
 namespace eng {
 

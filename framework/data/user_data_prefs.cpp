@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/core/keep_aside.h"
+#include "engine/core/files/keep_aside.h"
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/cipher/file_bytes.h"

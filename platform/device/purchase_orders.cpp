@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/files/atomic_write.h"
 #include "engine/core/log.h"
-#include "engine/core/prefs.h"
 
 namespace plat {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/files/atomic_write.h"
 #include "engine/core/log.h"
-#include "engine/core/prefs.h"
 #include "platform/services/services.h"
 
 namespace plat {

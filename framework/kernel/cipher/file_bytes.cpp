@@ -5,7 +5,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "engine/core/prefs.h"
+#include "engine/core/files/atomic_write.h"
 
 namespace gf::fileio {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/keep_aside.h"
+#include "engine/core/files/keep_aside.h"
 #include "engine/core/log.h"
 #include "framework/kernel/cipher/file_bytes.h"
 #include "framework/kernel/cipher/md5.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/files/atomic_write.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "engine/core/prefs.h"

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/keep_aside.h"
+#include "engine/core/files/atomic_write.h"
+#include "engine/core/files/keep_aside.h"
 #include "engine/core/player.h"
-#include "engine/core/prefs.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_path.h"

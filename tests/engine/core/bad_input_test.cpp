@@ -2,8 +2,9 @@
 // folder, preferences that do not read, templates and scenes with wrong types.
 #include <fstream>
 
+#include "engine/core/files/atomic_write.h"
+#include "engine/core/files/safe_path.h"
 #include "engine/core/json_read.h"
-#include "engine/core/safe_path.h"
 #include "fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/files/atomic_write.h"
 #include "fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/keep_aside.h"
+#include "engine/core/files/keep_aside.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "engine/core/safe_path.h"
+#include "engine/core/files/safe_path.h"
 
 namespace eng {
 
