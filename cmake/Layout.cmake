@@ -18,10 +18,16 @@ if(GF_SANITIZE)
   target_link_options(gf_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# gf_library(NAME [DEPS targets...]): every .cpp below the calling folder.
+# gf_library(NAME [DEPS targets...]): every .cpp below the calling folder, but for sub-folders
+# with a CMakeLists.txt of their own: those are libraries of their own.
 function(gf_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC gf_options ${ARG_DEPS})

@@ -7,11 +7,11 @@
 
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
+#include "framework/data/encoding/file_bytes.h"
+#include "framework/data/encoding/utf16.h"
 #include "framework/data/string_tools.h"
-#include "framework/kernel/cipher/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
-#include "framework/kernel/cipher/utf16.h"
 
 namespace gf {
 namespace {

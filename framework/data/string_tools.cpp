@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "framework/data/clog.h"
+#include "framework/data/encoding/utf16.h"
 #include "framework/data/regex.h"
-#include "framework/kernel/cipher/utf16.h"
 
 namespace gf {
 namespace {

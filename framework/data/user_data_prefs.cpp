@@ -5,7 +5,7 @@
 #include "engine/core/files/keep_aside.h"
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/md5.h"
 
 namespace gf {

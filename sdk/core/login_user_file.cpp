@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/data/clog.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/xxtea.h"
 #include "framework/kernel/core/game_path.h"

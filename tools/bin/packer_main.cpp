@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "engine/core/log.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "game/registry/register_all.h"
 #include "tools/packer/package_writer.h"
 #include "tools/packer/packer.h"

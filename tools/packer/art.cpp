@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/plan.h"
 

@@ -5,7 +5,7 @@
 #include "engine/assets/bundle_writer.h"
 #include "engine/assets/paths.h"
 #include "engine/audio/ogg_stream.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "tools/sfx/synth.h"
 
 namespace packer {

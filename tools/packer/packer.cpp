@@ -8,7 +8,7 @@
 #include "engine/assets/bundle_list.h"
 #include "engine/assets/bundle_writer.h"
 #include "engine/assets/paths.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/build.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/files/keep_aside.h"
 #include "engine/core/log.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/md5.h"
 
 namespace gf {

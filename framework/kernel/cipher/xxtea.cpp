@@ -1,6 +1,6 @@
 #include "framework/kernel/cipher/xxtea.h"
 
-#include "framework/kernel/cipher/utf16.h"
+#include "framework/data/encoding/utf16.h"
 
 namespace gf::xxtea {
 namespace {

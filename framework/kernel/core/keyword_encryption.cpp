@@ -2,7 +2,7 @@
 
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_const.h"

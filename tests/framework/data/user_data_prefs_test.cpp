@@ -5,8 +5,8 @@
 
 #include "engine/core/player.h"
 #include "framework/data/clog.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/data/user_data_prefs.h"
-#include "framework/kernel/cipher/file_bytes.h"
 #include "log_capture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/xxtea.h"
 #include "framework/kernel/login/login_user_data.h"

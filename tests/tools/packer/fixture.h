@@ -11,7 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/render/render.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "tools/packer/packer.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/assets/bundle_list.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 #include "game/registry/register_all.h"

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/cipher/md5.h"
 

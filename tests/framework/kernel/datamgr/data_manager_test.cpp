@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "../core/kernel_fixture.h"
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 #include "framework/kernel/cipher/file_cipher.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_entry.h"

@@ -1,4 +1,4 @@
-#include "framework/kernel/cipher/utf16.h"
+#include "framework/data/encoding/utf16.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "framework/kernel/cipher/file_bytes.h"
+#include "framework/data/encoding/file_bytes.h"
 
 #include <cerrno>
 #include <cstring>
