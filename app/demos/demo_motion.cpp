@@ -1,6 +1,6 @@
 // --demo motion: a tweened panel, a sound on click, an immediate-mode GUI window and a simulated
 // rewarded video, in a window or headless (then scripted, with screenshots).
-#include "app/demo_motion.h"
+#include "app/demos/demo_motion.h"
 #include "app/game_run.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/demo_kit.h"
+#include "app/demos/demo_kit.h"
 #include "app/game_run.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/demo_videobtn.h"
+#include "app/demos/demo_videobtn.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "app/demo_ui.h"
+#include "app/demos/demo_ui.h"
 #include "app/game_run.h"
 
 #include "engine/assets/assets.h"

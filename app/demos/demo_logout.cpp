@@ -1,4 +1,4 @@
-#include "app/demo_logout.h"
+#include "app/demos/demo_logout.h"
 
 #include "app/game_run.h"
 #include "engine/core/core.h"

@@ -1,4 +1,4 @@
-#include "app/demo_purchase.h"
+#include "app/demos/demo_purchase.h"
 
 #include <chrono>
 #include <set>

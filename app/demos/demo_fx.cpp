@@ -1,4 +1,4 @@
-#include "app/demo_fx.h"
+#include "app/demos/demo_fx.h"
 
 #include <filesystem>
 #include <string>
