@@ -99,6 +99,7 @@ void BaseUI::OnWindowLoaded(eng::Ref<eng::Object> object, std::shared_ptr<UITemp
     Module().SetupWindowCanvas(*this);
     closeLoading();
     Refresh();
+    opening_ = true;
     UpdateManager::StartRoutine(OpenSequence(shared_from_this()));
 }
 
@@ -117,8 +118,15 @@ eng::Routine BaseUI::OpenSequence(std::shared_ptr<BaseUI> self) {
     else
         co_await Module().UIAnim(self->gameObject, self->OpenAnim);
     if (self->m_isDispose) co_return;
-    self->OpenLater();
-    MsgDispatcher::SendMessage("OpenUI", Args::Of(std::shared_ptr<BaseUI>(self)));
+    self->FinishOpen();
+}
+
+void BaseUI::FinishOpen() {
+    if (!opening_) return;
+    opening_ = false;
+    OpenLater();
+    if (auto self = weak_from_this().lock())
+        MsgDispatcher::SendMessage("OpenUI", Args::Of(std::shared_ptr<BaseUI>(self)));
 }
 
 void BaseUI::CloseAsync() {
@@ -128,6 +136,7 @@ void BaseUI::CloseAsync() {
 }
 
 eng::Routine BaseUI::CloseSequence(std::shared_ptr<BaseUI> self) {
+    self->FinishOpen();
     self->CloseBefore();
     if (self->CloseAnim == EUIAnim::Customize)
         co_await self->CloseAnimCustomize();
@@ -145,6 +154,7 @@ eng::Routine BaseUI::CloseSequence(std::shared_ptr<BaseUI> self) {
 
 void BaseUI::CloseImmediately() {
     closing_ = true;
+    FinishOpen();
     CloseBefore();
     m_isDispose = true;
     if (gameObject) eng::destroy(gameObject.get());

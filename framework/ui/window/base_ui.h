@@ -85,6 +85,9 @@ public:
 private:
     static eng::Routine OpenSequence(std::shared_ptr<BaseUI> self);
     static eng::Routine CloseSequence(std::shared_ptr<BaseUI> self);
+    // OpenLater and "OpenUI", once per opening: after the open animation, or first thing when
+    // the window closes before its open animation ended, so every opening's hooks run in order.
+    void FinishOpen();
     // The template goes back once: at once when it has arrived, else when it arrives.
     void ReleaseTemplate();
     // A template that arrived but could not be bound: nothing of the window stays open.
@@ -92,6 +95,7 @@ private:
     std::string TemplatePath() const { return "UI/" + UIPath() + ".prefab"; }
 
     bool closing_ = false;
+    bool opening_ = false;
     bool templateArrived_ = false;
     bool releaseWanted_ = false;
     bool released_ = false;

@@ -141,6 +141,20 @@ TEST_F(WindowModuleTest, HooksRunInOrderAndEventsFollowTheAnimations) {
     EXPECT_EQ(loader->Count(loader->releases, "UI/Demo/AnimUI.prefab"), 1);
 }
 
+TEST_F(WindowModuleTest, ClosedDuringItsOpenAnimationTheOpeningsHooksStillRunFirst) {
+    auto& ui = InitUI();
+    auto w = ui.Show<AnimUI>();
+    for (int i = 0; i < 120 && !w->isInstance; ++i) Frames(1);
+    ASSERT_TRUE(w->isInstance);
+    HookLog().clear();
+    ui.Close<AnimUI>();  // well inside the 0.5 s scale-in
+    for (int i = 0; i < 120 && events.size() < 2; ++i) Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"OpenUI:AnimUI", "CloseUI:AnimUI"}));
+    EXPECT_EQ((std::vector<std::string>{"OpenLater", "CloseBefore", "VisibleBefore", "VisibleImp",
+                                        "Dispose"}),
+              HookLog());
+}
+
 TEST_F(WindowModuleTest, ClosedBeforeItsTemplateArrivesTheWindowNeverOpens) {
     auto& ui = InitUI();
     loader->hold = true;
