@@ -6,9 +6,12 @@
 #include "game/play/collection/illustrate_control.h"
 #include "game/play/ranking/rank_control.h"
 #include "game/windows/collection_ui.h"
+#include "game/windows/fail_remind_ui.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/level_pass_box_ui.h"
 #include "game/windows/piza_finish_today_order_ui.h"
+#include "platform/device/device.h"
+#include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/windows/round_fixture.h"
 
 namespace game::test {
@@ -30,7 +33,21 @@ bool PlayOneRound(GameRun& run, ScriptedPlayer& player, RoundLog& log, std::stri
     if (LevelControl::I().needAutoPutCards) GameControl::I()->PutCards(true);
     bool menuClosed = false;
     int gmOrders = 0;
+    int failShown = 0;
     for (int step = 0; step < 20000; ++step) {
+        // A board the script clogged asks for a revive: once the popup stands, the player
+        // watches its video (the script's earlier videos leave no cool-down a player would wait).
+        if (auto fail = OpenBound<MainMenu::FailRemindUI>()) {
+            if (fail->unLockBtn && ++failShown % 60 == 30) {
+                sdk::UIVideoBtn::ResetPlayCoolDown();
+                eng::PointerEvent e;
+                eng::execute<eng::PointerClickHandler>(
+                    &fail->unLockBtn->object(),
+                    [&](eng::PointerClickHandler& h) { h.onPointerClick(e); });
+            }
+            player.Frame();
+            continue;
+        }
         if (auto popup = OpenBound<finishOrderUI>()) {
             if (popup->isLatest) {
                 ++log.lastOrderPopups;
@@ -68,7 +85,8 @@ bool PlayOneRound(GameRun& run, ScriptedPlayer& player, RoundLog& log, std::stri
         if (!menu) menuClosed = true;
         if (menuClosed && menu && menu->isInstance) return true;
         if (AnyWindowOpen("finishOrderUI") || AnyWindowOpen("PizaFinishTodayOrderUI") ||
-            AnyWindowOpen("collectionUI") || !player.Ready() || !LevelControl::I().isInGaming) {
+            AnyWindowOpen("collectionUI") || AnyWindowOpen("FailRemindUI") || !player.Ready() ||
+            !LevelControl::I().isInGaming) {
             player.Frame();
             continue;
         }
@@ -90,6 +108,24 @@ bool PlayOneRound(GameRun& run, ScriptedPlayer& player, RoundLog& log, std::stri
     return false;
 }
 
+// The analytics events the phone got from a given report on: "<event id> <properties>".
+std::vector<std::string> EventsSince(GameRun& run, std::size_t first) {
+    std::vector<std::string> got;
+    const auto& r = plat::Device::of(*run.player)->reports();
+    for (std::size_t i = first; i < r.size(); ++i)
+        if (r[i].method == "onNewEvent" && r[i].args.size() >= 2)
+            got.push_back(r[i].args[0] + " " + r[i].args[1]);
+    return got;
+}
+
+int CountOf(const std::vector<std::string>& events, const std::string& prefix,
+            const std::string& part = {}) {
+    int n = 0;
+    for (const auto& e : events)
+        if (e.rfind(prefix + " ", 0) == 0 && e.find(part) != std::string::npos) ++n;
+    return n;
+}
+
 TEST(RoundLoop, EightOrdersDaySummaryBrandAndBackToTheStartMenuTwice) {
     TempDir dir("round");
     GameRun run(dir.path, false, 21);
@@ -98,7 +134,25 @@ TEST(RoundLoop, EightOrdersDaySummaryBrandAndBackToTheStartMenuTwice) {
     for (int round = 1; round <= 2; ++round) {
         RoundLog log;
         std::string why;
+        const std::size_t firstReport = plat::Device::of(*run.player)->reports().size();
         ASSERT_TRUE(PlayOneRound(run, player, log, why)) << "round " << round << ": " << why;
+        // What the phone's analytics got from the day: each order started and completed once in
+        // the level's mode, each drink and the brand reported as collected, and no report out of
+        // its order (the level tracker sends a refused one as a login_nethttperror).
+        const auto events = EventsSince(run, firstReport);
+        const std::string mode = R"("mode_name":"MainLevelModel")";
+        EXPECT_EQ(CountOf(events, "game_start", mode), 8) << "round " << round;
+        EXPECT_EQ(CountOf(events, "game_complete", mode), 8) << "round " << round;
+        EXPECT_EQ(CountOf(events, "game_complete", R"("steps_cnt":)"), 8);
+        EXPECT_EQ(CountOf(events, "activity_reward", R"("activity_name":"collectpizza")"), 8);
+        EXPECT_EQ(CountOf(events, "activity_reward", R"("activity_name":"collectcharacter")"), 1);
+        EXPECT_EQ(CountOf(events, "activity_reward", mode), 9);
+        EXPECT_EQ(CountOf(events, "login_nethttperror"), 0)
+            << "round " << round << ": " << [&] {
+                   std::string all;
+                   for (const auto& e : events) all += "\n" + e;
+                   return all;
+               }();
         EXPECT_EQ(log.orderPopups, 7) << "round " << round;
         EXPECT_EQ(log.lastOrderPopups, 1);
         EXPECT_EQ(log.summaries, 1);
