@@ -196,6 +196,7 @@ void ForceGuideUI::RefreshHandPos(float x, float y, eng::Vec3 rotation) {
     Place(handImage, {x, y}, rotation);
     SetAlpha(secondHandImage, 0);
     SetAlpha(handImage, 1);
+    PlaceCaption();
 }
 
 void ForceGuideUI::RefreshHandPos(const std::vector<eng::Vec2>& positions,
@@ -224,6 +225,7 @@ void ForceGuideUI::RefreshHandPos(const std::vector<eng::Vec2>& positions,
     Place(secondHandImage, second, rotations[1]);
     SetAlpha(handImage, 1);
     SetAlpha(secondHandImage, 1);
+    PlaceCaption();
 }
 
 eng::Vec2 ForceGuideUI::CaptionPlace(eng::Vec2 asked) const {
@@ -238,14 +240,40 @@ eng::Vec2 ForceGuideUI::CaptionPlace(eng::Vec2 asked) const {
     eng::Vec2 hole = finger->anchoredPosition() +
                      eng::Vec2{(0.5f - pivot.x) * holeSize.x, (0.5f - pivot.y) * holeSize.y};
     float halfHole = finger->rect().height * 0.5f + kCaptionGap;
-    // Right under the hole, or above it when the hole is low on the screen.
-    float below = hole.y - halfHole - size.y * 0.5f;
+    // Right under the hole, or above it when the hole is low on the screen. The hand points into
+    // the hole from below: under a small hole it reaches further down than the hole.
+    float under = hole.y - halfHole;
+    if (float hand = 0; HandBottom(hand)) under = std::min(under, hand - kCaptionGap);
+    float below = under - size.y * 0.5f;
     float above = hole.y + halfHole + size.y * 0.5f;
     bool low = hole.y < 0 || below - size.y * 0.5f < screen.y;
     float y = low ? above : below;
     float room = std::max(0.0f, screen.width * 0.5f - size.x * 0.5f);
     float x = std::clamp(hole.x, -room, room);
     return {x, y};
+}
+
+bool ForceGuideUI::HandBottom(float& bottom) const {
+    auto* window = gameObject ? gameObject->get<eng::RectTransform>() : nullptr;
+    if (!window || !handImage || handImage->color().a < 0.5f ||
+        !handImage->object().activeInHierarchy())
+        return false;
+    eng::Vec2 corners[4];
+    handImage->rectTransform().screenCorners(corners);
+    bool any = false;
+    for (const eng::Vec2& c : corners) {
+        eng::Vec2 local;
+        if (!window->screenPointToLocal(c, local)) continue;
+        bottom = any ? std::min(bottom, local.y) : local.y;
+        any = true;
+    }
+    return any;
+}
+
+void ForceGuideUI::PlaceCaption() {
+    if (!texContent || !texContent->object().activeSelf()) return;
+    if (auto* rt = texContent->object().get<eng::RectTransform>())
+        rt->setAnchoredPosition(CaptionPlace(captionAsked_));
 }
 
 void ForceGuideUI::RefreshTexGuideContent(const std::string& text, float x, float y) {
@@ -256,8 +284,9 @@ void ForceGuideUI::RefreshTexGuideContent(const std::string& text, float x, floa
     if (texContentShow) texContentShow->setText(text);
     if (texContent) {
         texContent->setText(text);
+        captionAsked_ = {x, y};
         if (auto* rt = texContent->object().get<eng::RectTransform>())
-            rt->setAnchoredPosition(CaptionPlace({x, y}));
+            rt->setAnchoredPosition(CaptionPlace(captionAsked_));
         // A step with the text panel says it there once; the caption stays away.
         bool panel = texBg && texBg->object().activeSelf();
         texContent->object().setActive(!panel);

@@ -71,8 +71,14 @@ public:
     } pendingHand;
 
 private:
-    // Where the step's caption goes: beside the hole, wholly on screen (asked: without a hole).
+    // Where the step's caption goes: beside the hole and clear of the hand under it, wholly on
+    // screen (asked: without a hole).
     eng::Vec2 CaptionPlace(eng::Vec2 asked) const;
+    // The lowest point of the pointing hand, in the window's frame; none when it is hidden.
+    bool HandBottom(float& bottom) const;
+    // Places the caption again once the hand has moved.
+    void PlaceCaption();
+    eng::Vec2 captionAsked_;
     void ReturnAnim();
     void BindMaskTap();
     void SetHandScale(float s);

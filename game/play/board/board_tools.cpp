@@ -276,16 +276,7 @@ void GameControl::OnMagnetGathered() {
             Card* card = ref.get();
             Box* box = card ? card->belongBox.get() : nullptr;
             if (!box) continue;
-            isStartFlyToCup = true;
-            flyToCupCards.emplace_back(card);
-            card->SetInfoShow(true);
-            eng::Ref<Card> self(card);
-            box->RemoveCardTo(
-                card, cupPos, kUp, 1,
-                [self] {
-                    if (Card* c = self.get()) c->Recycle();
-                },
-                false);
+            FlyOff(*box, *card, false, false);
         }
         if (level.NeedsFormulation(kind)) level.ComFormulation(kind);
     }

@@ -234,15 +234,7 @@ void Box::RemoveCardByFunID(int kind) {
     for (int i = int(cards.size()) - 1; i >= 0; --i) {
         Card* card = cards[std::size_t(i)].get();
         if (!card || card->funID != kind) continue;
-        board->flyToCupCards.emplace_back(card);
-        board->isStartFlyToCup = true;
-        eng::Ref<Card> ref(card);
-        RemoveCardTo(
-            i, board->cupPos, {0, 1, 0}, 1,
-            [ref] {
-                if (Card* c = ref.get()) c->Recycle();
-            },
-            true);
+        board->FlyOff(*this, *card, false, true);
     }
 }
 

@@ -236,41 +236,43 @@ void GameControl::AdStep() {
     if (tier == 3) AdControl::I().AddStep(AdControl::I().TimedAdStep2());
 }
 
-void GameControl::SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>>& flights,
-                          bool trash) {
+void GameControl::SendRun(Box& box, bool trash) {
     int run = box.upNum;
     for (int j = 0; j < run && !box.cards.empty(); ++j) {
-        int position = int(box.cards.size()) - 1;
-        Card* card = box.cards[std::size_t(position)].get();
+        Card* card = box.cards.back().get();
         if (!card) break;
-        if (trash)
-            isStartFlyToTrash = true;
-        else
-            isStartFlyToCup = true;
-        flights.emplace_back(card);
-        // On its way to the cup or the trash the card passes over the level window's top.
-        card->object().setLayerRecursively(kOverWindowsLayer);
         card->index = j;
-        card->SetInfoShow(true);
         card->ShowNum(false, 0);
-        eng::Ref<Card> ref(card);
-        eng::Ref<GameControl> self(this);
-        box.RemoveCardTo(
-            position, target, kUp, 1,
-            [ref, self, trash] {
-                Card* c = ref.get();
-                if (!c) return;
-                // A landed card leaves its flight list: the pool hands it out again (a deal),
-                // and a live card left there would keep the board from ever settling.
-                if (GameControl* g = self.get()) {
-                    auto& list = trash ? g->flyToTrashCards : g->flyToCupCards;
-                    std::erase_if(list, [c](const eng::Ref<Card>& r) { return r.get() == c; });
-                }
-                c->object().setLayerRecursively(0);
-                c->Recycle();
-            },
-            false);
+        FlyOff(box, *card, trash, false);
     }
+}
+
+void GameControl::FlyOff(Box& box, Card& card, bool trash, bool relayout) {
+    if (trash)
+        isStartFlyToTrash = true;
+    else
+        isStartFlyToCup = true;
+    (trash ? flyToTrashCards : flyToCupCards).emplace_back(&card);
+    // On its way to the cup or the trash the card passes over the level window's top.
+    card.object().setLayerRecursively(kOverWindowsLayer);
+    card.SetInfoShow(true);
+    eng::Ref<Card> ref(&card);
+    eng::Ref<GameControl> self(this);
+    box.RemoveCardTo(
+        &card, trash ? trashPos : cupPos, kUp, 1,
+        [ref, self, trash] {
+            Card* c = ref.get();
+            if (!c) return;
+            // A landed card leaves its flight list: the pool hands it out again (a deal),
+            // and a live card left there would keep the board from ever settling.
+            if (GameControl* g = self.get()) {
+                auto& list = trash ? g->flyToTrashCards : g->flyToCupCards;
+                std::erase_if(list, [c](const eng::Ref<Card>& r) { return r.get() == c; });
+            }
+            c->object().setLayerRecursively(0);
+            c->Recycle();
+        },
+        relayout);
 }
 
 void GameControl::ClickCup() {
@@ -291,7 +293,7 @@ void GameControl::ClickCup() {
     curSelectBoxIndex = -1;
     isClickMagnent = false;
     int run = b->upNum;
-    SendRun(*b, cupPos, flyToCupCards, false);
+    SendRun(*b, false);
     if (BoardRules::Cup(run, k, useless) == BoardRules::CupAnswer::SendAndDeliver &&
         level.ComFormulation(k)) {
         // Until every card has landed the saved list still lists the run, so a save in the
@@ -327,7 +329,7 @@ void GameControl::ClickGarbage() {
     AdStep();
     isClickMagnent = false;
     curSelectBoxIndex = -1;
-    SendRun(*b, trashPos, flyToTrashCards, true);
+    SendRun(*b, true);
     SetGuideLight(false, GuidePos::Default);
 }
 

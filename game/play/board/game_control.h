@@ -93,6 +93,9 @@ public:
     bool CheckCanUseMagentCardItem(bool& noTarget);
     void MagentCards();
     void OnMagnetGathered();
+    // Sends one card of the box to the cup or the trash, drawn over the level window's top on
+    // the way; landed, it leaves its flight list and goes back to the pool on the board's layer.
+    void FlyOff(Box& box, Card& card, bool trash, bool relayout);
 
     // Stuck check and clear-popup timing.
     bool CheckCanMove(bool force);
@@ -190,7 +193,8 @@ private:
     void OpenFailPopup();
     void StartNoOperationTimer();
     void Listen(bool on);
-    void SendRun(Box& box, eng::Vec3 target, std::vector<eng::Ref<Card>>& flights, bool trash);
+    // The box's lifted run, top card first, to the cup or the trash.
+    void SendRun(Box& box, bool trash);
     eng::Routine DealSpawn();
     eng::Routine ClearCountdown();
     void AdStep();

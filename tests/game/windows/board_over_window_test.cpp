@@ -1,11 +1,19 @@
 // What the board shows near the level window's top draws over that window: the refusal tip that
-// sits on the order panel, a lifted run's count and the cards flying to the cup or the trash.
+// sits on the order panel, a lifted run's count and the cards flying to the cup or the trash,
+// whether a served run, the magnet or the clearing popup sent them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/camera.h"
+#include "game/play/board/board_rules.h"
 #include "game/play/board/card.h"
+#include "game/play/shared/window_opener.h"
+#include "game/windows/clear_remind_ui.h"
+#include "game/windows/prop_remind_ui.h"
+#include "platform/device/ad_screen.h"
+#include "sdk/services/ads/ui_video_btn.h"
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {
@@ -77,6 +85,115 @@ TEST(BoardOverWindow, TipCountAndFlyingCardsDrawOverTheLevelWindow) {
                     EXPECT_LT(DrawnAtDepth(c->object()), kOverlay);
                 }
     run.Shot("board_over_window.png");
+    EXPECT_TRUE(run.ProblemsBesideShortPauses().empty()) << run.ProblemsBesideShortPauses().front();
+}
+
+// Kinds the current order does not use, and one it does.
+std::vector<int> UselessKinds() {
+    LevelControl& level = LevelControl::I();
+    std::vector<int> out;
+    for (const auto& [id, row] : gf::ConfigMgr::Instance().dicFormulation)
+        if (BoardRules::IsUseless(id, level.CurOrderFormulationIDList,
+                                  level.CurOrderComFormulationIDList()))
+            out.push_back(id);
+    return out;
+}
+
+// Opens the popup as the board would and waits until it is bound and has opened.
+template <class W>
+std::shared_ptr<W> OpenPopup(GameRun& run, const char* name, gf::Args args) {
+    OpenWindow(name, std::move(args));
+    std::shared_ptr<W> popup;
+    run.RunUntil(
+        [&] {
+            popup = gf::GameFrameEntry::GetModule<gf::UIModule>().GetUI<W>();
+            return popup && popup->isInstance;
+        },
+        120);
+    run.Frames(40);  // its opening
+    return popup;
+}
+
+// The tools' flights to the cup: the magnet's pulled kinds, from the level window's button and
+// from the stuck-tools popup, and the clearing popup's useless kinds, each started by a tap
+// after the phone has played its video: each flight draws after the window.
+TEST(BoardOverWindow, TheToolsFlightsToTheCupDrawOverTheLevelWindow) {
+    TempDir dir("board-over-window-tools");
+    GameRun run(dir.path, true, 21, 720, 1280);
+    ScriptedPlayer player(run);
+    ASSERT_TRUE(OpenLevelWindow(run, player)) << player.Why();
+    GameControl& board = *GameControl::I();
+    auto ui = PlayWindow();
+    ASSERT_TRUE(ui);
+    std::vector<int> open;
+    for (auto& ref : board.boxes)
+        if (Box* b = ref.get(); b && b->boxInfo().IsUnlock()) open.push_back(b->index);
+    ASSERT_GE(open.size(), 3u);
+    int needed = LevelControl::I().CurOrderFormulationIDList.at(0);
+    std::vector<int> useless = UselessKinds();
+    ASSERT_GE(useless.size(), 3u);
+    auto repeat = [](int n, int k) { return std::vector<int>(std::size_t(n), k); };
+    auto& screen = plat::AdScreen::of(*run.player);
+    auto watchVideo = [&] {
+        run.RunUntil([&] { return screen.current() != nullptr; }, 30);
+        EXPECT_NE(screen.current(), nullptr) << "the video shows on the phone";
+        run.RunUntil([&] { return screen.current() == nullptr; }, 600);
+    };
+    const std::vector<std::vector<int>> magnetBoard = {repeat(6, needed), repeat(6, useless[0]),
+                                                       repeat(4, needed)};
+    struct Row {
+        const char* name;
+        std::vector<std::vector<int>> lists;
+        std::function<void()> use;
+    };
+    const Row rows[] = {
+        {"magnet", magnetBoard,
+         [&] {
+             TapAt(ScreenOf(ui->imgMagentMask->object()));
+             watchVideo();
+         }},
+        {"magnet_from_the_tools_popup", magnetBoard,
+         [&] {
+             auto popup = OpenPopup<MainMenu::propRemindUI>(run, "propRemindUI", gf::Args());
+             ASSERT_TRUE(popup);
+             TapAt(ScreenOf(popup->imgMagentMask->object()));
+             watchVideo();
+         }},
+        {"clearing",
+         {{needed, useless[0], useless[1], useless[0], useless[1], useless[0], useless[1]},
+          repeat(3, useless[1]),
+          {useless[2], needed}},
+         [&] {
+             auto popup =
+                 OpenPopup<MainMenu::clearRemindUI>(run, "clearRemindUI", gf::Args::Of(true));
+             ASSERT_TRUE(popup);
+             TapAt(ScreenOf(popup->VideoButton()->object()));
+             watchVideo();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(FillOpenBoxes(run, open, row.lists));
+        ASSERT_TRUE(player.Settle()) << player.Why();
+        sdk::UIVideoBtn::ResetPlayCoolDown();
+        row.use();
+        int overWindow = 0;
+        for (int f = 0; f < 600 && !(board.IsSettled() && f > 0); ++f) {
+            player.Frame();
+            // A popup up hides the board and all that flies over the window.
+            if (board.openTopUINum > 0) continue;
+            for (auto& ref : board.flyToCupCards) {
+                Card* c = ref.get();
+                if (!c || c->isRecycle || !c->isMoving()) continue;
+                if (overWindow++ == 0)
+                    run.Shot(std::string("board_over_window_") + row.name + ".png");
+                EXPECT_GT(DrawnAtDepth(c->object()), kOverlay) << "frame " << f;
+            }
+        }
+        EXPECT_GT(overWindow, 0) << "no card flew to the cup";
+        ASSERT_TRUE(player.SettleBoard()) << player.Why();
+        EXPECT_EQ(CardsAgainstSavedLists(), "");
+    }
     EXPECT_TRUE(run.ProblemsBesideShortPauses().empty()) << run.ProblemsBesideShortPauses().front();
 }
 

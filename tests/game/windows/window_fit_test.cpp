@@ -20,6 +20,7 @@
 #include "game/windows/force_guide_ui.h"
 #include "game/windows/piza_finish_today_order_ui.h"
 #include "game/windows/small_popups.h"
+#include "game/windows/window_common.h"
 #include "platform/device/ad_screen.h"
 #include "tests/game/windows/level_play_fixture.h"
 #include "tests/game/windows/round_fixture.h"
@@ -119,11 +120,12 @@ public:
             << error;
     }
     // Opens the window over what is on screen, checks it and closes it again.
-    void OpenCheckClose(const std::string& name, gf::Args args = gf::Args(), int frames = 200) {
+    void OpenCheckClose(const std::string& name, gf::Args args = gf::Args(), int frames = 200,
+                        const std::string& shot = "") {
         OpenWindow(name, std::move(args));
         ASSERT_TRUE(WaitOpen(name)) << name;
         run.Frames(frames);  // openings, fades and delayed buttons
-        Check(name);
+        Check(name, shot);
         CloseWindow(name);
         run.Frames(6);
     }
@@ -150,9 +152,11 @@ TEST(WindowFit, MenuLevelAndPopupsOnEachShape) {
         fit.Check("mainLevelPlayUI");
         for (const char* popup :
              {"settingUI", "FailRemindUI", "foodRemindUI", "LevelTipsUI", "propRemindUI",
-              "rewardRemindUI", "RestarCertainUI", "RewardRjectCertainUI", "NewTitleUI",
-              "finishTodayOrderUI", "IllustrateUI"})
+              "rewardRemindUI", "RestarCertainUI", "RewardRjectCertainUI", "finishTodayOrderUI"})
             fit.OpenCheckClose(popup);
+        // The popup names the title it offers.
+        fit.OpenCheckClose("NewTitleUI", gf::Args::Of(Text("title_2_name")));
+        fit.OpenCheckClose("IllustrateUI", gf::Args(), 200, "IllustrateUI_over_level");
         fit.OpenCheckClose("clearRemindUI", gf::Args::Of(true));
         // The notice closes by itself after two seconds.
         fit.OpenCheckClose("noCardUI",
@@ -239,7 +243,24 @@ TEST(WindowFit, GuideStepsOnEachShape) {
             if (w->texContent->object().activeInHierarchy()) {
                 FitBox caption = BoxOf("caption", w->texContent->rectTransform());
                 EXPECT_FALSE(Overlap(caption, hole)) << Describe(caption) << Describe(hole);
-                float gap = std::max(caption.bottom - hole.top, hole.bottom - caption.top);
+                // No hand lies over the caption's words.
+                FitBox words{"words"};
+                bool fits = false;
+                if (GlyphBox(*w->texContent, words, fits))
+                    for (eng::Image* hand : {w->handImage, w->secondHandImage})
+                        if (hand && hand->color().a >= 0.5f) {
+                            FitBox h = BoxOf("hand", hand->rectTransform());
+                            EXPECT_FALSE(Overlap(words, h)) << Describe(words) << Describe(h);
+                        }
+                // Near the target and the hand pointing into it.
+                FitBox reach = hole;
+                for (eng::Image* hand : {w->handImage, w->secondHandImage})
+                    if (hand && hand->color().a >= 0.5f) {
+                        FitBox h = BoxOf("hand", hand->rectTransform());
+                        reach.bottom = std::min(reach.bottom, h.bottom);
+                        reach.top = std::max(reach.top, h.top);
+                    }
+                float gap = std::max(caption.bottom - reach.top, reach.bottom - caption.top);
                 EXPECT_LT(gap, 120 * unit) << "the caption stands far from its target "
                                            << Describe(caption) << Describe(hole);
             }
