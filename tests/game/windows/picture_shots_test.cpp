@@ -219,6 +219,10 @@ public:
         ASSERT_TRUE(ready(int(tables.dicMilkTea.Count())));
         run.Frames(20);
         Shot("collection_all");
+        // The rest of the page, scrolled to its end as a swipe would.
+        w->milkScroll->setVerticalNormalizedPosition(0);
+        run.Frames(10);
+        Shot("collection_all_end");
         for (std::size_t star = 1; star < w->tabs.size(); ++star) {
             w->tabs[star]->OnItemClick();
             ASSERT_TRUE(ready(int(tables.milkTeaStarValue.at(int(star)).size())));
@@ -235,6 +239,9 @@ public:
         ASSERT_TRUE(WaitFor([&] { return !w->isSliding; }));
         run.Frames(10);
         Shot("collection_brands");
+        w->brandsScroll->setVerticalNormalizedPosition(0);
+        run.Frames(10);
+        Shot("collection_brands_end");
         ASSERT_TRUE(Tap(w->close));
         run.Frames(5);
     }
