@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/ui/list/dynamic_list.h"
@@ -138,20 +139,31 @@ public:
         }
         ASSERT_TRUE(WaitFor([] { return bool(OpenBound<PizaFinishTodayOrderUI>()); }));
         WaitDeviceScreen();
-        run.Frames(summary ? 400 : 10);  // the rows scroll by, then the last one stays
-        if (summary) {
-            // Each photo holds its drink.
+        // The rows scroll by, then the last one stays: every photo that shows on the way
+        // holds its drink.
+        std::set<std::string> seen;
+        for (int frame = 0; frame < (summary ? 400 : 10); frame += 10) {
+            run.Frames(10);
+            if (!summary) continue;
             std::vector<gf::DynamicBaseItem*> rows;
             OpenBound<PizaFinishTodayOrderUI>()->dynamicList->GetVisibleItems(rows);
-            EXPECT_FALSE(rows.empty());
             for (gf::DynamicBaseItem* row : rows) {
                 auto* item = dynamic_cast<PizzaComItem*>(row);
                 ASSERT_NE(item, nullptr);
                 FitBox photo = BoxOf("photo", *item->imgBg);
                 FitBox drink = BoxOf("drink", item->imgIcon->rectTransform());
+                if (!Overlap(photo, {"screen", 0, 0, float(shape_.width), float(shape_.height)}))
+                    continue;
+                seen.insert(item->texName->get<eng::Text>()->text());
                 EXPECT_TRUE(Inside(drink, photo))
                     << Describe(drink) << " outside " << Describe(photo);
             }
+        }
+        if (summary) {
+            std::set<std::string> served;
+            for (int id : IllustrateControl::I().curOrderId())
+                served.insert(LangText(gf::ConfigMgr::Instance().dicMilkTea.Find(id)->name));
+            EXPECT_EQ(seen, served) << "a served drink's photo never showed";
             Shot("day_summary");
         }
         ASSERT_TRUE(Tap(OpenBound<PizaFinishTodayOrderUI>()->btnClose));
