@@ -6,7 +6,8 @@ holding what its formulations make: the tea's colour mixed from its liquid ingre
 lightening it, and its toppings where a drinker sees them (pearls and beans at the bottom,
 cheese foam on top, fruit on the rim). Run it after a change of MilkTeaConfig or
 FormulationConfig; the packer renders what it writes, and a packer test checks that each
-picture names the formulations its row lists.
+picture names the formulations its row lists. The brand sheet shows the first milk teas too:
+run brand_logo_art.py after this.
 
     tools/art/milk_tea_art.py [CONTENT_DIR]
 """
