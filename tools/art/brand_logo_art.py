@@ -229,7 +229,7 @@ def emblem(kind, c):
 # What a brand's name says, read by its English words: (badge, emblem, colour). Names that match
 # nothing take a round badge with a cup and the next colour of a spread of hues.
 MOTIFS = [
-    ("bubble", ("house", "bubbles", "#C8844A")),
+    ("bubble", ("house", "bubbles", "#4CC3A3")),
     ("stop", ("octagon", "stop", "#D63C3C")),
     ("sweetheart", ("heart", "heart", "#EE6A9A")),
     ("moon", ("circle", "moon", "#2F3C7E")),
@@ -238,9 +238,9 @@ MOTIFS = [
     ("pearl", ("pearls", "pearls", "#6B3F86")),
     ("hour", ("rounded", "clock", "#F29A3E")),
     ("fruit", ("flower", "fruit", "#72B83C")),
-    ("star", ("seal", "star", "#3D2F8F")),
+    ("star", ("seal", "star", "#34304A")),
     ("sun", ("sun", "sun", "#F5B921")),
-    ("rainbow", ("arch", "rainbow", "#7FCBD8")),
+    ("rainbow", ("arch", "rainbow", "#F4A98C")),
     ("kitty", ("cat", "cat", "#8C8C9E")),
     ("palm", ("shield", "palm", "#14A39A")),
     ("matcha", ("leaf", "forest", "#2F6F3A")),
