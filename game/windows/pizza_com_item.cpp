@@ -10,6 +10,10 @@ namespace {
 void Turn(eng::Component* c, float degrees) {
     if (c) c->object().transform().setLocalAngles({0, 0, degrees});
 }
+
+// The place tables were laid out round a photo twice the size of ours: scaled into it, each
+// row's drink keeps its spot in the collage and stays inside its photo, clear of the name.
+constexpr float kPlaceScale = 0.35f;
 }  // namespace
 
 void PizzaComItem::InitializeComponent() {
@@ -19,6 +23,8 @@ void PizzaComItem::InitializeComponent() {
     imgIndex = Get<eng::Image>("imgIndex");
     imgIconBg = Get<eng::Image>("imgIconBg");
     imgBg = Get<eng::RectTransform>("imgBg");
+    if (auto* rt = imgIcon ? imgIcon->object().get<eng::RectTransform>() : nullptr)
+        iconHome_ = rt->anchoredPosition();
 }
 
 void PizzaComItem::OnRenderer(int index) {
@@ -37,17 +43,10 @@ void PizzaComItem::OnRenderer(int index) {
     Turn(imgIcon, iconAngles[i]);
     auto* iconRect = imgIcon ? imgIcon->object().get<eng::RectTransform>() : nullptr;
     if (!iconRect) return;
-    switch (data.foodShowType) {
-        case FoodShowType::Hambage:
-            iconRect->setAnchoredPosition(burgerPositions[i]);
-            break;
-        case FoodShowType::CirclePizzle:
-            iconRect->setAnchoredPosition(circlePizzaPositions[i]);
-            break;
-        case FoodShowType::RectPizzle:
-            iconRect->setAnchoredPosition(rectPizzaPositions[i]);
-            break;
-    }
+    eng::Vec2 place = burgerPositions[i];
+    if (data.foodShowType == FoodShowType::CirclePizzle) place = circlePizzaPositions[i];
+    if (data.foodShowType == FoodShowType::RectPizzle) place = rectPizzaPositions[i];
+    iconRect->setAnchoredPosition(iconHome_ + place * kPlaceScale);
 }
 
 }  // namespace game::MainMenu

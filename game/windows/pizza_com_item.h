@@ -63,6 +63,9 @@ public:
     eng::Object *texName = nullptr, *texDate = nullptr;
     eng::RectTransform* imgBg = nullptr;
     Provider* provider = nullptr;
+
+private:
+    eng::Vec2 iconHome_;  // the template's place of the picture in its photo
 };
 
 }  // namespace game::MainMenu

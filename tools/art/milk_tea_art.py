@@ -6,7 +6,8 @@ holding what its formulations make: the tea's colour mixed from its liquid ingre
 lightening it, and its toppings where a drinker sees them (pearls and beans at the bottom,
 cheese foam on top, fruit on the rim). Run it after a change of MilkTeaConfig or
 FormulationConfig; the packer renders what it writes, and a packer test checks that each
-picture names the formulations its row lists.
+picture names the formulations its row lists. The brand sheet shows the first milk teas too:
+run brand_logo_art.py after this.
 
     tools/art/milk_tea_art.py [CONTENT_DIR]
 """
@@ -40,14 +41,14 @@ def vessel(show_type):
         body = ('<path d="M120 62 q26 0 26 30 q0 30 -26 30" fill="none" stroke="#BFD8E6" '
                 'stroke-width="9"/>'
                 '<path d="M36 40 L124 40 L122 142 Q80 152 38 142 Z" fill="#E8F4FA" '
-                'fill-opacity="0.55" stroke="#8FB5C8" stroke-width="4"/>'
+                'fill-opacity="0.18" stroke="#8FB5C8" stroke-width="4"/>'
                 '<rect x="34" y="30" width="92" height="12" rx="5" fill="#C9A66B" '
                 'stroke="#8A6A3A" stroke-width="3"/>')
         top, bottom = 44, 140
     elif show_type == 2:  # a tall glass on a short foot
         inner = "M50 30 L110 30 L104 128 Q80 134 56 128 Z"
         body = ('<path d="M46 26 L114 26 L106 130 Q80 138 54 130 Z" fill="#F4FAFF" '
-                'fill-opacity="0.5" stroke="#9DB7C9" stroke-width="4"/>'
+                'fill-opacity="0.18" stroke="#9DB7C9" stroke-width="4"/>'
                 '<rect x="74" y="132" width="12" height="14" fill="#C7D9E4"/>'
                 '<ellipse cx="80" cy="148" rx="26" ry="6" fill="#C7D9E4" stroke="#9DB7C9" '
                 'stroke-width="3"/>')
