@@ -9,6 +9,7 @@
 #include "game/play/window_opener.h"
 #include "game/windows/illustrate_ui.h"
 #include "tests/game/windows/round_fixture.h"
+#include "tests/game/windows/window_fit.h"
 
 namespace game::test {
 namespace {
@@ -42,6 +43,31 @@ int TabsHit(GameRun& run, const IllustrateUI& w) {
         }
     }
     return n;
+}
+
+// Each star tab draws its face inside its own place, apart from the others; each collected
+// cell's picture stays inside the cell's frame behind it.
+void ExpectTabsApartAndPicturesInTheirTiles(const IllustrateUI& w) {
+    std::vector<FitBox> faces;
+    for (const auto& tab : w.tabs)
+        for (eng::Image* face : {tab->objNoChoosed, tab->Choosed})
+            if (face && face->object().activeInHierarchy()) {
+                FitBox b = BoxOf(tab->gameObject->name(), face->rectTransform());
+                FitBox place = BoxOf("place", *tab->gameObject->get<eng::RectTransform>());
+                EXPECT_TRUE(Inside(b, place)) << Describe(b) << " outside " << Describe(place);
+                for (const FitBox& other : faces)
+                    EXPECT_FALSE(Overlap(b, other)) << Describe(b) << " over " << Describe(other);
+                faces.push_back(b);
+            }
+    for (const auto& item : w.cellItems) {
+        if (!item->ActiveImage->activeSelf()) continue;
+        eng::Object* frame = item->objFoodBg->find("Bg");
+        ASSERT_NE(frame, nullptr);
+        FitBox picture =
+            BoxOf("picture " + std::to_string(item->itemId), item->activeSprite->rectTransform());
+        FitBox tile = BoxOf("tile", *frame->get<eng::RectTransform>());
+        EXPECT_TRUE(Inside(picture, tile)) << Describe(picture) << " outside " << Describe(tile);
+    }
 }
 
 int Collected(const IllustrateUI& w) {
@@ -80,6 +106,7 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     EXPECT_EQ(brandsShown, 1);
     run.Frames(20);
     EXPECT_EQ(TabsHit(run, *w), int(w->tabs.size()));
+    ExpectTabsApartAndPicturesInTheirTiles(*w);
     run.Shot("collection_milk_tea.png");
 
     // Fast taps over three tabs: only the last fill's cells stay in the grid.
@@ -114,6 +141,14 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     // The star tabs belong to the milk-tea page: they go with it.
     EXPECT_EQ(TabsHit(run, *w), 0);
     run.Shot("collection_brands.png");
+
+    // Everything collected: the picture of every drink, of each vessel, inside its tile.
+    collection.GM_UnlockAll();
+    ASSERT_TRUE(ready(int(tables.dicMilkTea.Count())));
+    run.Frames(20);
+    EXPECT_EQ(Collected(*w), int(tables.dicMilkTea.Count()));
+    ExpectTabsApartAndPicturesInTheirTiles(*w);
+    run.Shot("collection_all.png");
     ASSERT_TRUE(Tap(w->close));
     run.Frames(5);
     EXPECT_FALSE(AnyWindowOpen("IllustrateUI"));
