@@ -97,6 +97,7 @@ void MeshTextBase::rebuild() const {
     MeshTextMesh& m = meshes_[0];
     m.vertices.clear(), m.colors32.clear(), m.uvs.clear();
     bounds_ = {};
+    fits_ = true;
     if (!Player::hasCurrent()) return;
     Fonts& fonts = Fonts::of(player());
     // Layout units per local unit: world text lays out at a fixed size and scales.
@@ -118,6 +119,7 @@ void MeshTextBase::rebuild() const {
         generation_ = fonts.atlasGeneration();
         layout = layoutText(text_, s, lr);
     } while (generation_ != fonts.atlasGeneration());
+    fits_ = layout.fits;
     std::u32string chars = decodeUtf8(text_);
     float inv = 1 / scale;
     Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};

@@ -142,17 +142,49 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     EXPECT_EQ(TabsHit(run, *w), 0);
     run.Shot("collection_brands.png");
 
-    // Everything collected: the picture of every drink, of each vessel, inside its tile.
-    collection.GM_UnlockAll();
-    ASSERT_TRUE(ready(int(tables.dicMilkTea.Count())));
-    run.Frames(20);
-    EXPECT_EQ(Collected(*w), int(tables.dicMilkTea.Count()));
-    ExpectTabsApartAndPicturesInTheirTiles(*w);
-    run.Shot("collection_all.png");
     ASSERT_TRUE(Tap(w->close));
     run.Frames(5);
     EXPECT_FALSE(AnyWindowOpen("IllustrateUI"));
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+// Everything collected, on a phone and a tablet: the picture of every drink, of each vessel,
+// inside its tile, the tabs apart, the names whole.
+TEST(CollectionWindow, EveryDrinkInItsTileOnPhoneAndTablet) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    for (const Shape& shape : {Shape{"720x1280", 720, 1280}, Shape{"900x1200", 900, 1200}}) {
+        SCOPED_TRACE(shape.name);
+        TempDir dir(std::string("collection-") + shape.name);
+        GameRun run(dir.path, true, 7, shape.width, shape.height);
+        ASSERT_GT(run.RunToStartMenu(), 0);
+        IllustrateControl::I().GM_UnlockAll();
+        ASSERT_TRUE(Tap(run.StartMenu()->IllustratedBtn));
+        const auto& tables = gf::ConfigMgr::Instance();
+        std::shared_ptr<IllustrateUI> w;
+        ASSERT_GT(run.RunUntil([&] {
+            w = OpenBound<IllustrateUI>();
+            return w && w->loadedCells == int(tables.dicMilkTea.Count()) &&
+                   int(w->cellItems.size()) == w->loadedCells &&
+                   w->loadedBrandCells == int(tables.dicBrands.Count());
+        }),
+                  0);
+        run.Frames(20);
+        EXPECT_EQ(Collected(*w), int(tables.dicMilkTea.Count()));
+        ExpectTabsApartAndPicturesInTheirTiles(*w);
+        run.Shot(std::string("collection_all_") + shape.name + ".png");
+        // The last row, scrolled into view.
+        w->milkScroll->setNormalizedPosition({0, 0});
+        run.Frames(5);
+        run.Shot(std::string("collection_all_end_") + shape.name + ".png");
+        ASSERT_TRUE(Tap(w->Brands));
+        ASSERT_GT(run.RunUntil([&] { return !w->isSliding; }, 600), 0);
+        run.Frames(2);
+        run.Shot(std::string("collection_brands_") + shape.name + ".png");
+        EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+    }
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ std::string MeasureText(eng::Text& text, const std::string& value) {
 std::string MeasureMesh(eng::MeshText& text, const std::string& value) {
     text.setText(value);
     text.forceMeshUpdate();
+    if (!text.fitsBox()) return "a word cut in two or lines beyond the box";
     eng::Rect b = text.bounds();
     constexpr float slack = 0.02f;
     if (b.width > text.size.x + slack) return "width " + Over(b.width * 100, text.size.x * 100);
