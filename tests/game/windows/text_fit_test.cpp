@@ -133,6 +133,7 @@ const std::map<std::string, Values>& CodeTexts() {
              return std::vector<Shown>{r.Format(WindowTextKeys::foodRemindUI_addFoodText, {"99"})};
          }},
         {"foodRemindUI:Panel/foodTransportBtn/foodTransportNum", counts},
+        // The guide panel's backing: the code sizes and shows it, and never writes its text.
         {"ForceGuideUI:texBg", [](const Rows&) { return Literal({}); }},
         {"ForceGuideUI:texBg/texContentShow",
          [&cfg](const Rows& r) { return r.Every(cfg.dicGuide, &gf::GuideConfig::guideTex); }},
