@@ -97,8 +97,9 @@ void MeshTextBase::rebuild() const {
     MeshTextMesh& m = meshes_[0];
     m.vertices.clear(), m.colors32.clear(), m.uvs.clear();
     bounds_ = {};
+    fits_ = true;
     if (!Player::hasCurrent()) return;
-    generation_ = Fonts::of(player()).atlasGeneration();
+    Fonts& fonts = Fonts::of(player());
     // Layout units per local unit: world text lays out at a fixed size and scales.
     float scale = layoutScale();
     TextSettings s;
@@ -111,7 +112,14 @@ void MeshTextBase::rebuild() const {
     s.pixelsPerUnit = std::max(0.05f, builtPpu_ / scale);
     Rect r = builtRect_;
     Rect lr{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
-    TextLayout layout = layoutText(text_, s, lr);
+    // A growth of the atlas on the way moves the uvs of the glyphs placed before it: lay out
+    // once more then, so no frame draws them from the old height.
+    TextLayout layout;
+    do {
+        generation_ = fonts.atlasGeneration();
+        layout = layoutText(text_, s, lr);
+    } while (generation_ != fonts.atlasGeneration());
+    fits_ = layout.fits;
     std::u32string chars = decodeUtf8(text_);
     float inv = 1 / scale;
     Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};

@@ -79,6 +79,8 @@ public:
     void forceMeshUpdate();
     // The extent of the drawn characters in local space.
     Rect bounds() const { return bounds_; }
+    // Whether the last layout fit its box: no word cut inside by the wrap, nothing beyond it.
+    bool fitsBox() const { return fits_; }
     int characterCount() const { return static_cast<int>(chars_.size()); }
     const std::vector<MeshCharInfo>& characterInfo() const { return chars_; }
     int materialCount() const { return 1; }
@@ -119,6 +121,7 @@ private:
     mutable std::vector<MeshCharInfo> chars_;
     mutable std::vector<MeshTextMesh> meshes_{1};
     mutable Rect bounds_;
+    mutable bool fits_ = true;
     mutable std::uint64_t generation_ = 0;
     mutable float builtPpu_ = 0;
     mutable Rect builtRect_;

@@ -28,6 +28,7 @@ struct Placed {
 struct Measure {
     std::vector<Placed> placed;
     std::vector<std::pair<std::size_t, std::size_t>> lines;  // [first, end) into placed
+    bool brokeWord = false;  // a word wider than the line was cut inside
 };
 
 class Layouter {
@@ -83,6 +84,7 @@ public:
             }
             if (wrap && !isSpace(c) && width + p.advance > wrapWidth + 1e-3f && i > start) {
                 std::size_t cut = lastBreak > start ? lastBreak : i;
+                if (lastBreak <= start) m.brokeWord = true;
                 m.lines.push_back({start, cut});
                 start = cut, lastBreak = start, width = 0;
                 for (std::size_t k = start; k < i; ++k) width += m.placed[k].advance;
@@ -160,7 +162,8 @@ public:
         float maxWidth = 0;
         for (std::size_t i = 0; i < m.lines.size(); ++i)
             maxWidth = std::max(maxWidth, lineWidth(m, m.lines[i]));
-        if (wrap && maxWidth > rect.width + 1e-3f) out.fits = false;
+        // A word cut in two does not fit its line (best fit takes a smaller size instead).
+        if (wrap && (maxWidth > rect.width + 1e-3f || m.brokeWord)) out.fits = false;
         if (!wrap && maxWidth > rect.width + 1e-3f) out.fits = false;
         out.width = maxWidth;
         out.height = total;

@@ -283,8 +283,13 @@ bool Text::meshStale() const {
 void Text::populateMesh(VertexStream& vh) {
     TextSettings s = current();
     builtScale_ = s.pixelsPerUnit;
-    layout_ = layoutText(text_, s, rectTransform().rect());
-    generation_ = Fonts::of(player()).atlasGeneration();
+    Fonts& fonts = Fonts::of(player());
+    // A glyph rasterised on the way may grow the atlas, which moves the uvs of the glyphs
+    // placed before it: lay out once more then (every glyph is in the atlas by now).
+    do {
+        generation_ = fonts.atlasGeneration();
+        layout_ = layoutText(text_, s, rectTransform().rect());
+    } while (generation_ != fonts.atlasGeneration());
     for (auto& q : layout_.quads) {
         MeshVertex v[4];
         Color32 c = Color32::from(color_ * q.color);

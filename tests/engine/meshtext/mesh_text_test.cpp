@@ -2,6 +2,7 @@
 
 #include "../ui/fixture.h"
 #include "engine/meshtext/mesh_text.h"
+#include "engine/text/fonts.h"
 
 namespace {
 
@@ -133,6 +134,29 @@ TEST(MeshText, ScreenQuadsMatchTheWorldTriangles) {
             EXPECT_EQ(quick[i].color, world[i].color) << i;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A layout that grows the glyph atlas half way (a large glyph after small ones) is done again,
+// so the mesh a caller reads and edits has no glyph on the old height's uvs.
+TEST(MeshText, AnAtlasGrowthInsideALayoutLeavesTheMeshCurrent) {
+    uitest::UiFixture f(400, 400);
+    eng::Fonts& fonts = eng::Fonts::of(f.player);
+    const std::vector<std::uint8_t> row(1000, 255);
+    int x = 0, y = 0;
+    for (int i = 0; i < 117; ++i) ASSERT_TRUE(fonts.pack(1000, 1, row, x, y));
+    auto obj = eng::Object::create("Label");
+    auto& t = obj->add<eng::MeshText>();
+    t.setFontSize(0.2f);
+    t.size = {4, 2};
+    t.setText("ab<size=200>W</size>");
+    const std::uint64_t before = fonts.atlasGeneration();
+    t.forceMeshUpdate();
+    ASSERT_NE(fonts.atlasGeneration(), before) << "the large glyph grew the atlas";
+    EXPECT_FALSE(t.meshOutdated());
 }
 
 }  // namespace

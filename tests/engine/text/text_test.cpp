@@ -87,6 +87,24 @@ TEST_F(TextFixture, AlignmentWrapTruncateAndBestFit) {
     EXPECT_GT(eng::preferredWidth("WWWWWWWWWW", s), 150);
 }
 
+// A word wider than its line is cut inside when wrapped; that does not fit, so best fit takes
+// the size at which every word stays whole ("Strawber" / "ry" is no label).
+TEST_F(TextFixture, AWordCutInsideDoesNotFitAndBestFitKeepsWordsWhole) {
+    auto cut = eng::layoutText("Strawberry", s, {0, 0, 60, 200});
+    EXPECT_GE(cut.lines.size(), 2u);
+    EXPECT_FALSE(cut.fits);
+    auto spaced = eng::layoutText("Brown Sugar", s, {0, 0, 80, 200});
+    EXPECT_EQ(spaced.lines.size(), 2u);
+    EXPECT_TRUE(spaced.fits);
+    EXPECT_TRUE(eng::layoutText("黑糖珍珠鲜奶", s, {0, 0, 50, 200}).fits);
+    s.bestFit = true;
+    s.minSize = 6, s.maxSize = 20;
+    auto fit = eng::layoutText("Strawberry", s, {0, 0, 60, 200});
+    EXPECT_TRUE(fit.fits);
+    EXPECT_EQ(fit.lines.size(), 1u);
+    EXPECT_LT(fit.fontSizeUsed, 20);
+}
+
 TEST_F(TextFixture, PreferredSizesAndLineSpacing) {
     float w1 = eng::preferredWidth("ab", s), w2 = eng::preferredWidth("abab", s);
     EXPECT_NEAR(w2, 2 * w1, 1.5f);

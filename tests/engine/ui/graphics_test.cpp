@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "engine/text/fonts.h"
 #include "fixture.h"
 
 namespace {
@@ -68,6 +71,36 @@ TEST(UiGraphics, RichTextVertexCountsAndColours) {
     EXPECT_NEAR(obj.get<eng::RectTransform>()->rect().width, w, 0.5f);
 }
 
+// The glyph atlas grows in height while a text is laid out (a large glyph comes after small
+// ones): the glyphs placed before the growth must not keep the old height's uvs, or the start
+// of the text is drawn from the wrong texels (it reads as cut off).
+TEST(UiGraphics, AnAtlasGrowthInsideALayoutLeavesNoGlyphOnOldUvs) {
+    uitest::UiFixture f(400, 400);
+    auto& obj = f.box("Label", nullptr, {0, 0, 400, 200});
+    auto& text = obj.add<eng::Text>();
+    text.setFontSize(20);
+    eng::Fonts& fonts = eng::Fonts::of(f.player);
+    // Full-width rows of two texels until 22 rows of the first page are left: the small
+    // glyphs still fit there, the large one does not.
+    const std::vector<std::uint8_t> row(1000, 255);
+    int x = 0, y = 0;
+    for (int i = 0; i < 117; ++i) ASSERT_TRUE(fonts.pack(1000, 1, row, x, y));
+    const std::uint64_t before = fonts.atlasGeneration();
+    text.setText("ab<size=90>W</size>");
+    f.player.frame();
+    ASSERT_NE(fonts.atlasGeneration(), before) << "the large glyph grew the atlas";
+    const eng::TextLayout& layout = text.cachedLayout();
+    ASSERT_EQ(layout.quads.size(), 3u);
+    float px = 20 * (text.canvas() ? text.canvas()->scaleFactor() : 1.f);
+    eng::FontFace& face = fonts.face(fonts.defaultFont(), int(std::lround(px)), false);
+    const eng::Glyph& a = face.glyph(U'a', true);
+    ASSERT_GE(a.atlasX, 0);
+    EXPECT_FLOAT_EQ(layout.quads[0].uvs[0].y, fonts.uv(float(a.atlasX), float(a.atlasY)).y)
+        << "the first glyph samples the atlas at its old height";
+    std::vector<eng::MeshVertex> s = stream(text);
+    ASSERT_EQ(s.size(), 18u);
+    EXPECT_FLOAT_EQ(s[0].uv0.y, fonts.uv(float(a.atlasX), float(a.atlasY)).y);
+}
 TEST(UiGraphics, SlicedImageVertexPositions) {
     uitest::UiFixture f(400, 400);
     auto tex = uitest::solidTexture(30, 30, {1, 1, 1, 1});

@@ -9,6 +9,7 @@
 #include "game/play/shared/window_opener.h"
 #include "game/windows/illustrate_ui.h"
 #include "tests/game/windows/round_fixture.h"
+#include "tests/game/windows/window_fit.h"
 
 namespace game::test {
 namespace {
@@ -42,6 +43,31 @@ int TabsHit(GameRun& run, const IllustrateUI& w) {
         }
     }
     return n;
+}
+
+// Each star tab draws its face inside its own place, apart from the others; each collected
+// cell's picture stays inside the cell's frame behind it.
+void ExpectTabsApartAndPicturesInTheirTiles(const IllustrateUI& w) {
+    std::vector<FitBox> faces;
+    for (const auto& tab : w.tabs)
+        for (eng::Image* face : {tab->objNoChoosed, tab->Choosed})
+            if (face && face->object().activeInHierarchy()) {
+                FitBox b = BoxOf(tab->gameObject->name(), face->rectTransform());
+                FitBox place = BoxOf("place", *tab->gameObject->get<eng::RectTransform>());
+                EXPECT_TRUE(Inside(b, place)) << Describe(b) << " outside " << Describe(place);
+                for (const FitBox& other : faces)
+                    EXPECT_FALSE(Overlap(b, other)) << Describe(b) << " over " << Describe(other);
+                faces.push_back(b);
+            }
+    for (const auto& item : w.cellItems) {
+        if (!item->ActiveImage->activeSelf()) continue;
+        eng::Object* frame = item->objFoodBg->find("Bg");
+        ASSERT_NE(frame, nullptr);
+        FitBox picture =
+            BoxOf("picture " + std::to_string(item->itemId), item->activeSprite->rectTransform());
+        FitBox tile = BoxOf("tile", *frame->get<eng::RectTransform>());
+        EXPECT_TRUE(Inside(picture, tile)) << Describe(picture) << " outside " << Describe(tile);
+    }
 }
 
 int Collected(const IllustrateUI& w) {
@@ -80,6 +106,7 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     EXPECT_EQ(brandsShown, 1);
     run.Frames(20);
     EXPECT_EQ(TabsHit(run, *w), int(w->tabs.size()));
+    ExpectTabsApartAndPicturesInTheirTiles(*w);
     run.Shot("collection_milk_tea.png");
 
     // Fast taps over three tabs: only the last fill's cells stay in the grid.
@@ -114,10 +141,50 @@ TEST(CollectionWindow, CellsTabsDetailAndBrandPage) {
     // The star tabs belong to the milk-tea page: they go with it.
     EXPECT_EQ(TabsHit(run, *w), 0);
     run.Shot("collection_brands.png");
+
     ASSERT_TRUE(Tap(w->close));
     run.Frames(5);
     EXPECT_FALSE(AnyWindowOpen("IllustrateUI"));
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+}
+
+// Everything collected, on a phone and a tablet: the picture of every drink, of each vessel,
+// inside its tile, the tabs apart, the names whole.
+TEST(CollectionWindow, EveryDrinkInItsTileOnPhoneAndTablet) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    for (const Shape& shape : {Shape{"720x1280", 720, 1280}, Shape{"900x1200", 900, 1200}}) {
+        SCOPED_TRACE(shape.name);
+        TempDir dir(std::string("collection-") + shape.name);
+        GameRun run(dir.path, true, 7, shape.width, shape.height);
+        ASSERT_GT(run.RunToStartMenu(), 0);
+        IllustrateControl::I().GM_UnlockAll();
+        ASSERT_TRUE(Tap(run.StartMenu()->IllustratedBtn));
+        const auto& tables = gf::ConfigMgr::Instance();
+        std::shared_ptr<IllustrateUI> w;
+        ASSERT_GT(run.RunUntil([&] {
+            w = OpenBound<IllustrateUI>();
+            return w && w->loadedCells == int(tables.dicMilkTea.Count()) &&
+                   int(w->cellItems.size()) == w->loadedCells &&
+                   w->loadedBrandCells == int(tables.dicBrands.Count());
+        }),
+                  0);
+        run.Frames(20);
+        EXPECT_EQ(Collected(*w), int(tables.dicMilkTea.Count()));
+        ExpectTabsApartAndPicturesInTheirTiles(*w);
+        run.Shot(std::string("collection_all_") + shape.name + ".png");
+        // The last row, scrolled into view.
+        w->milkScroll->setNormalizedPosition({0, 0});
+        run.Frames(5);
+        run.Shot(std::string("collection_all_end_") + shape.name + ".png");
+        ASSERT_TRUE(Tap(w->Brands));
+        ASSERT_GT(run.RunUntil([&] { return !w->isSliding; }, 600), 0);
+        run.Frames(2);
+        run.Shot(std::string("collection_brands_") + shape.name + ".png");
+        EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
+    }
 }
 
 }  // namespace
