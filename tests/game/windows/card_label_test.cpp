@@ -10,9 +10,9 @@
 #include "engine/meshtext/mesh_text.h"
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/media/lang/lang_module.h"
-#include "game/play/box.h"
-#include "game/play/card.h"
-#include "game/play/game_control.h"
+#include "game/play/board/box.h"
+#include "game/play/board/card.h"
+#include "game/play/board/game_control.h"
 #include "tests/game/windows/level_play_fixture.h"
 
 namespace game::test {

@@ -12,8 +12,8 @@
 
 #include "framework/kernel/config/config_mgr.h"
 #include "framework/ui/list/dynamic_list.h"
-#include "game/play/illustrate_control.h"
-#include "game/play/window_opener.h"
+#include "game/play/collection/illustrate_control.h"
+#include "game/play/shared/window_opener.h"
 #include "game/windows/collection_ui.h"
 #include "game/windows/finish_order_ui.h"
 #include "game/windows/illustrate_ui.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "game/play/level_control.h"
+#include "game/play/level/level_control.h"
 
 namespace {
 
