@@ -10,7 +10,8 @@
 //              "_Center" and "_Center1" = (x, y, half width, half height) in canvas units
 //   noiseGlow  the graphic plus an additive shimmer; "_Noise_Ctrl".w 6 lit, 3 off
 //   outline    (also "Tool/MyOutline") eight copies in "_OutlineColor" at "_OutlineWidth"
-//              pixels around the face; a vertex's uvBounds keep each glyph sampling only its
+//              around the face (widths and offsets in the batch's units, DrawBatch::unitScale
+//              pixels each); a vertex's uvBounds keep each glyph sampling only its
 //              own atlas rectangle. Shadow vertices (Vertex::shadow) draw first in their own
 //              colour, ringed in "_ShadowOutlineColor" at "_ShadowOutlineWidth"; a batch
 //              without them gets that ring from the face moved by "_OutlineOffset"

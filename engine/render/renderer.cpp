@@ -99,6 +99,13 @@ std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
+// SDL refuses a whole draw when one texture coordinate lies outside 0..1, and clipping a
+// widened glyph back to its atlas cell lands a hair outside when the cell touches the atlas's
+// edge; sampling clamps there anyway.
+SDL_FPoint texCoord(Vec2 uv) {
+    return {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
+}
+
 }  // namespace
 
 Renderer::Renderer(RenderOptions options)
@@ -460,13 +467,24 @@ void Renderer::drawTriangles(const std::vector<Vertex>& source, void* texture, V
         Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a} : v.color;
         sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
         sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
-        sv[i].tex_coord = {v.uv.x, v.uv.y};
+        sv[i].tex_coord = texCoord(v.uv);
     }
     SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (tex) SDL_SetTextureBlendMode(tex, blend);
     SDL_SetRenderDrawBlendMode(renderer_, blend);
-    SDL_RenderGeometry(renderer_, tex, sv, static_cast<int>(n), nullptr, 0);
-    triangles_ += static_cast<std::int64_t>(n / 3);
+    submitGeometry(tex, static_cast<int>(n));
+}
+
+void Renderer::submitGeometry(void* texture, int count) {
+    auto* sv = reinterpret_cast<const SDL_Vertex*>(sdlVertices_.data());
+    if (SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), sv, count, nullptr, 0) !=
+        0) {
+        std::string why = SDL_GetError();
+        if (why != geometryError_) log::error("Triangles not drawn: ", why);
+        geometryError_ = std::move(why);
+        return;
+    }
+    triangles_ += count / 3;
 }
 
 void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
@@ -495,13 +513,14 @@ void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
     Color shadowColor = m.getColor("_ShadowOutlineColor", Color::clear());
     if (shadowTris_.empty()) {
         // No shadow copy in the mesh: the shadow ring is the face moved by the offset.
-        ring(faceTris_, {off.x, off.y}, shadowWidth, shadowColor);
+        ring(faceTris_, Vec2{off.x, off.y} * batch.unitScale, shadowWidth * batch.unitScale,
+             shadowColor);
     } else {
         // Shadow vertices already sit at their offset and carry their colour.
-        ring(shadowTris_, {}, shadowWidth, shadowColor);
+        ring(shadowTris_, {}, shadowWidth * batch.unitScale, shadowColor);
         drawTriangles(shadowTris_, tex, {}, nullptr, 1, false);
     }
-    ring(faceTris_, {}, m.getFloat("_OutlineWidth", 1),
+    ring(faceTris_, {}, m.getFloat("_OutlineWidth", 1) * batch.unitScale,
          m.getColor("_OutlineColor", Color::black()));
     drawTriangles(faceTris_, tex, {}, nullptr, 1, false);
 }
@@ -546,12 +565,11 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
                                    v.color.b * multiply.b, v.color.a};
             sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
             sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
-            sv[i].tex_coord = {v.uv.x, v.uv.y};
+            sv[i].tex_coord = texCoord(v.uv);
         }
         if (tex) SDL_SetTextureBlendMode(tex, blend);
         SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_RenderGeometry(renderer_, tex, sv, static_cast<int>(n), nullptr, 0);
-        triangles_ += static_cast<std::int64_t>(n / 3);
+        submitGeometry(tex, static_cast<int>(n));
     };
     // Texture effects leave plain colour alone.
     effectPasses(base ? m : nullptr, passes_);

@@ -51,6 +51,9 @@ struct DrawBatch {
     std::shared_ptr<Texture> texture;
     std::shared_ptr<Material> material;  // none: the default effect
     std::vector<Vertex> vertices;        // 3 per triangle, screen pixels
+    // Screen pixels per unit of the space the material's widths are given in (the outline's
+    // width is in the text's own units).
+    float unitScale = 1;
 };
 
 struct DrawItem {
@@ -174,6 +177,8 @@ private:
     void drawTriangles(const std::vector<Vertex>& verts, void* texture, Vec2 offset,
                        const Color* tint, float alpha, bool additive);
     void drawOutlined(const DrawBatch& batch, void* texture);
+    // Draws the first count converted vertices of sdlVertices_; a refusal is logged.
+    void submitGeometry(void* texture, int count);
     void drawList(const RenderQueue& list);
     void drawOne(const DrawBatch& batch, float time);
     // Draws the pending list unless the target already shows its picture.
@@ -234,6 +239,7 @@ private:
     std::int64_t uploadCount_ = 0;
     std::vector<EffectPass> passes_;
     std::vector<char> sdlVertices_;
+    std::string geometryError_;  // the last refusal logged, so a refusing frame logs it once
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
 };
 

@@ -81,7 +81,7 @@ bool ShownFrame::matches(const RenderQueue& list, float time,
         if (!sameKey(a.key, b.key) || a.batches.size() != b.batches.size()) return false;
         for (std::size_t k = 0; k < a.batches.size(); ++k, ++batch) {
             const DrawBatch &x = a.batches[k], &y = b.batches[k];
-            if (x.texture != y.texture || x.material != y.material ||
+            if (x.texture != y.texture || x.material != y.material || x.unitScale != y.unitScale ||
                 x.vertices.size() != y.vertices.size())
                 return false;
             const BatchState s = stateOf(x, time);

@@ -272,11 +272,17 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
             }
         }
         if (tris_.empty()) continue;
+        // The outline's widths are in the graphic's own units.
+        float unitScale = 1;
+        if (effectOf(material.get()) == Effect::Outline)
+            unitScale = (toScreen(m.point({1, 0, 0})) - toScreen(m.point({}))).length();
         auto texture = g->mainTexture();
         DrawItem& item = w.queue->item(w.queueBase + ctx.item);
         if (item.batches.empty() || item.batches.back().texture != texture ||
-            item.batches.back().material != material)
-            w.queue->addBatch(item, std::move(texture), std::move(material));
+            item.batches.back().material != material ||
+            item.batches.back().unitScale != unitScale) {
+            w.queue->addBatch(item, std::move(texture), std::move(material)).unitScale = unitScale;
+        }
         auto& verts = item.batches.back().vertices;
         verts.insert(verts.end(), tris_.begin(), tris_.end());
     }

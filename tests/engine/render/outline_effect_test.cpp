@@ -77,4 +77,64 @@ TEST(OutlineEffect, RingAroundTheGlyphAndNothingOfItsNeighbour) {
     }
 }
 
+// A glyph quad widened past its atlas cell is clipped back to the cell; where the cell touches
+// the atlas's edge the clipped coordinates land a hair outside 0..1. The glyph still draws
+// (once, the whole batch was refused and the text vanished).
+TEST(OutlineEffect, AGlyphAtTheAtlasEdgeStillDraws) {
+    eng::Player player({.headless = true, .logToFile = false});
+    eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 120, .height = 120});
+    auto atlas = twoGlyphAtlas();
+    auto m = eng::makeMaterial("Tool/MyOutline");
+    m->setColor("_OutlineColor", {0, 0, 1, 1});
+    m->setFloat("_OutlineWidth", 2);
+    // The left cell touches the atlas's top, bottom and left edges.
+    const eng::Vec4 bounds{0, 0, 0.5f, 1};
+    for (float widen : {0.1f, 0.13f, 0.17f, 0.21f, 0.3f, 0.37f}) {
+        SCOPED_TRACE(widen);
+        auto v = [&](float x, float y, float u, float vv) {
+            return eng::Vertex{{x, y}, eng::Color::white(), {u, vv}, bounds, false};
+        };
+        float du = 0.5f * widen, dv = widen;
+        eng::DrawBatch b{atlas, m, {}};
+        eng::addQuad(b.vertices, v(7.3f, 9.1f, -du, 1 + dv), v(113.9f, 9.1f, 0.5f + du, 1 + dv),
+                     v(113.9f, 111.7f, 0.5f + du, -dv), v(7.3f, 111.7f, -du, -dv));
+        r.clear(eng::Color::black());
+        r.drawBatch(b);
+        eng::Color c = r.pixel(60, 60);
+        EXPECT_GT(c.r, 0.85f);
+        EXPECT_GT(c.g, 0.85f);
+    }
+}
+
+// The outline's width is in the text's own units: a batch drawn at two pixels per unit rings
+// its glyphs twice as wide.
+TEST(OutlineEffect, RingWidthFollowsTheUnitScale) {
+    eng::Player player({.headless = true, .logToFile = false});
+    eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 120, .height = 120});
+    auto atlas = twoGlyphAtlas();
+    auto m = eng::makeMaterial("Tool/MyOutline");
+    m->setColor("_OutlineColor", {0, 0, 1, 1});
+    m->setFloat("_OutlineWidth", 3);
+    const eng::Vec4 bounds{0, 0, 0.5f, 1};
+    auto v = [&](float x, float y, float u, float vv) {
+        return eng::Vertex{{x, y}, eng::Color::white(), {u, vv}, bounds, false};
+    };
+    // The glyph over 40..80 as in the first case.
+    for (float scale : {1.f, 2.f}) {
+        SCOPED_TRACE(scale);
+        eng::DrawBatch b{atlas, m, {}};
+        b.unitScale = scale;
+        eng::addQuad(b.vertices, v(0, 0, -0.125f, 1.25f), v(120, 0, 0.625f, 1.25f),
+                     v(120, 120, 0.625f, -0.25f), v(0, 120, -0.125f, -0.25f));
+        r.clear(eng::Color::black());
+        r.drawBatch(b);
+        // Two pixels out: ringed either way; five out: only six pixels wide.
+        EXPECT_GT(r.pixel(60, 38).b, 0.8f);
+        if (scale == 1)
+            EXPECT_LT(r.pixel(60, 35).b, 0.2f);
+        else
+            EXPECT_GT(r.pixel(60, 35).b, 0.8f);
+    }
+}
+
 }  // namespace

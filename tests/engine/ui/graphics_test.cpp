@@ -266,3 +266,41 @@ TEST(UiGraphics, NestedRectMasksIntersectAndStopAtAnOverrideCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+// An outline's widths are in the text's own units: its batch carries the screen pixels per
+// unit (the canvas's scale and the text's own), and texts drawn at other scales batch apart.
+TEST(UiGraphics, OutlineBatchesCarryTheirTextsPixelsPerUnit) {
+    uitest::UiFixture f(1080, 1920);
+    auto& scaler = f.canvasObj->add<eng::CanvasScaler>();
+    scaler.uiScaleMode = eng::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {720, 1280};
+    // One material for both: they share it and still batch apart.
+    auto material = eng::makeMaterial("Tool/MyOutline");
+    auto outlined = [&](const char* name, float scale) -> eng::Text& {
+        auto& text = f.box(name, nullptr, {0, 0, 400, 100}).add<eng::Text>();
+        text.setFontSize(24);
+        text.setText("Tea");
+        text.setMaterial(material);
+        text.transform().setLocalScale({scale, scale, 1});
+        return text;
+    };
+    auto& plain = f.box("Plain", nullptr, {0, 0, 400, 100}).add<eng::Text>();
+    plain.setFontSize(24);
+    plain.setText("Tea");
+    outlined("Canvas scale", 1);
+    outlined("Twice", 2);
+    f.player.frame();
+    eng::RenderQueue queue;
+    eng::UiSystem::of(f.player).draw(queue);
+    std::vector<float> scales;
+    for (auto& item : queue.items())
+        for (auto& b : item.batches) scales.push_back(b.unitScale);
+    ASSERT_EQ(scales.size(), 3u);
+    EXPECT_FLOAT_EQ(scales[0], 1);  // no outline: nothing to scale
+    EXPECT_NEAR(scales[1], 1.5f, 1e-3);
+    EXPECT_NEAR(scales[2], 3, 1e-3);
+}
+
+}  // namespace
