@@ -209,14 +209,23 @@ TEST_F(ProductHooks, TheLogoutWindowsTextsAreFrameworkTextsThatFollowTheLanguage
             if (t->Key() == "Logout.protocolTitle") return t->Value();
         return std::string("<none>");
     };
-    EXPECT_EQ(title(), "注销账号须知");
-    for (auto* t : texts)
-        if (t->object().activeInHierarchy())
+    // The countdown button writes its own text over its label.
+    for (auto* t : texts) {
+        if (t->object().activeInHierarchy() && t->Key() != "Logout.uninstall") {
             EXPECT_EQ(t->Value(), gf::GameFrameLang::Get(t->Key())) << t->Key();
-    gf::GameFrameEntry::GetModule<gf::LangModule>().SetLangType(gf::ELangType::EN);
-    EXPECT_EQ(title(), "Before you delete your account");
-    gf::GameFrameEntry::GetModule<gf::LangModule>().SetLangType(gf::ELangType::ZH_CN);
-    EXPECT_EQ(title(), "注销账号须知");
+        }
+    }
+    auto& lang = gf::GameFrameEntry::GetModule<gf::LangModule>();
+    const gf::ELangType first = lang.LangType();
+    EXPECT_EQ(title(),
+              first == gf::ELangType::EN ? "Before you delete your account" : "注销账号须知");
+    const gf::ELangType other =
+        first == gf::ELangType::EN ? gf::ELangType::ZH_CN : gf::ELangType::EN;
+    lang.SetLangType(other);
+    EXPECT_EQ(title(),
+              other == gf::ELangType::EN ? "Before you delete your account" : "注销账号须知");
+    lang.SetLangType(first);
+    EXPECT_EQ(title(), gf::GameFrameLang::Get("Logout.protocolTitle"));
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
