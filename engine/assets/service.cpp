@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/assets/atlas_requests.h"
 #include "engine/assets/paths.h"
 #include "engine/core/files/safe_path.h"
 #include "engine/core/log.h"
@@ -130,6 +131,11 @@ std::shared_ptr<Asset> Assets::resolve(const std::string& path, std::string_view
         log::error(error);
         return nullptr;
     }
+    if (kind == Sprite::kKind && where->loadKind == SpriteAtlas::kKind) {
+        const auto slash = path.find('/'), hash = path.find('#');
+        if (auto late = lateAtlasSprite(path.substr(slash + 1, hash - slash - 1), *where))
+            return *late;
+    }
     auto bundle = open(where->bundle, error);
     std::shared_ptr<Asset> found;
     if (bundle) {
@@ -159,6 +165,66 @@ std::shared_ptr<Asset> Assets::resolve(const std::string& path, std::string_view
     }
     if (!found) log::error("asset not found: ", path, " (", kind, "): ", error);
     return found;
+}
+
+std::optional<std::shared_ptr<Asset>> Assets::lateAtlasSprite(const std::string& tag,
+                                                              const paths::Location& where) {
+    if (find(where.bundle)) return std::nullopt;  // open here: read from it
+    auto* hub = player_.get<AtlasRequests>();
+    if (!hub || !hub->heard()) return std::nullopt;
+    auto fromAtlas = [&](const SpriteAtlas& atlas) -> std::shared_ptr<Asset> {
+        auto sprite = atlas.getSprite(where.sprite);
+        if (!sprite)
+            log::error("asset not found: UIAtlas/", tag, "#", where.sprite, " (sprite): atlas ",
+                       tag, " has no sprite '", where.sprite, "'");
+        return sprite;
+    };
+    if (auto atlas = answeredAtlases_[tag].lock()) return fromAtlas(*atlas);
+
+    auto waiting = std::make_shared<Sprite>();
+    waiting->name = where.sprite;
+    waiting->atlasTag = tag;
+    auto [it, first] = awaitingAtlas_.try_emplace(tag);
+    it->second.push_back(waiting);
+    if (first) {
+        std::weak_ptr<int> alive = alive_;
+        hub->request(tag, [this, alive, tag, where](std::shared_ptr<SpriteAtlas> atlas) {
+            if (alive.lock()) atlasArrived(tag, where, std::move(atlas));
+        });
+    }
+    // Answered at once: the atlas's own sprite.
+    if (auto atlas = answeredAtlases_[tag].lock()) return fromAtlas(*atlas);
+    if (!awaitingAtlas_.contains(tag)) return std::shared_ptr<Asset>();  // failed, logged
+    return std::shared_ptr<Asset>(waiting);
+}
+
+void Assets::atlasArrived(const std::string& tag, const paths::Location& where,
+                          std::shared_ptr<SpriteAtlas> atlas) {
+    if (!atlas) {
+        std::string error;
+        if (auto b = open(where.bundle, error)) atlas = b->load<SpriteAtlas>(where.asset, &error);
+        if (!atlas) {
+            log::error("asset not found: UIAtlas/", tag, " (atlas): ", error);
+            awaitingAtlas_.erase(tag);
+            return;
+        }
+    }
+    answeredAtlases_[tag] = atlas;
+    auto node = awaitingAtlas_.extract(tag);
+    if (node.empty()) return;
+    for (auto& waiting : node.mapped()) {
+        auto sprite = atlas->getSprite(waiting->name);
+        if (!sprite) {
+            log::error("asset not found: UIAtlas/", tag, "#", waiting->name, " (sprite): atlas ",
+                       tag, " has no sprite '", waiting->name, "'");
+            continue;
+        }
+        waiting->texture = sprite->texture;
+        waiting->rect = sprite->rect;
+        waiting->pivot = sprite->pivot;
+        waiting->border = sprite->border;
+        waiting->pixelsPerUnit = sprite->pixelsPerUnit;
+    }
 }
 
 void Assets::submit(std::shared_ptr<AssetRequest> request, std::function<void()> job) {

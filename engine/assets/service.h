@@ -16,11 +16,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/paths.h"
 
 namespace eng {
 
@@ -61,6 +63,11 @@ public:
     // A built-in resource by path ("Font/SIMHEI", "UI/ConfirmUI"); null when absent.
     std::shared_ptr<Asset> builtin(const std::string& path, std::string_view kind);
     // An asset reference (forms in paths.h); null with a log line when it does not resolve.
+    // A sprite of an atlas whose bundle is not open here, while someone hears the player's atlas
+    // requests (the game loads its atlases itself): the request is raised once per atlas and
+    // the sprite comes from the answer, at once or, while the atlas loads, as a sprite that
+    // draws nothing until the answer fills it in place. Unanswerable atlases are read from the
+    // bundle folder as without a hearer.
     std::shared_ptr<Asset> resolve(const std::string& path, std::string_view kind,
                                    std::string* error = nullptr);
 
@@ -75,6 +82,10 @@ public:
                                                   std::string& error);
 
 private:
+    std::optional<std::shared_ptr<Asset>> lateAtlasSprite(const std::string& tag,
+                                                          const paths::Location& where);
+    void atlasArrived(const std::string& tag, const paths::Location& where,
+                      std::shared_ptr<SpriteAtlas> atlas);
     void completeReady();
     void work(std::stop_token stop);
 
@@ -87,14 +98,19 @@ private:
     std::map<std::string, std::shared_ptr<Sprite>>
         textureSprites_;  // whole-texture sprites by path
     std::vector<std::shared_ptr<AssetRequest>> requests_;
+    // Atlases asked for late: the answered ones (while they live) and the sprites waiting for
+    // an answer, by atlas tag.
+    std::map<std::string, std::weak_ptr<SpriteAtlas>> answeredAtlases_;
+    std::map<std::string, std::vector<std::shared_ptr<Sprite>>> awaitingAtlas_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // answers after this is gone: no-ops
     int system_ = 0;
     int sceneProvider_ = 0;
 
     mutable std::mutex queueMutex_;
     std::condition_variable_any queueReady_;
     std::deque<std::function<void()>> queue_;
-    int running_ = 0;                  // jobs the worker holds now (under queueMutex_)
-    std::condition_variable idle_;     // the queue is empty and no job runs
+    int running_ = 0;               // jobs the worker holds now (under queueMutex_)
+    std::condition_variable idle_;  // the queue is empty and no job runs
     std::jthread worker_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/assets/atlas_requests.h"
 #include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
@@ -53,7 +54,7 @@ Rect SpriteRenderer::localBounds() const {
 
 void SpriteRenderer::worldTriangles(std::vector<Vertex>& out) const {
     const Sprite* s = sprite_.get();
-    if (!s) return;
+    if (!s || awaitingAtlas(*s)) return;
     std::size_t first = out.size();
     appendSprite(out, s, localBounds(), color, drawMode == SpriteDrawMode::Sliced,
                  1 / s->pixelsPerUnit, true, flipX, flipY);
@@ -78,7 +79,7 @@ void WorldRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::View
 
 void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const {
     const Sprite* s = sprite_.get();
-    if (!s) return;
+    if (!s || awaitingAtlas(*s)) return;  // nothing until its atlas arrives
     const Vec4 b = s->border;
     if (drawMode == SpriteDrawMode::Sliced && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0)) {
         WorldRenderer::screenTriangles(out, view);  // nine slices

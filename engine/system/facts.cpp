@@ -84,6 +84,7 @@ bool openUrl(const std::string& url) {
 Facts facts() {
     Facts f;
     f.osName = SDL_GetPlatform();
+    f.audioStarted = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     f.osText = firstLine("/proc/version");
     f.deviceModel = machineModel();
     f.cpuModel = procValue("/proc/cpuinfo", "model name");

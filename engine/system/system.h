@@ -36,8 +36,9 @@ struct Facts {
     int systemMemoryMB = 0;
     std::int64_t processResidentKB = 0;  // this process, from /proc/self/status
     std::int64_t processPeakKB = 0;
-    std::string powerState;   // "unknown", "battery", "no battery", "charging", "charged"
-    int batteryPercent = -1;  // -1: unknown
+    std::string powerState;     // "unknown", "battery", "no battery", "charging", "charged"
+    int batteryPercent = -1;    // -1: unknown
+    bool audioStarted = false;  // the audio subsystem is up in this process
 };
 Facts facts();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/atlas_requests.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/render/geometry.h"
@@ -81,9 +82,16 @@ std::shared_ptr<Texture> Image::mainTexture() const {
     return sprite_.get() ? sprite_->texture : nullptr;
 }
 
+bool Image::meshStale() const {
+    const Sprite* s = sprite_.get();
+    return s && s->texture.get() != builtTexture_;
+}
+
 void Image::populateMesh(VertexStream& vh) {
     Rect r = rectTransform().rect();
     const Sprite* s = sprite_.get();
+    builtTexture_ = s ? s->texture.get() : nullptr;
+    if (s && awaitingAtlas(*s)) return;  // nothing until its atlas arrives
     if (preserveAspect && s && s->rect.height > 0 && r.height > 0 &&
         (type == ImageType::Simple || type == ImageType::Filled)) {
         float sa = s->rect.width / s->rect.height, ra = r.width / r.height;

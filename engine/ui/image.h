@@ -43,11 +43,14 @@ public:
 
 protected:
     void populateMesh(VertexStream& vh) override;
+    // The sprite's texture came since (its atlas arrived late).
+    bool meshStale() const override;
 
 private:
     float spriteScale() const;
     AssetRef<Sprite> sprite_;
     float fillAmount_ = 1;
+    const Texture* builtTexture_ = nullptr;  // of the sprite the mesh was built from
 };
 
 class RawImage : public Graphic {

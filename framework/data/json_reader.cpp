@@ -24,6 +24,10 @@ struct ReadError {
     std::string what;
     bool atEnd = false;  // the text ended inside a value
 };
+// Nesting past the limit: never kept in part, so it passes every level straight to the top.
+struct TooDeep {
+    std::string what;
+};
 
 class Reader {
 public:
@@ -49,8 +53,11 @@ private:
     }
     void unread() { --pos_; }
 
+    std::string at(const std::string& what) const {
+        return what + " at character " + std::to_string(pos_);
+    }
     [[noreturn]] void fail(const std::string& what, bool atEnd = false) {
-        throw ReadError{what + " at character " + std::to_string(pos_), atEnd};
+        throw ReadError{at(what), atEnd};
     }
     // The text ended inside a value: refused, unless complete parts are kept and this container
     // keeps what closed before (then true).
@@ -64,34 +71,42 @@ private:
     struct Level {
         explicit Level(Reader& r) : r_(r) {
             if (++r_.depth_ > eng::kMaxJsonDepth)
-                r_.fail("nested deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels");
+                throw TooDeep{
+                    r_.at("nested deeper than " + std::to_string(eng::kMaxJsonDepth) + " levels")};
         }
         ~Level() { --r_.depth_; }
         Reader& r_;
     };
 
+    // Only the document's own object keeps its closed members; a record inside it that did
+    // not close is not kept in part. Where nothing is kept an error passes up without a stop
+    // at each level.
     JsonTree object() {
         Level level(*this);
         JsonTree node = JsonTree::object();
-        // Only the document's own object keeps its closed members; a record inside it that
-        // did not close is not kept in part.
-        const bool keeps = depth_ == 1;
+        if (!keepComplete_ || depth_ != 1) {
+            members(node);
+            return node;
+        }
         try {
-            int c = significant();
-            while (c != '}') {
-                if (c == kEnd) fail("the text ends inside an object", true);
-                if (c != ',') {
-                    std::string key = readKey(c);
-                    if (key.empty()) return node;
-                    JsonTree v = value();
-                    node[key] = std::move(v);
-                }
-                c = significant();
-            }
+            members(node);
         } catch (const ReadError& e) {
-            if (!endKept(e, keeps)) throw;
+            if (!endKept(e, true)) throw;
         }
         return node;
+    }
+    void members(JsonTree& node) {
+        int c = significant();
+        while (c != '}') {
+            if (c == kEnd) fail("the text ends inside an object", true);
+            if (c != ',') {
+                std::string key = readKey(c);
+                if (key.empty()) return;
+                JsonTree v = value();
+                node[key] = std::move(v);
+            }
+            c = significant();
+        }
     }
 
     // A quoted key is read as a text (escapes decoded); an unquoted one up to ':' without
@@ -121,24 +136,31 @@ private:
     JsonTree array() {
         Level level(*this);
         JsonTree node = JsonTree::array();
+        if (!keepComplete_) {
+            elements(node);
+            return node;
+        }
         try {
-            for (;;) {
-                int c = significant();
-                if (c == ']') return node;
-                if (c == kEnd) fail("the text ends inside an array", true);
-                if (c == ',') continue;
-                if (c == '}') fail("a } where an array element was expected");
-                if (c == '{')
-                    node.push_back(object());
-                else if (c == '[')
-                    node.push_back(array());
-                else if (auto v = scalar(c); !v.is_null())
-                    node.push_back(std::move(v));
-            }
+            elements(node);
         } catch (const ReadError& e) {
             if (!endKept(e, true)) throw;
         }
         return node;
+    }
+    void elements(JsonTree& node) {
+        for (;;) {
+            int c = significant();
+            if (c == ']') return;
+            if (c == kEnd) fail("the text ends inside an array", true);
+            if (c == ',') continue;
+            if (c == '}') fail("a } where an array element was expected");
+            if (c == '{')
+                node.push_back(object());
+            else if (c == '[')
+                node.push_back(array());
+            else if (auto v = scalar(c); !v.is_null())
+                node.push_back(std::move(v));
+        }
     }
 
     // Characters up to the closing quote; \" \\ \/ \b \f \n \r \t and \uXXXX are decoded, a
@@ -245,6 +267,7 @@ private:
 // Line breaks are not part of the format: a break followed by one space is an indentation.
 std::string withoutLineBreaks(std::string_view text) {
     std::string out(text);
+    if (text.find_first_of("\r\n") == std::string_view::npos) return out;  // the usual file
     for (const char* pair : {"\r ", "\n "}) {
         std::string cleaned;
         for (std::size_t i = 0; i < out.size(); ++i) {
@@ -268,6 +291,9 @@ std::optional<JsonTree> read(std::string text, std::string* error, bool keepComp
         if (cut) *cut = reader.cut_;
         return tree;
     } catch (const ReadError& e) {
+        if (error) *error = e.what;
+        return std::nullopt;
+    } catch (const TooDeep& e) {
         if (error) *error = e.what;
         return std::nullopt;
     }

@@ -26,16 +26,62 @@ bool sameText(std::string_view a, std::string_view b) {
            });
 }
 
-bool secretWord(const std::string& w) {
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+bool upperAscii(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool lowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool alnumAscii(char c) {
+    return upperAscii(c) || lowerLetter(c) || (c >= '0' && c <= '9');
+}
+
+// The word key[from, to) (letters and digits), compared lower-cased where it stands: keys are
+// asked for every "k=v" of a long answer, so nothing is copied.
+bool secretWord(std::string_view key, std::size_t from, std::size_t to) {
+    const std::size_t n = to - from;
+    auto startsWith = [&](std::string_view p) {
+        if (n < p.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (lowerAscii(key[from + i]) != p[i]) return false;
+        return true;
+    };
+    auto is = [&](std::string_view w) { return n == w.size() && startsWith(w); };
     for (std::string_view prefix : {"token", "password", "passwd", "secret", "session"})
-        if (w.starts_with(prefix)) return true;
-    return w == "sign" || w == "signature" || w == "pwd" || w == "cdk" || w == "redeem";
+        if (startsWith(prefix)) return true;
+    return is("sign") || is("signature") || is("pwd") || is("cdk") || is("redeem");
+}
+
+// Whether every escape is one JSON knows and no control character stands bare: what the parser
+// would refuse anyway is refused here without building its error.
+bool escapesWellFormed(std::string_view raw) {
+    auto hex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (static_cast<unsigned char>(raw[i]) < 0x20) return false;
+        if (raw[i] != '\\') continue;
+        if (++i == raw.size()) return false;
+        if (raw[i] == 'u') {
+            if (i + 4 >= raw.size()) return false;
+            for (std::size_t k = 1; k <= 4; ++k)
+                if (!hex(raw[i + k])) return false;
+            i += 4;
+        } else if (std::string_view("\"\\/bfnrt").find(raw[i]) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // raw is the content between the quotes, escapes included; kept as it is when it does not
 // decode.
 std::string decodeJsonString(std::string_view raw) {
     if (raw.find('\\') == std::string_view::npos) return std::string(raw);  // nothing escaped
+    if (!escapesWellFormed(raw)) return std::string(raw);
     auto text = nlohmann::json::parse("\"" + std::string(raw) + "\"", nullptr, false);
     return text.is_string() ? text.get<std::string>() : std::string(raw);
 }
@@ -46,14 +92,18 @@ public:
         : s_(text), extra_(extra), nesting_(nesting) {}
 
     std::string run() {
+        out_.reserve(s_.size());
         while (i_ < s_.size()) {
-            char c = s_[i_];
-            if (c == '"')
+            // Everything up to the next quote or "=" is copied as it stands.
+            std::size_t next = s_.find_first_of("\"=", i_);
+            if (next == std::string_view::npos) next = s_.size();
+            out_.append(s_.substr(i_, next - i_));
+            i_ = next;
+            if (i_ == s_.size()) break;
+            if (s_[i_] == '"')
                 quotedToken();
-            else if (c == '=')
-                pairValue();
             else
-                out_ += s_[i_++];
+                pairValue();
         }
         return std::move(out_);
     }
@@ -62,11 +112,9 @@ private:
     // End of the string token starting at i (index after its closing quote, or the text's end
     // when it is cut off), and whether it closed.
     std::pair<std::size_t, bool> stringEnd(std::size_t i) const {
-        for (std::size_t k = i + 1; k < s_.size(); ++k) {
-            if (s_[k] == '\\')
-                ++k;
-            else if (s_[k] == '"')
-                return {k + 1, true};
+        for (std::size_t k = s_.find_first_of("\\\"", i + 1); k != std::string_view::npos;
+             k = s_.find_first_of("\\\"", k + 2)) {
+            if (s_[k] == '"') return {k + 1, true};
         }
         return {s_.size(), false};
     }
@@ -195,19 +243,22 @@ bool IsSecretKey(std::string_view key, Extra extra) {
                     [&](std::string_view e) { return sameText(e, key); }))
         return true;
     // The key's words, one at a time ("accessToken" -> "access", "token"; "SESSION_KEY" ->
-    // "session", "key"): no list is built, since a long answer asks this for every "k=v".
-    std::string word;
+    // "session", "key").
+    std::size_t start = 0;
+    bool inWord = false;
     for (std::size_t i = 0; i <= key.size(); ++i) {
         const bool end = i == key.size();
-        const unsigned char c = end ? 0 : static_cast<unsigned char>(key[i]);
-        const bool alnum = !end && std::isalnum(c);
-        const bool camel = alnum && std::isupper(c) && i > 0 &&
-                           std::islower(static_cast<unsigned char>(key[i - 1]));
-        if ((!alnum || camel) && !word.empty()) {
-            if (secretWord(word)) return true;
-            word.clear();
+        const char c = end ? 0 : key[i];
+        const bool alnum = !end && alnumAscii(c);
+        const bool camel = alnum && upperAscii(c) && i > 0 && lowerLetter(key[i - 1]);
+        if ((!alnum || camel) && inWord) {
+            if (secretWord(key, start, i)) return true;
+            inWord = false;
         }
-        if (alnum) word += char(std::tolower(c));
+        if (alnum && !inWord) {
+            start = i;
+            inWord = true;
+        }
     }
     return false;
 }

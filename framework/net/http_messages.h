@@ -296,26 +296,32 @@ std::optional<JsonTree> ParseAnswer(std::string_view text, std::string* error = 
 // The envelope alone.
 std::optional<IResponseData> ReadEnvelope(std::string_view text, std::string* error = nullptr);
 
+// An answer ParseAnswer accepted, read as R.
 template <class R>
-std::optional<R> ReadAnswer(int protocolId, std::string_view text) {
-    auto tree = ParseAnswer(text);
-    if (!tree) return std::nullopt;
+R ReadAnswerTree(int protocolId, const JsonTree& tree) {
     R r;
-    r.code = (*tree)["code"].template get<int>();
-    if (auto m = tree->find("msg"); m != tree->end() && m->is_string())
+    r.code = tree["code"].template get<int>();
+    if (auto m = tree.find("msg"); m != tree.end() && m->is_string())
         r.msg = m->template get<std::string>();
     if constexpr (requires { r.data; }) {
-        auto it = tree->find("data");
-        if (it != tree->end() && it->is_object()) {
+        auto it = tree.find("data");
+        if (it != tree.end() && it->is_object()) {
             typename decltype(r.data)::value_type d;
             AnswerReader reader(protocolId, *it);
             d.Read(reader);
             r.data = std::move(d);
-        } else if (it != tree->end() && !it->is_null()) {
+        } else if (it != tree.end() && !it->is_null()) {
             AnswerReader::LogWrongType(protocolId, "data");
         }
     }
     return r;
+}
+
+template <class R>
+std::optional<R> ReadAnswer(int protocolId, std::string_view text) {
+    auto tree = ParseAnswer(text);
+    if (!tree) return std::nullopt;
+    return ReadAnswerTree<R>(protocolId, *tree);
 }
 
 }  // namespace gf

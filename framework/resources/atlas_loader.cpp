@@ -34,7 +34,7 @@ void AtlasLoader::OnAtlasRequested(const std::string& tag, eng::AtlasRequests::A
         if (answer) answer(atlas);
         return;
     }
-    pendingCallback_ = std::move(answer);
+    pendingCallbacks_[tag] = std::move(answer);
     CLog::Log(tag + "图集未找到，重新加载");
     eng::Ref<AtlasLoader> self(this);
     ResLoadHelper::LoadAsset("UIAtlas/" + tag + ".spriteatlas",
@@ -65,7 +65,8 @@ void AtlasLoader::OnAtlasReloaded(std::shared_ptr<ResourcesInfo> handle) {
     }
     auto atlas = std::static_pointer_cast<eng::SpriteAtlas>(main);
     CLog::Log("图集重新加载成功：" + atlas->name);
-    if (pendingCallback_) pendingCallback_(atlas);
+    auto it = pendingCallbacks_.find(atlas->tag.empty() ? atlas->name : atlas->tag);
+    if (it != pendingCallbacks_.end() && it->second) it->second(atlas);
 }
 
 }  // namespace gf

@@ -2,6 +2,7 @@
 // already loaded, or by loading the atlas bundle again and answering when it arrives.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,9 @@ protected:
     void onDisable() override;
 
 private:
-    eng::AtlasRequests::Answer pendingCallback_;
+    // The waiting answer of each atlas being reloaded (a later request of the same atlas
+    // replaces it): reloads of two atlases at once each answer their own.
+    std::map<std::string, eng::AtlasRequests::Answer, std::less<>> pendingCallbacks_;
     int subscription_ = 0;
 };
 

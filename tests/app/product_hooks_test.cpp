@@ -1,18 +1,26 @@
 // What the framework asks of the layers above it is answered by the shipped start itself: the
-// common settings, the home entry, the saved-data and language reports, the click-over-UI test.
+// common settings, the home entry, the saved-data and language reports, the click-over-UI test,
+// the atlas requests; and the framework's own templates show the framework's texts.
 #include <fstream>
 
 #include "engine/assets/atlas_requests.h"
 #include "engine/assets/types.h"
+#include "engine/core/template.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/kernel/core/unit_converter.h"
 #include "framework/kernel/global/utils.h"
 #include "framework/kernel/startup/startup_hooks.h"
+#include "framework/media/lang/game_frame_lang.h"
 #include "framework/media/lang/lang_module.h"
+#include "framework/resources/asset_bundle_manager.h"
+#include "framework/ui/widgets/gf_ui_lang_text.h"
 #include "framework/ui/window/ui_module.h"
+#include "game/common/login/login_out_ui.h"
+#include "game/common/login/login_procedure_base.h"
 #include "game/windows/orignal_start_ui.h"
 #include "product_start.h"
 #include "sdk/services/ads/ads_manager.h"
@@ -146,6 +154,78 @@ TEST_F(ProductHooks, AnAtlasAskedForLateIsFoundOrLoadedByTheGamesAtlasLoader) {
     ASSERT_NE(answers[0], nullptr);
     EXPECT_EQ(answers[0]->tag, "Common");
     EXPECT_TRUE(answers[0]->getSprite("button"));
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(ProductHooks, ASpriteOfAnAtlasNotLoadedIsAskedForAndShowsOnceItLoads) {
+    auto& player = Start();
+    player.runFrames(300);
+    ASSERT_FALSE(gf::AssetBundleManager::GetLoadedAssetBundle("uiatlas/popups.spriteatlas.bundle"))
+        << "the start menu does not use that atlas";
+    // A template naming the sprite, built under the window canvas as a window's is.
+    auto* ui = gf::GameFrameEntry::HaveModule<gf::UIModule>();
+    ASSERT_NE(ui, nullptr);
+    eng::TemplateAsset panel;
+    panel.data = {{"name", "LatePanel"},
+                  {"components",
+                   {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {100, 100}}}}},
+                    {{"type", "Image"}, {"fields", {{"sprite", "UIAtlas/Popups#icon_tea"}}}}}}};
+    std::string error;
+    auto made = eng::instantiate(panel, ui->CanvasObject(), &error);
+    ASSERT_TRUE(made) << error;
+    auto* image = made->get<eng::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_TRUE(eng::awaitingAtlas(*image->sprite())) << "the atlas is not loaded yet";
+    EXPECT_EQ(image->mesh().currentVertCount(), 0) << "nothing drawn meanwhile";
+    for (int i = 0; i < 120 && eng::awaitingAtlas(*image->sprite()); ++i) player.frame();
+    EXPECT_FALSE(eng::awaitingAtlas(*image->sprite()));
+    EXPECT_TRUE(image->sprite()->texture);
+    EXPECT_GT(image->sprite()->nativeSize().x, 0);
+    EXPECT_GT(image->mesh().currentVertCount(), 0);
+    EXPECT_TRUE(gf::AssetBundleManager::GetLoadedAssetBundle("uiatlas/popups.spriteatlas.bundle"))
+        << "loaded by the game's atlas loader";
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// The account-removal window as the login procedure opens it.
+class QuietLogin : public game::login::LoginProcedureBase {
+public:
+    void SuccessToConnectionServer() override {}
+    void LoginSuccess() override {}
+};
+
+TEST_F(ProductHooks, TheLogoutWindowsTextsAreFrameworkTextsThatFollowTheLanguage) {
+    auto& player = Start();
+    player.runFrames(300);
+    QuietLogin login;
+    login.LogOut(nullptr);
+    auto* window = login.LogoutWindow();
+    ASSERT_NE(window, nullptr);
+    player.frame();
+    auto texts = window->object().getAllInChildren<gf::GFUILangText>(true);
+    ASSERT_GE(texts.size(), 20u);
+    auto title = [&] {
+        for (auto* t : texts)
+            if (t->Key() == "Logout.protocolTitle") return t->Value();
+        return std::string("<none>");
+    };
+    // The countdown button writes its own text over its label.
+    for (auto* t : texts) {
+        if (t->object().activeInHierarchy() && t->Key() != "Logout.uninstall") {
+            EXPECT_EQ(t->Value(), gf::GameFrameLang::Get(t->Key())) << t->Key();
+        }
+    }
+    auto& lang = gf::GameFrameEntry::GetModule<gf::LangModule>();
+    const gf::ELangType first = lang.LangType();
+    EXPECT_EQ(title(),
+              first == gf::ELangType::EN ? "Before you delete your account" : "注销账号须知");
+    const gf::ELangType other =
+        first == gf::ELangType::EN ? gf::ELangType::ZH_CN : gf::ELangType::EN;
+    lang.SetLangType(other);
+    EXPECT_EQ(title(),
+              other == gf::ELangType::EN ? "Before you delete your account" : "注销账号须知");
+    lang.SetLangType(first);
+    EXPECT_EQ(title(), gf::GameFrameLang::Get("Logout.protocolTitle"));
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,5 @@
 #include "game/common/debugger/information_windows.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "engine/system/quality.h"
 #include "engine/system/system.h"
 #include "framework/kernel/core/app_setting.h"
+#include "framework/kernel/core/unit_converter.h"
 #include "framework/kernel/global/global_data.h"
 #include "game/common/debugger/debugger_screen.h"
 #include "sdk/core/app_info_manager.h"
@@ -67,17 +67,13 @@ const eng::Application* App() {
     return eng::Player::hasCurrent() ? &eng::app() : nullptr;
 }
 
-// The framework converter's DPI: the screen's, or 96 when it reports none.
-float ConverterDpi() {
-    const auto* app = App();
-    const float dpi = app ? app->screen().dpi : 0;
-    return dpi > 0 ? dpi : 96.f;
-}
-
+// Lengths through the framework's converter; pixels alone until the start's common settings
+// have given it the screen's DPI (it refuses to convert before).
 std::string PixelsText(float px) {
-    const float dpi = ConverterDpi();
-    return fmt::format("{} px / {:.2f} in / {:.2f} cm", static_cast<int>(px), px / dpi,
-                       px * 2.54f / dpi);
+    if (gf::UnitConverter::ScreenDpi() <= 0) return fmt::format("{} px", static_cast<int>(px));
+    return fmt::format("{} px / {:.2f} in / {:.2f} cm", static_cast<int>(px),
+                       gf::UnitConverter::PixelToInch(px),
+                       gf::UnitConverter::PixelToCentimeter(px));
 }
 
 std::string ModeText(const eng::system::DisplayMode& m) {
@@ -154,7 +150,7 @@ void SystemInformationWindow::DrawWindowContent() {
     Row::DrawInfoRow("Battery Status", BatteryStatus(f.powerState));
     Row::DrawInfoRow("Battery Level",
                      BatteryLevelText(f.batteryPercent < 0 ? -1.f : f.batteryPercent / 100.f));
-    Row::DrawInfoRow("Supports Audio", BoolText(SDL_WasInit(SDL_INIT_AUDIO) != 0));
+    Row::DrawInfoRow("Supports Audio", BoolText(f.audioStarted));
     Row::DrawInfoRow("Supports Location Service", BoolText(false));
     Row::DrawInfoRow("Supports Accelerometer",
                      BoolText(eng::system::sensorPresent(eng::system::SensorKind::Accelerometer)));

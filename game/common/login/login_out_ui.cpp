@@ -104,10 +104,6 @@ void LoginOutUI::awake() {
         object().setParent(node);
     Stretch(object());
 
-    // Texts are authored as keys of the framework's language table.
-    for (eng::Text* t : object().getAllInChildren<eng::Text>(true))
-        if (t->text().starts_with("Logout.")) t->setText(gf::GameFrameLang::Get(t->text()));
-
     gf::OutletTable table;
     std::string error;
     if (!gf::ReadOutlets(object(), table, error))

@@ -144,14 +144,17 @@ TEST_F(Pool, AtlasRequestsAreAnsweredFromLoadedBundlesOrByAReload) {
     hub.request("Other", answer);
     EXPECT_EQ(answers.back(), "none");
 
-    // Two reloads in flight: the later request's answer hears both.
+    // Two reloads in flight: each answer hears its own atlas; the one that does not load stays
+    // unanswered, with the warning.
     loader.isAutoLoaderAtlas = true;
+    answers.clear();
     std::vector<std::string> second;
     hub.request("Other", answer);
     hub.request("Missing", [&](auto a) { second.push_back(a ? a->tag : "none"); });
-    ASSERT_TRUE(RunUntil([&] { return !second.empty(); })) << Joined();
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); })) << Joined();
     player->runFrames(5);
-    EXPECT_EQ(second, (std::vector<std::string>{"Other"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"Other"}));
+    EXPECT_EQ(second, std::vector<std::string>{});
     EXPECT_TRUE(Logged("图集加载失败"));
 }
 

@@ -1,35 +1,24 @@
-// A game server answer as the HTTP manager reads it: the envelope, the answer logged with its
-// secrets masked, and the typed "data" of every server message.
-#include "framework/data/secret_mask.h"
+// A game server answer as the HTTP manager reads it: parsed once into the envelope, then the
+// typed "data" of every server message read from it (ReadAnswer is the two steps in a row).
+// The envelope alone and the logged answer are the target server_envelope.
 #include "framework/net/http_messages.h"
 #include "tests/fuzz/fuzz_target.h"
 
-namespace {
-
-template <class R>
-void readAs(int protocolId, std::string_view text) {
-    (void)gf::ReadAnswer<R>(protocolId, text);
-}
-
-}  // namespace
-
 GF_FUZZ_TARGET(server_answer) {
     gf_fuzz::quietLog();
-    auto text = gf_fuzz::text(data, size);
-    std::string why;
-    (void)gf::ReadEnvelope(text, &why);
-    (void)gf::MaskSecrets(text);
-    readAs<gf::ResponseServerTime>(2, text);
-    readAs<gf::ResponseLoginInfo>(3, text);
-    readAs<gf::ResponseDataVersion>(4, text);
-    readAs<gf::ResponsePlayerData>(6, text);
-    readAs<gf::ResponseOtherPlayerData>(8, text);
-    readAs<gf::ResponseAllVersion>(12, text);
-    readAs<gf::ResponseUserIsExists>(13, text);
-    readAs<gf::ResponseBindInfo>(14, text);
-    readAs<gf::ResponseLoginOut>(15, text);
-    readAs<gf::ResponseKeys>(17, text);
-    readAs<gf::ResponseGetAttachement>(19, text);
-    readAs<gf::ResponseDeviceId>(99, text);
+    auto tree = gf::ParseAnswer(gf_fuzz::text(data, size));
+    if (!tree) return 0;
+    (void)gf::ReadAnswerTree<gf::ResponseServerTime>(2, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseLoginInfo>(3, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseDataVersion>(4, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponsePlayerData>(6, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseOtherPlayerData>(8, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseAllVersion>(12, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseUserIsExists>(13, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseBindInfo>(14, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseLoginOut>(15, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseKeys>(17, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseGetAttachement>(19, *tree);
+    (void)gf::ReadAnswerTree<gf::ResponseDeviceId>(99, *tree);
     return 0;
 }

@@ -1,10 +1,13 @@
-// Every operation of the application-information, platform-tools and account lists, called
-// through its manager on each of the three ways: the default with SDK use off, the alternative
-// SDK object in the mini-game mode, the native bridge otherwise. The rows come from the same
-// lists the managers are generated from, so a new entry is tested without a new line here.
+// Every operation of the application-information, platform-tools, account and purchase lists,
+// called through its manager on each of the three ways: the default with SDK use off, the
+// alternative SDK object in the mini-game mode, the native bridge otherwise. The calls are made
+// from the lists the managers are generated from; what each must do (its Java method, whether
+// it has a native call at all, whether the bridge line is written) comes from a table of its own
+// below, so a wrong or missing entry in the lists fails here.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <tuple>
 #include <type_traits>
 
@@ -81,6 +84,222 @@ public:
 #undef SDK_TEST_RECORD
 };
 
+// The operations as the bridges define them: name, the Java method of the native call (empty:
+// the operation exists only on the alternative SDK), and whether a "调用安卓" line is written.
+struct Expected {
+    const char* name;
+    const char* java;
+    bool logs;
+};
+const Expected kExpected[] = {
+    // application and device
+    {"GetPackageName", "getPackageName", true},
+    {"GetVersionName", "getVersionName", true},
+    {"GetInstallVersion", "getInstallVersion", true},
+    {"IsInstallVersion", "isInstallVersion", true},
+    {"GetAppChannel", "getAppChannel", true},
+    {"GetAppChannelId", "getAppChannelId", true},
+    {"SetAppChannelId", "setAppChannelId", true},
+    {"IsFirstStartVer", "isFirstStartVer", true},
+    {"GetStartNum", "getStartNum", true},
+    {"GetFirstInstallTime", "getFirstInstallTime", true},
+    {"GetScreenWidth", "getScreenWidth", true},
+    {"GetScreenHeight", "getScreenHeight", true},
+    {"GetSystemLanguage", "getSystemLanguage", true},
+    {"GetDeviceId", "getDeviceId", true},
+    {"GetUUID", "getUUID", true},
+    {"IsWifi", "isWifi", true},
+    {"IsRootSystem", "isRootSystem", true},
+    {"GetOsCountryCode", "getOsCountryCode", true},
+    {"GetPublishCountryCode", "getPublishCountryCode", true},
+    {"GetPhoneInfo", "getPhoneInfo", true},
+    {"GetLocalMacAddress", "getLocalMacAddress", true},
+    {"GetIDFA", "", false},
+    {"GetAndroidId", "getAndroidId", true},
+    {"GetIMEI", "getIMEI", true},
+    {"GetIMSI", "getIMSI", true},
+    {"GetAppBuildTime", "getAppBuildTime", true},
+    {"ShowPreferences", "showPreferences", true},
+    {"GetSDAvailableSizeStatic", "getSDAvailableSizeStatic", true},
+    {"GetDesignModeStatic", "getDesignModeStatic", true},
+    {"ShowMoreGameStatic", "showMoreGameStatic", true},
+    {"GetOnlineConfigParams", "getOnlineConfigParams", true},
+    {"GetOnlineConfigParamsByAppVer", "getOnlineConfigParamsByAppVer", true},
+    {"SetGameId", "setGameId", true},
+    {"GetATTrackStateStatic", "", false},
+    {"ShowAllowedUserATTrackStatic", "", false},
+    {"GetDeviceLocalStatic", "getDeviceLocalStatic", true},
+    {"JumpToAppSetting", "jumpToAppSetting", true},
+    {"GetOnlineOsCountryCode", "getOnlineOsCountryCode", true},
+    {"GetLocaleLanguageCode", "getLocaleLanguageCode", true},
+    {"GetAppLastLaunchTimeStatic", "getAppLastLaunchTimeStatic", true},
+    {"GetUmengAppKey", "getUmengAppKey", true},
+    {"GetAllOnlineConfigParamsStatic", "getAllOnlineConfigParamsStatic", true},
+    {"OpenPrivacyRecallActStatic", "openPrivacyRecallActStatic", true},
+    {"JumpToPermissionSettingStatic", "jumpToPermissionSettingStatic", true},
+    {"ShowPrivacyRecallStatic", "showPrivacyRecallStatic", true},
+    {"GetLocaleCountryCode", "getLocaleCountryCode", true},
+    {"GetChannelInfoStatic", "getChannelInfoStatic", true},
+    // platform tools
+    {"VibrateStatic", "vibrateStatic", true},
+    {"ShowToast", "showToast", true},
+    {"ShowExitDialog", "showExitDialog", true},
+    {"OpenUrl", "openUrl", true},
+    {"CopyMsgToClipboard", "copyMsgToClipboard", true},
+    {"GetClipboardMsg", "getClipboardMsg", true},
+    {"Copy2SystemDCIM", "copy2SystemDCIM", true},
+    {"GotoAppStore", "gotoAppStore", true},
+    {"GetNetworkTypeStatic", "getNetworkTypeStatic", true},
+    {"IsShowPolicy", "isShowPolicy", true},
+    {"GotoTermsServiceStatic", "gotoTermsServiceStatic", true},
+    {"GotoPrivacyPolicyStatic", "gotoPrivacyPolicyStatic", true},
+    {"OpenApp", "openApp", true},
+    {"IsAppInstalled", "isAppInstalled", true},
+    {"IsShowRealNameRegistration", "isShowRealNameRegistration", true},
+    {"IsShowContactInformation", "isShowContactInformation", true},
+    {"GetDurationTimeStatic", "getDurationTimeStatic", false},
+    {"OnlineResStatic", "onlineResStatic", true},
+    {"U3DGameStart", "u3DGameStart", true},
+    {"PreloadEffect", "preloadEffect", true},
+    {"PlayEffect", "playEffect", false},  // two overloads of one Java method
+    {"PlayEffect", "playEffect", false},
+    {"PauseEffect", "pauseEffect", true},
+    {"ResumeEffect", "resumeEffect", true},
+    {"StopEffect", "stopEffect", false},
+    {"GetEffectsVolume", "getEffectsVolume", true},
+    {"SetEffectsVolume", "setEffectsVolume", true},
+    {"UnloadEffect", "unloadEffect", true},
+    {"PauseAllEffects", "pauseAllEffects", true},
+    {"ResumeAllEffects", "resumeAllEffects", true},
+    {"StopAllEffects", "stopAllEffects", true},
+    {"SetAudioFocus", "setAudioFocus", true},
+    {"End", "end", true},
+    {"GetDaysByFirstLaunch", "getDaysByFirstLaunch", true},
+    {"IsDebugVersion", "isDebugVersion", true},
+    {"GetGameBanHaoType", "getGameBanHaoType", true},
+    {"ShowGameBanHao", "showGameBanHao", true},
+    {"CreateQRcodeSyncStatic", "createQRcodeSyncStatic", true},
+    {"CreateQRcodeAsyncStatic", "createQRcodeAsyncStatic", true},
+    {"CheckSensitiveWord", "checkSensitiveWord", true},
+    {"ShowUnionGameStatic", "showUnionGameStatic", true},
+    {"GoUnionGameHomeStatic", "goUnionGameHomeStatic", true},
+    {"GetGameHomePageEngineStatic", "getGameHomePageEngineStatic", true},
+    {"IsAllowedUserNotificationStatic", "", false},
+    {"ShowAllowedUserNotificationStatic", "", false},
+    {"CancelUserNotificationInfoStatic", "", false},
+    {"CreateUserNotificationInfoStatic", "", false},
+    {"CreateBadgeNumberNotificationInfoStatic", "", false},
+    {"GetPreviousVersion", "getPreviousVersion", true},
+    {"GetNetworkingStateStatic", "getNetworkingStateStatic", true},
+    {"GetShiLingTiShiStatic", "getShiLingTiShiStatic", true},
+    {"SetAppDebugStatic", "setAppDebugStatic", true},
+    {"GetAppDebugStatic", "getAppDebugStatic", true},
+    {"CanShowOppoGameCenterStatic", "canShowOppoGameCenterStatic", true},
+    {"OpenOppoGameCenterStatic", "openOppoGameCenterStatic", true},
+    {"GetKeyboardHeightStatic", "getKeyboardHeightStatic", true},
+    {"GetPhotoCameraAuthorizationStateStatic", "getPhotoCameraAuthorizationStateStatic", true},
+    {"ShowPhotoCameraAuthorizationStatic", "showPhotoCameraAuthorizationStatic", true},
+    {"GetServerTimeByServerTimeZoneStatic", "getServerTimeByServerTimeZoneStatic", false},
+    {"GetAppInfoPageVersion", "getAppInfoPageVersion", true},
+    {"DownloadGoogleAsset", "downloadGoogleAsset", true},
+    {"GetGoogleAssetPath", "getGoogleAssetPath", true},
+    {"GameShowDelayNotify", "gameShowDelayNotify", true},
+    {"GameClearLocalNotify", "gameClearLocalNotify", true},
+    {"GameGetNotificationOpenState", "gameGetNotificationOpenState", true},
+    {"GetGlobeIntent", "getGlobeIntent", true},
+    {"IsAutoTestStatic", "IsAutoTestStatic", true},
+    {"SetUserProperty", "setUserProperty", true},
+    {"CheckSensitiveWordByUrlStatic", "checkSensitiveWordByUrlStatic", true},
+    {"RedeemGetAllInfoStatic", "redeemGetAllInfoStatic", true},
+    {"RedeemGetCodeStatic", "redeemGetCodeStatic", true},
+    {"RedeemVerifyCodeStatic", "redeemVerifyCodeStatic", true},
+    {"RedeemOffCodeStatic", "redeemOffCodeStatic", true},
+    {"GetGameCDNDomainStatic", "getGameCDNDomainStatic", true},
+    {"GetGameBizDomainStatic", "getGameBizDomainStatic", true},
+    {"GetGameBizIpStatic", "getGameBizIpStatic", true},
+    {"CheckCanOpenAppStatic", "checkCanOpenAppStatic", true},
+    {"OpenJumpAppActionStatic", "openJumpAppActionStatic", true},
+    {"CheckTestModeStatic", "checkTestModeStatic", true},
+    {"GetOpenAppUserInfoStatic", "", false},
+    {"IsSupportLogStatic", "isSupportLogStatic", true},
+    {"SetForbiddenBackPressStatic", "setForbiddenBackPressStatic", true},
+    {"FileSelectorStatic", "fileSelectorStatic", true},
+    {"GetServerTimeStatic", "getServerTimeStatic", true},
+    {"IsCurrentVersionOnlineParam", "isCurrentVersionOnlineParam", true},
+    {"StartSettingStatic", "startSettingStatic", true},
+    {"IsShowMoreSettingStatic", "isShowMoreSettingStatic", true},
+    {"SetGlobeIntent", "setGlobeIntent", true},
+    {"CheckThirdSensitiveInfoStatic", "checkThirdSensitiveInfoStatic", true},
+    {"GetGoogleAssetTotalSize", "getGoogleAssetTotalSize", true},
+    {"GetGoogleAssetDownloadSize", "getGoogleAssetDownloadSize", true},
+    // accounts, sharing, rating
+    {"IsShowShare", "isShowShare", true},
+    {"ShowLogin", "showLogin", true},
+    {"LoginComStatic", "loginComStatic", true},
+    {"IsShowFeedback", "isShowFeedback", true},
+    {"ShowFeedback", "showFeedback", true},
+    {"IsRequestLocationInEeaOrUnknownStatic", "isRequestLocationInEeaOrUnknownStatic", true},
+    {"ShowGDPRDialogStatic", "showGDPRDialogStatic", true},
+    {"IsShowEvaluate", "isShowEvaluate", true},
+    {"GetShareMode", "getShareMode", true},
+    {"ShareImage", "shareImage", true},
+    {"ShareText", "shareText", true},
+    {"GetShareUrl", "getShareUrl", true},
+    {"ShareApp", "shareApp", true},
+    {"ShowUpdateDalogStatic", "showUpdateDalogStatic", true},
+    {"GetEvaluateMode", "getEvaluateMode", true},
+    {"ShowEvaluate", "showEvaluate", true},
+    {"CheckNeedCertification", "checkNeedCertification", true},
+    {"ShowCertification", "showCertification", true},
+    {"LoginServerStateStatic", "loginServerStateStatic", true},
+    {"LoginAppServerStatic", "loginAppServerStatic", true},
+    {"LoginUploadUserDataStatic", "loginUploadUserDataStatic", true},
+    {"LoginGetUserDataStatic", "loginGetUserDataStatic", true},
+    {"LoginGetCurrentUserInfo", "loginGetCurrentUserInfo", true},
+    {"LoginDismissDialog", "loginDismissDialog", true},
+    {"GetUnderAgeLimitLevelStatic", "getUnderAgeLimitLevelStatic", true},
+    {"ShowEligibleAgeAlertStatic", "showEligibleAgeAlertStatic", true},
+    {"GetOrganicInstallStatic", "getOrganicInstallStatic", true},
+    {"GameServiceUnlockAchievements", "gameServiceUnlockAchievements", true},
+    {"GameServiceShowAchievements", "gameServiceShowAchievements", true},
+    {"GameServiceIsShowAchievements", "gameServiceIsShowAchievements", true},
+    {"GameShareDynamicLinks", "gameShareDynamicLinks", true},
+    {"GameGetCurDynamicLinks", "gameGetCurDynamicLinks", true},
+    {"IsShowForeignPolicy", "isShowForeignPolicy", true},
+    {"GotoPrivacyPolicyForeignStatic", "gotoPrivacyPolicyForeignStatic", true},
+    {"GotoTermsServiceForeignStatic", "gotoTermsServiceForeignStatic", true},
+    {"DoAccountLoginOffStatic", "doAccountLoginOffStatic", true},
+    {"DoAccountLoginOffSuccessStatic", "doAccountLoginOffSuccessStatic", true},
+    {"ServerLoginShowUserCenterStatic", "serverLoginShowUserCenterStatic", true},
+    {"ServerLoginAppStatic", "serverLoginAppStatic", true},
+    {"ServerLoginAppOtherTypeStatic", "serverLoginAppOtherTypeStatic", true},
+    {"ServerLoginSupportItemInfoStatic", "serverLoginSupportItemInfoStatic", true},
+    {"ServerNoUiLoginAppStatic", "serverNoUiLoginAppStatic", true},
+    {"ServerLoginGetUnionCodeStatic", "serverLoginGetUnionCodeStatic", true},
+    {"ServerLoginExitStatic", "serverLoginExitStatic", true},
+    {"ServerLoginStateStatic", "serverLoginStateStatic", true},
+    {"ServerLoginGetUserInfoStatic", "serverLoginGetUserInfoStatic", true},
+    {"SetFirebaseUserPropertyStatic", "", false},
+    {"SetUserPropertyStatic", "setUserPropertyStatic", true},
+    // purchases
+    {"HasUnFinishOrderStatic", "hasUnFinishOrderStatic", true},
+    {"NewOrderInfoByGameStatic", "newOrderInfoByGameStatic", true},
+    {"BuySuccessCallBackFormUserStatic", "buySuccessCallBackFormUserStatic", true},
+    {"GetFailedOrdersByPlatStatic", "getFailedOrdersByPlatStatic", false},
+    {"GetFixOrdersByPlatStatic", "getFixOrdersByPlatStatic", false},
+    {"FixOrderResultByPlatStatic", "fixOrderResultByPlatStatic", true},
+    {"GetZhifuCheckIntervalStatic", "getZhifuCheckIntervalStatic", true},
+    {"GetMarketTypeStatic", "getMarketTypeStatic", true},
+    {"LoadProductInfoStatic", "loadProductInfoStatic", true},
+    {"GetProductInfoStatic", "getProductInfoStatic", true},
+};
+
+const Expected* ExpectedOf(const std::string& name) {
+    for (const Expected& e : kExpected)
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
 struct Op {
     std::string name, java;
     int arity = 0;
@@ -88,7 +307,7 @@ struct Op {
     bool logs = false;    // the bridge writes its line
     std::function<const std::string&()> javaClass;
     std::function<std::string()> call;
-    std::string defaultText, altText, nativeText;
+    std::string defaultText, altText, nativeAnswerText;
     eng::bridge::Value nativeValue;
 };
 
@@ -112,12 +331,11 @@ Op MakeOp(const char* name, const char* java, bool native, bool logs,
             args);
     };
     if constexpr (std::is_void_v<R>) {
-        op.defaultText = op.altText = op.nativeText = "(none)";
+        op.defaultText = op.altText = op.nativeAnswerText = "(none)";
     } else {
         op.defaultText = Text(R());
         op.altText = Text(AltAnswer<R>());
-        op.nativeText = native ? Text(eng::bridge::detail::fromValue<R>("", "", NativeAnswer<R>()))
-                               : op.defaultText;
+        op.nativeAnswerText = Text(eng::bridge::detail::fromValue<R>("", "", NativeAnswer<R>()));
     }
     return op;
 }
@@ -153,6 +371,22 @@ std::vector<Op> AllOps() {
 #undef SDK_TEST_APP_INFO
 #undef SDK_TEST_TOOL
 #undef SDK_TEST_USER
+    // What the lists say gives way to the table.
+    std::set<std::string> seen;
+    for (Op& op : ops) {
+        seen.insert(op.name);
+        const Expected* e = ExpectedOf(op.name);
+        if (!e) {
+            ADD_FAILURE() << op.name << ": not an operation of the bridges";
+            continue;
+        }
+        EXPECT_EQ(op.java, e->java) << op.name;
+        op.java = e->java;
+        op.native = !op.java.empty();
+        op.logs = e->logs;
+    }
+    for (const Expected& e : kExpected)
+        EXPECT_TRUE(seen.contains(e.name)) << e.name << " is missing";
     return ops;
 }
 
@@ -164,11 +398,11 @@ TEST_F(EveryOpTest, EveryOperationAnswersThroughAllThreeWays) {
     auto& bridge = eng::bridge::Bridge::of(player_);
     std::vector<std::string> nativeCalls;
     const std::vector<Op> ops = AllOps();
-    ASSERT_GT(ops.size(), 130u);
+    ASSERT_EQ(ops.size(), std::size(kExpected));
     for (const Op& op : ops)
         if (op.native)
             bridge.add(
-                op.javaClass(), op.java, op.arity,
+                op.javaClass ? op.javaClass() : AndroidClass::GameActHelper(), op.java, op.arity,
                 [&nativeCalls, java = op.java, answer = op.nativeValue](const eng::bridge::Args&) {
                     nativeCalls.push_back(java);
                     return answer;
@@ -211,15 +445,12 @@ TEST_F(EveryOpTest, EveryOperationAnswersThroughAllThreeWays) {
                     EXPECT_TRUE(nativeCalls.empty());
                     break;
                 case Route::Native:
-                    EXPECT_EQ(got, op.nativeText);
+                    EXPECT_EQ(got, op.native ? op.nativeAnswerText : op.defaultText);
                     EXPECT_TRUE(alt->calls.empty());
                     EXPECT_EQ(has(nativeCalls, op.java), op.native);
+                    // Three of them write the line themselves, without the secret parts.
                     if (op.native) {
-                        // These write the bridge line themselves, without the secret parts.
-                        const bool ownLine = op.name == "LoginGetCurrentUserInfo" ||
-                                             op.name == "ServerNoUiLoginAppStatic" ||
-                                             op.name == "ServerLoginGetUserInfoStatic";
-                        EXPECT_EQ(log_.Has("调用安卓" + op.java + ":"), op.logs || ownLine);
+                        EXPECT_EQ(log_.Has("调用安卓" + op.java + ":"), op.logs);
                     }
                     break;
             }

@@ -2,7 +2,10 @@
 // UI helpers (a click, an atlas sprite), its top bar under the notch margin, the canvas match and
 // the root inset; screenshots land in <build>/screenshots/ui_screen. Also the curtain and the
 // screen tables.
-#include "tests/common/frames_until.h"
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "../ui_fixture.h"
 #include "framework/kernel/core/app_setting.h"
 #include "framework/kernel/core/global_event_type.h"
@@ -19,6 +22,7 @@
 #include "framework/ui/screen/screen_fit.h"
 #include "framework/ui/screen/transition_anima.h"
 #include "framework/ui/window/base_ui.h"
+#include "tests/common/frames_until.h"
 
 namespace gf::test {
 namespace Demo {
@@ -64,6 +68,7 @@ protected:
         AppSetting::IsPortrait = false;
         AppSetting::IsBangs = false;
         AppSetting::BangsPixel = 0;
+        AppSetting::isHeightCtrWidthFixedWidth = true;
     }
     std::string Joined() const {
         std::string all;
@@ -94,6 +99,36 @@ protected:
     }
 };
 
+// The canvas as the game ships it: its main scene's scaler and adaptor fields.
+void ShipCanvas(eng::Object& canvas) {
+    std::ifstream in(std::string(GF_DEVICE_PROFILES_DIR) + "/../bundles/scenes/ZuruRaraZodu.json");
+    const auto scene = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(scene.is_object());
+    const nlohmann::json* shipped = nullptr;
+    for (const auto& root : scene["roots"])
+        if (root.value("name", "") == "UICanvas") shipped = &root;
+    ASSERT_NE(shipped, nullptr);
+    auto& scaler = *canvas.get<eng::CanvasScaler>();
+    canvas.setActive(false);  // the adaptor wakes with the shipped fields, as in the scene
+    auto& adaptive = canvas.add<CanvasAdaptive>();
+    int found = 0;
+    for (const auto& c : (*shipped)["components"]) {
+        const auto& f = c["fields"];
+        if (c["type"] == "CanvasScaler") {
+            scaler.referenceResolution = {f["referenceResolution"][0].get<float>(),
+                                          f["referenceResolution"][1].get<float>()};
+            ++found;
+        } else if (c["type"] == "CanvasAdaptive") {
+            adaptive.widthControlsHeightFactor = f["widthControlsHeightFactor"].get<float>();
+            adaptive.heightControlsWidthFactor = f["heightControlsWidthFactor"].get<float>();
+            adaptive.isHeightCtrWidthFixedWidth = f["isHeightCtrWidthFixedWidth"].get<bool>();
+            ++found;
+        }
+    }
+    ASSERT_EQ(found, 2);
+    canvas.setActive(true);
+}
+
 struct Shape {
     const char* name;
     int width, height, notch;
@@ -105,7 +140,7 @@ class ScreenShapes : public ScreenTest, public ::testing::WithParamInterface<Sha
 TEST_P(ScreenShapes, TheWindowFitsTheScreenAndAnswersTaps) {
     const Shape s = GetParam();
     Screen(s.width, s.height, s.notch);
-    canvas->add<CanvasAdaptive>();
+    ShipCanvas(*canvas);
     EXPECT_TRUE(AppSetting::IsPortrait);
     EXPECT_FLOAT_EQ(canvas->get<eng::CanvasScaler>()->matchWidthOrHeight, s.match);
     StartResources();
@@ -125,7 +160,8 @@ TEST_P(ScreenShapes, TheWindowFitsTheScreenAndAnswersTaps) {
     EXPECT_FLOAT_EQ(top->offsetMax().y, s.topOffset);
     EXPECT_EQ(AppSetting::IsBangs, s.topOffset != 0);
     auto* star = window->Get<eng::Image>("star");
-    ::test::FramesUntil([&] { Frames(1); }, [&] { return star->sprite() != nullptr; });  // a worker loads it
+    ::test::FramesUntil([&] { Frames(1); },
+                        [&] { return star->sprite() != nullptr; });  // a worker loads it
     ASSERT_TRUE(star->sprite()) << Joined();
     EXPECT_EQ(star->sprite()->name, "Star");
 
@@ -144,15 +180,16 @@ TEST_P(ScreenShapes, TheWindowFitsTheScreenAndAnswersTaps) {
         << error;
 }
 
-// Canvas match: 0 while the screen is as narrow as the 1080 x 1920 design or narrower, else 1
-// with the window root inset to 720 units. The notch margin: 85 above a ratio of 2.
+// Canvas match: 0 while the screen is as narrow as the 1080 x 1920 design or narrower, else 1;
+// the shipped canvas keeps the window root at the canvas's full width (no fixed-width inset).
+// The notch margin: 85 above a ratio of 2.
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes,
                          ::testing::Values(Shape{"9x16", 540, 960, 0, 0, 0, 0},
                                            Shape{"9x16_notch", 540, 960, 40, 0, 0, 0},
                                            Shape{"9x19.5", 540, 1170, 0, 0, -85, 0},
                                            Shape{"9x19.5_notch", 540, 1170, 40, 0, -85, 0},
-                                           Shape{"3x4", 720, 960, 0, 1, 0, 360},
-                                           Shape{"3x4_notch", 720, 960, 40, 1, 0, 360}),
+                                           Shape{"3x4", 720, 960, 0, 1, 0, 0},
+                                           Shape{"3x4_notch", 720, 960, 40, 1, 0, 0}),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '.', '_');

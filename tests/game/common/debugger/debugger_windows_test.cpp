@@ -8,6 +8,7 @@
 #include "engine/assets/live_assets.h"
 #include "engine/assets/types.h"
 #include "engine/system/quality.h"
+#include "framework/kernel/core/unit_converter.h"
 #include "game/common/debugger/fps_counter.h"
 #include "game/common/debugger/information_windows.h"
 #include "game/common/debugger/runtime_memory_windows.h"
@@ -129,6 +130,20 @@ TEST_F(Windows, InformationRowsInOrder) {
     };
     for (auto& c : counts) EXPECT_EQ(Draw(*c.window).size(), c.rows) << typeid(*c.window).name();
     EXPECT_TRUE(Drew("label", "<b>敬请期待</b>"));
+}
+
+TEST_F(Windows, ScreenLengthsAreTheFrameworkConvertersOnceItHasTheDpi) {
+    ScreenInformationWindow screen;
+    const int width = player.app().screen().width;
+    // Before the common settings the converter has no DPI: pixels alone, nothing thrown.
+    if (gf::UnitConverter::ScreenDpi() <= 0) {
+        Draw(screen);
+        EXPECT_EQ(RowValue("Screen Width"), fmt::format("{} px", width));
+    }
+    gf::UnitConverter::SetScreenDpi(160);
+    Draw(screen);
+    EXPECT_EQ(RowValue("Screen Width"), fmt::format("{} px / {:.2f} in / {:.2f} cm", width,
+                                                    width / 160.f, width * 2.54f / 160.f));
 }
 
 TEST_F(Windows, SensorRowsShowOnlyWhileOnAndQualitySwitches) {
