@@ -29,6 +29,9 @@ struct Gui::State {
     std::string seenLarge, missingLarge;
     bool largeWanted = false;  // large text was drawn: the next atlas holds the large font
     bool largeBuilt = false;   // the atlas was made with the large font asked for
+    bool cjkWanted = false;    // a Chinese character was drawn: the common set joins the atlas
+    bool cjkBuilt = false;
+    bool atlasMade = false;  // made at the first frame, not before
     ImFont* baseFont = nullptr;
     ImFont* largeFont = nullptr;  // none until wanted, or when the font cannot be read
     int atlasBuilds = 0;
