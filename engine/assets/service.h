@@ -93,8 +93,8 @@ private:
     mutable std::mutex queueMutex_;
     std::condition_variable_any queueReady_;
     std::deque<std::function<void()>> queue_;
-    int running_ = 0;                  // jobs the worker holds now (under queueMutex_)
-    std::condition_variable idle_;     // the queue is empty and no job runs
+    int running_ = 0;               // jobs the worker holds now (under queueMutex_)
+    std::condition_variable idle_;  // the queue is empty and no job runs
     std::jthread worker_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/player.h"
 #include "engine/gui/state.h"
 #include "engine/render/renderer.h"
+#include "engine/text/fonts.h"
 
 namespace eng::gui {
 
@@ -91,6 +92,9 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
         log::warning("GUI: the font ", font->name, " holds no bytes; drawing with the font file");
         font = nullptr;
     }
+    // The engine's built-in font: its bytes are the texts' own, not a copy of the file.
+    if (!font && o.fontFile.empty() && s.builtinFont && !s.builtinFont->bytes.empty())
+        font = s.builtinFont.get();
     if (!font && file.empty())
         for (const char* f : kFontFiles)
             if (std::filesystem::exists(f)) {
@@ -133,7 +137,8 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
     config.FontNo = font ? font->faceIndex : 0;
     // A content font's asset keeps its bytes; the atlas reads them again whenever rebuilt.
     config.FontDataOwnedByAtlas = owned;
-    const float size = static_cast<float>(font && s.fontSize > 0 ? s.fontSize : o.fontSize);
+    const bool content = font && font != s.builtinFont.get();
+    const float size = static_cast<float>(content && s.fontSize > 0 ? s.fontSize : o.fontSize);
     s.baseFont = io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(dataSize), size, &config,
                                                 s.glyphRanges.Data);
     if (!s.baseFont) return latinOnly("GUI: cannot read font " + name);  // Clear frees it
@@ -606,7 +611,10 @@ ImTextureID textureId(const std::shared_ptr<Texture>& texture) {
 Gui& startGui(Player& player, GuiOptions options) {
     if (Gui* g = player.get<Gui>()) return *g;
     Renderer* r = player.get<Renderer>();
+    const bool builtin = options.fontFile.empty();
     auto& gui = player.set(std::make_shared<Gui>(r, std::move(options)));
+    // Read now, before any content loads: a bundle's copy of the same font is then this one.
+    if (builtin) gui.state().builtinFont = Fonts::of(player).defaultFont();
     Gui* gp = &gui;
     // Before every other hook: the GUI lies over everything, so it is asked first.
     if (r) r->addEventHook([gp](const SDL_Event& e) { return gp->handleEvent(&e); }, -1000);

@@ -35,7 +35,8 @@ struct Gui::State {
     ImFont* baseFont = nullptr;
     ImFont* largeFont = nullptr;  // none until wanted, or when the font cannot be read
     int atlasBuilds = 0;
-    std::shared_ptr<const Font> font;  // a content font in place of the options' file
+    std::shared_ptr<const Font> font;         // a content font in place of the options' file
+    std::shared_ptr<const Font> builtinFont;  // the engine's font, when the options name no file
     int fontSize = 0;
     bool fontChanged = false;           // the atlas is made again at the next frame
     std::shared_ptr<Asset> atlasEntry;  // the glyph atlas in the live-asset list
