@@ -2,6 +2,7 @@
 #include "engine/assets/live_assets.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -22,6 +23,24 @@ constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t(256) << 20;
 
 std::string key(std::string_view kind, std::string_view name) {
     return std::string(kind) + ":" + std::string(name);
+}
+
+// Fonts by what they hold (the checksum and size of their bytes): a font that several bundles
+// carry is inflated once and held once while any asset of it lives.
+struct FontShare {
+    std::mutex mutex;
+    std::map<std::pair<std::uint32_t, std::uint64_t>, SharedBytes::Buffer::weak_type> held;
+};
+
+FontShare& fontShare() {
+    static FontShare share;  // a cache of immutable bytes: nothing in it is ever changed
+    return share;
+}
+
+void remember(FontShare& share, std::pair<std::uint32_t, std::uint64_t> id,
+              const SharedBytes& bytes) {
+    std::erase_if(share.held, [](const auto& h) { return h.second.expired(); });
+    share.held[id] = bytes.buffer();
 }
 
 std::string zipError(zip_error_t& e) {
@@ -216,8 +235,14 @@ std::optional<std::vector<std::uint8_t>> Bundle::read(std::string_view entry, st
     }
     // The size in the zip index is only a claim: the buffer grows with the bytes that really
     // come out, so a tiny archive claiming gigabytes fails before anything large is allocated.
+    // A claim the compressed bytes can really inflate to (deflate: at most 1032 to 1) is
+    // reserved at once, so a large entry is not copied at every growth.
+    zip_uint64_t plausible = kReadChunk;
+    if ((st.valid & ZIP_STAT_COMP_SIZE) && (st.valid & ZIP_STAT_COMP_METHOD))
+        plausible = std::max(plausible,
+                             st.comp_method == ZIP_CM_STORE ? st.comp_size : st.comp_size * 1032);
     std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, kReadChunk)));
+    out.reserve(static_cast<std::size_t>(std::min(st.size, plausible)));
     zip_int64_t got = 0;
     while (static_cast<zip_uint64_t>(got) < st.size) {
         std::size_t want = static_cast<std::size_t>(
@@ -270,11 +295,45 @@ std::shared_ptr<Asset> Bundle::load(std::string_view name, std::string_view kind
     return loaded_.emplace(k, asset).first->second;  // a racing decode of the same asset loses
 }
 
+std::optional<std::pair<std::uint32_t, std::uint64_t>> Bundle::identity(std::string_view entry) {
+    std::lock_guard lock(mutex_);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (!archive_ || zip_stat(archive_, std::string(entry).c_str(), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_CRC) || !(st.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return std::pair{st.crc, st.size};
+}
+
+std::shared_ptr<Asset> Bundle::decodeSharedFont(const BundleIndexEntry& e, std::string& error) {
+    FontShare& share = fontShare();
+    const auto id = identity(e.entry);
+    SharedBytes bytes;
+    if (id) {
+        std::lock_guard lock(share.mutex);
+        if (auto it = share.held.find(*id); it != share.held.end())
+            bytes = SharedBytes(it->second.lock());
+    }
+    if (bytes.empty()) {
+        auto read = this->read(e.entry, error);
+        if (!read) return nullptr;
+        bytes = SharedBytes(std::move(*read));
+        // The read checked the bytes against the checksum they are known by.
+        if (id && bytes.size() == id->second) {
+            std::lock_guard lock(share.mutex);
+            remember(share, *id, bytes);
+        }
+    }
+    return decodeFont(e, std::move(bytes), error);
+}
+
 std::shared_ptr<Asset> Bundle::decode(const BundleIndexEntry& e, std::string& error) {
     std::vector<std::uint8_t> bytes;
     std::shared_ptr<Asset> asset;
-    if (auto b = e.entry.empty() ? std::optional<std::vector<std::uint8_t>>(bytes)
-                                 : read(e.entry, error))
+    if (e.kind == Font::kKind && !e.entry.empty())
+        asset = decodeSharedFont(e, error);
+    else if (auto b = e.entry.empty() ? std::optional<std::vector<std::uint8_t>>(bytes)
+                                      : read(e.entry, error))
         asset = decodeAsset(*this, e, std::move(*b), error);
     if (!asset)
         error = "bundle " + (name_.empty() ? origin_ : name_) + ", " + e.kind + " '" + e.name +
@@ -367,6 +426,18 @@ void Bundle::unload(bool unloadLoadedObjects) {
 bool Bundle::isUnloaded() const {
     std::lock_guard lock(mutex_);
     return archive_ == nullptr;
+}
+
+SharedBytes shareFontBytes(std::vector<std::uint8_t> bytes) {
+    const std::pair<std::uint32_t, std::uint64_t> id{
+        static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size())), bytes.size()};
+    FontShare& share = fontShare();
+    std::lock_guard lock(share.mutex);
+    if (auto it = share.held.find(id); it != share.held.end())
+        if (auto held = it->second.lock(); held && *held == bytes) return SharedBytes(held);
+    SharedBytes out(std::move(bytes));
+    remember(share, id, out);
+    return out;
 }
 
 }  // namespace eng

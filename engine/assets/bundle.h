@@ -149,6 +149,9 @@ private:
     static std::shared_ptr<Bundle> open(std::shared_ptr<Bundle> bundle, zip_source* source,
                                         std::string& error);
     std::shared_ptr<Asset> decode(const BundleIndexEntry& entry, std::string& error);
+    std::shared_ptr<Asset> decodeSharedFont(const BundleIndexEntry& entry, std::string& error);
+    // The checksum and size the container knows an entry's bytes by.
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> identity(std::string_view entry);
     static void dispatch(const std::shared_ptr<AssetRequest>& request, std::function<void()> job);
 
     std::string name_;
@@ -159,5 +162,9 @@ private:
     zip* archive_ = nullptr;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;  // key: kind + ":" + name
 };
+
+// The bytes of a font as one buffer for every holder of the same bytes: a font file read
+// from disk and a bundle's copy of the same font are held once.
+SharedBytes shareFontBytes(std::vector<std::uint8_t> bytes);
 
 }  // namespace eng

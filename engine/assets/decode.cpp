@@ -151,18 +151,7 @@ std::shared_ptr<Asset> sprite(Bundle& bundle, const BundleIndexEntry& e,
 
 std::shared_ptr<Asset> font(Bundle&, const BundleIndexEntry& e, std::vector<std::uint8_t>& bytes,
                             std::string& error) {
-    if (bytes.size() < 12) {
-        error = "font bytes too short";
-        return nullptr;
-    }
-    auto f = std::make_shared<Font>();
-    f->bytes = std::move(bytes);
-    f->defaultSize = 32;
-    f->faceIndex = 0;
-    if (!readInt(e.meta, "size", f->defaultSize, 1, kMaxFontSize, error) ||
-        !readInt(e.meta, "face", f->faceIndex, 0, kMaxFaceIndex, error))
-        return nullptr;
-    return f;
+    return decodeFont(e, SharedBytes(std::move(bytes)), error);
 }
 
 std::shared_ptr<Asset> audio(Bundle&, const BundleIndexEntry& e, std::vector<std::uint8_t>& bytes,
@@ -339,6 +328,21 @@ bool readColor(const nlohmann::json& j, Color& out) {
     if (!floats(j, 4, f)) return false;
     out = {f[0], f[1], f[2], f[3]};
     return true;
+}
+
+std::shared_ptr<Font> decodeFont(const BundleIndexEntry& e, SharedBytes bytes, std::string& error) {
+    if (bytes.size() < 12) {
+        error = "font bytes too short";
+        return nullptr;
+    }
+    auto f = std::make_shared<Font>();
+    f->bytes = std::move(bytes);
+    f->defaultSize = 32;
+    f->faceIndex = 0;
+    if (!readInt(e.meta, "size", f->defaultSize, 1, kMaxFontSize, error) ||
+        !readInt(e.meta, "face", f->faceIndex, 0, kMaxFaceIndex, error))
+        return nullptr;
+    return f;
 }
 
 void releaseAsset(Asset& a) {

@@ -37,7 +37,7 @@ struct WavInfo {
     int frequency = 0;
     int channels = 0;
     int bitsPerSample = 0;
-    float length = 0;  // seconds
+    float length = 0;                          // seconds
     std::size_t dataOffset = 0, dataSize = 0;  // the samples, within the file
 };
 // PCM RIFF/WAVE files only.

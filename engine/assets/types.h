@@ -65,12 +65,36 @@ public:
     }
 };
 
+// Bytes that never change once made, shared by every holder (a font that several bundles
+// carry is held once). Reads like a vector; assigning replaces the whole buffer.
+class SharedBytes {
+public:
+    using Buffer = std::shared_ptr<const std::vector<std::uint8_t>>;
+    SharedBytes() = default;
+    SharedBytes(std::vector<std::uint8_t> bytes)
+        : buffer_(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {}
+    explicit SharedBytes(Buffer buffer) : buffer_(std::move(buffer)) {}
+    template <class It>
+    void assign(It first, It last) {
+        *this = SharedBytes(std::vector<std::uint8_t>(first, last));
+    }
+    const std::uint8_t* data() const { return buffer_ ? buffer_->data() : nullptr; }
+    std::size_t size() const { return buffer_ ? buffer_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const std::uint8_t* begin() const { return data(); }
+    const std::uint8_t* end() const { return data() + size(); }
+    const Buffer& buffer() const { return buffer_; }
+
+private:
+    Buffer buffer_;
+};
+
 // A TrueType font; the text layer rasterises it per size.
 class Font : public Asset {
 public:
     static constexpr std::string_view kKind = "font";
     std::string_view kind() const override { return kKind; }
-    std::vector<std::uint8_t> bytes;
+    SharedBytes bytes;
     int defaultSize = 32;
     int faceIndex = 0;  // the face of a font collection (.ttc)
 };

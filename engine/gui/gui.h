@@ -140,8 +140,9 @@ struct GuiOptions {
     // A TTF/TTC font with CJK glyphs; empty: the engine's default font file.
     std::string fontFile;
     float fontSize = 20;
-    // Characters to have glyphs for from the start beyond Latin and the common Chinese set;
-    // any other character drawn is added to the atlas for the frames after it first shows.
+    // Characters to have glyphs for from the start beyond Latin; the common Chinese set joins
+    // when the first Chinese character is drawn, and any other character when it first shows
+    // (the frame that shows it is drawn again with it).
     std::string extraGlyphs;
     // Text drawn larger than 1.5 times fontSize (scaled windows) takes its glyphs from a
     // second font of this size, made once such text first shows and holding only the
@@ -212,6 +213,11 @@ public:
     State& state() { return *state_; }
 
 private:
+    // The atlas misses a font, size or characters asked for since it was made (or was never made).
+    bool atlasOutdated() const;
+    void makeAtlas();
+    void runPasses();
+
     Renderer* renderer_;
     GuiOptions options_;
     Skin skin_;

@@ -12,6 +12,7 @@
 #include "engine/core/player.h"
 #include "engine/gui/state.h"
 #include "engine/render/renderer.h"
+#include "engine/text/fonts.h"
 
 namespace eng::gui {
 
@@ -67,12 +68,23 @@ std::uint64_t drawDigest(const Gui::State& s) {
 const char kSymbols[] = "×←→↑↓●○■□▶";
 // What a text field may show before its characters are noted; all else comes when drawn.
 const char kLargeAlways[] = " 0123456789.+-?";
+// Latin and the general punctuation: an atlas without Chinese costs a few hundred glyphs.
+const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0};
+
+// A character of the CJK blocks: the first one drawn brings the whole common Chinese set into
+// the atlas (thousands of glyphs, laid out only for a GUI that shows Chinese).
+bool cjk(unsigned int c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 // Lays the fonts into the atlas: the base font at its size and, once large text was drawn,
 // the large font with only the characters seen drawn large.
 void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
     ++s.atlasBuilds;
+    s.atlasMade = true;
     s.largeBuilt = s.largeWanted;
+    s.cjkBuilt = s.cjkWanted;
     s.baseFont = s.largeFont = nullptr;
     const Font* font = s.font.get();
     std::string file = o.fontFile;
@@ -80,6 +92,9 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
         log::warning("GUI: the font ", font->name, " holds no bytes; drawing with the font file");
         font = nullptr;
     }
+    // The engine's built-in font: its bytes are the texts' own, not a copy of the file.
+    if (!font && o.fontFile.empty() && s.builtinFont && !s.builtinFont->bytes.empty())
+        font = s.builtinFont.get();
     if (!font && file.empty())
         for (const char* f : kFontFiles)
             if (std::filesystem::exists(f)) {
@@ -108,7 +123,8 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
     }
     const std::string name = font ? font->name : file;
     ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    builder.AddRanges(s.cjkWanted ? io.Fonts->GetGlyphRangesChineseSimplifiedCommon()
+                                  : kLatinRanges);
     builder.AddText(kSymbols);
     if (!o.extraGlyphs.empty()) builder.AddText(o.extraGlyphs.c_str());
     if (!s.seenGlyphs.empty()) builder.AddText(s.seenGlyphs.c_str());
@@ -121,7 +137,8 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
     config.FontNo = font ? font->faceIndex : 0;
     // A content font's asset keeps its bytes; the atlas reads them again whenever rebuilt.
     config.FontDataOwnedByAtlas = owned;
-    const float size = static_cast<float>(font && s.fontSize > 0 ? s.fontSize : o.fontSize);
+    const bool content = font && font != s.builtinFont.get();
+    const float size = static_cast<float>(content && s.fontSize > 0 ? s.fontSize : o.fontSize);
     s.baseFont = io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(dataSize), size, &config,
                                                 s.glyphRanges.Data);
     if (!s.baseFont) return latinOnly("GUI: cannot read font " + name);  // Clear frees it
@@ -136,13 +153,6 @@ void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
                                                      o.largeFontSize, &config, s.largeRanges.Data);
     }
     io.Fonts->Build();
-}
-
-// Without a renderer the atlas is only laid out, never drawn.
-void layOutAtlas(ImGuiIO& io) {
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
 }
 
 }  // namespace
@@ -206,7 +216,7 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
     // The atlas is as tall as its glyphs: a power of two could double it for a few more.
     io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     ImGui::GetStyle().WindowRounding = 4;
-    loadFont(io, options_, *state_);
+    // The atlas is made at the first frame, with the font the GUI has by then.
     state_->baseFontSize = options_.fontSize;
     if (renderer_ && renderer_->sdlRenderer()) {
         state_->sdl = renderer_->sdlRenderer();
@@ -224,8 +234,6 @@ Gui::Gui(Renderer* renderer, GuiOptions options)
                 ImGui::SetCurrentContext(previous ? previous : s->context);
             },
             [s, r] { return s->drawnList == r->listNumber() ? drawDigest(*s) : 0; });
-    } else {
-        layOutAtlas(io);
     }
     // Listed with the textures while the GUI lives; its size is read when listed.
     state_->atlasEntry =
@@ -254,6 +262,7 @@ std::int64_t Gui::glyphAtlasBytes() const {
     const ImFontAtlas* atlas = state_->context->IO.Fonts;
     const std::int64_t texels = static_cast<std::int64_t>(atlas->TexWidth) * atlas->TexHeight;
     std::int64_t bytes = 0;
+    if (!state_->atlasMade) return 0;
     if (atlas->TexPixelsAlpha8) bytes += texels;
     if (atlas->TexPixelsRGBA32) bytes += texels * 4;
     if (state_->sdl && atlas->TexID) bytes += texels * 4;  // the renderer's copy
@@ -409,50 +418,39 @@ bool Gui::handleEvent(const void* raw) {
     }
 }
 
-void Gui::frame(float deltaSeconds) {
+bool Gui::atlasOutdated() const {
+    const State& s = *state_;
+    return !s.atlasMade || !s.missingGlyphs.empty() || !s.missingLarge.empty() || s.fontChanged ||
+           s.largeWanted != s.largeBuilt || s.cjkWanted != s.cjkBuilt;
+}
+
+void Gui::makeAtlas() {
     State& s = *state_;
-    ImGuiContext* previous = ImGui::GetCurrentContext();
-    ImGui::SetCurrentContext(s.context);
     ImGuiIO& io = ImGui::GetIO();
-    if (renderer_)
-        io.DisplaySize =
-            ImVec2(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()));
-    else if (Player::hasCurrent())
-        io.DisplaySize = ImVec2(static_cast<float>(player().app().screen().width),
-                                static_cast<float>(player().app().screen().height));
-    io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
-    // Characters the atlas lacked last frame, or a new font: rebuild the atlas (they show from
-    // now on).
-    if (!s.missingGlyphs.empty() || !s.missingLarge.empty() || s.fontChanged ||
-        s.largeWanted != s.largeBuilt) {
-        s.seenGlyphs += s.missingGlyphs;
-        s.missingGlyphs.clear();
-        s.seenLarge += s.missingLarge;
-        s.missingLarge.clear();
-        s.fontChanged = false;
-        io.Fonts->Clear();
-        loadFont(io, options_, s);
-        const bool content = s.font && !s.font->bytes.empty();
-        s.baseFontSize =
-            content && s.fontSize > 0 ? static_cast<float>(s.fontSize) : options_.fontSize;
-        if (s.sdl)
-            ImGui_ImplSDLRenderer_DestroyDeviceObjects();  // NewFrame makes them anew
-        else
-            layOutAtlas(io);
+    s.seenGlyphs += s.missingGlyphs;
+    s.missingGlyphs.clear();
+    s.seenLarge += s.missingLarge;
+    s.missingLarge.clear();
+    s.fontChanged = false;
+    io.Fonts->Clear();
+    loadFont(io, options_, s);
+    const bool content = s.font && !s.font->bytes.empty();
+    s.baseFontSize = content && s.fontSize > 0 ? static_cast<float>(s.fontSize) : options_.fontSize;
+    if (s.sdl) {
+        ImGui_ImplSDLRenderer_DestroyDeviceObjects();
+        ImGui_ImplSDLRenderer_NewFrame();  // uploads the new atlas
     }
-    if (s.sdl) ImGui_ImplSDLRenderer_NewFrame();
+    // The glyphs' places are kept; their pixels live on in the renderer's texture only (without
+    // a renderer nothing is ever drawn from them).
+    io.Fonts->ClearTexData();
+    // So are the font bytes read from the file (5 MB for the CJK one): the next atlas reads them
+    // again.
+    io.Fonts->ClearInputData();
+}
+
+void Gui::runPasses() {
+    State& s = *state_;
     ImGui::NewFrame();
-
-    // Textures nobody holds any more.
-    for (auto it = s.uploads.begin(); it != s.uploads.end();) {
-        if (it->second.texture.expired()) {
-            SDL_DestroyTexture(it->second.sdl);
-            it = s.uploads.erase(it);
-        } else {
-            ++it;
-        }
-    }
-
     records_.clear();
     s.records = &records_;
     s.skin = &skin_;
@@ -467,6 +465,46 @@ void Gui::frame(float deltaSeconds) {
         s.groups.clear();  // a pass that forgot an end call does not spoil the next
     }
     gDrawing = outer;
+}
+
+void Gui::frame(float deltaSeconds) {
+    State& s = *state_;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(s.context);
+    ImGuiIO& io = ImGui::GetIO();
+    if (renderer_)
+        io.DisplaySize =
+            ImVec2(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()));
+    else if (Player::hasCurrent())
+        io.DisplaySize = ImVec2(static_cast<float>(player().app().screen().width),
+                                static_cast<float>(player().app().screen().height));
+    io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
+    // The first frame, a new font, or characters the atlas lacked last frame: the atlas anew.
+    if (atlasOutdated()) makeAtlas();
+    if (s.sdl) ImGui_ImplSDLRenderer_NewFrame();
+
+    // Textures nobody holds any more.
+    for (auto it = s.uploads.begin(); it != s.uploads.end();) {
+        if (it->second.texture.expired()) {
+            SDL_DestroyTexture(it->second.sdl);
+            it = s.uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    runPasses();
+    if (atlasOutdated()) {
+        // Text drew characters the atlas lacks: lay them in and draw the passes again, so no
+        // frame shows replacement marks. What the first run did (a click, typed text, keys)
+        // has been handed out already: the second run sees no new input.
+        ImGui::EndFrame();
+        makeAtlas();
+        io.DeltaTime = 1e-6f;
+        s.keys.clear();
+        s.pointerPressed = false;
+        runPasses();
+    }
     s.keys.clear();
 
     ImGui::Render();
@@ -526,6 +564,7 @@ void noteGlyphs(std::string_view utf8, float fontPx) {
     const bool large = fontPx > largeText() && activeGui().options().largeFontSize > 0;
     if (large && !s.largeFont) s.largeWanted = true;
     eachChar(utf8, [&](unsigned int c, std::string_view ch) {
+        if (!s.cjkBuilt && cjk(c)) s.cjkWanted = true;
         note(s.baseFont, 0x80, c, ch, s.seenGlyphs, s.missingGlyphs);
         // The first large text brings its characters into the large font's first atlas.
         if (large) note(s.largeFont, 0x20, c, ch, s.seenLarge, s.missingLarge);
@@ -572,7 +611,10 @@ ImTextureID textureId(const std::shared_ptr<Texture>& texture) {
 Gui& startGui(Player& player, GuiOptions options) {
     if (Gui* g = player.get<Gui>()) return *g;
     Renderer* r = player.get<Renderer>();
+    const bool builtin = options.fontFile.empty();
     auto& gui = player.set(std::make_shared<Gui>(r, std::move(options)));
+    // Read now, before any content loads: a bundle's copy of the same font is then this one.
+    if (builtin) gui.state().builtinFont = Fonts::of(player).defaultFont();
     Gui* gp = &gui;
     // Before every other hook: the GUI lies over everything, so it is asked first.
     if (r) r->addEventHook([gp](const SDL_Event& e) { return gp->handleEvent(&e); }, -1000);

@@ -29,10 +29,14 @@ struct Gui::State {
     std::string seenLarge, missingLarge;
     bool largeWanted = false;  // large text was drawn: the next atlas holds the large font
     bool largeBuilt = false;   // the atlas was made with the large font asked for
+    bool cjkWanted = false;    // a Chinese character was drawn: the common set joins the atlas
+    bool cjkBuilt = false;
+    bool atlasMade = false;  // made at the first frame, not before
     ImFont* baseFont = nullptr;
     ImFont* largeFont = nullptr;  // none until wanted, or when the font cannot be read
     int atlasBuilds = 0;
-    std::shared_ptr<const Font> font;  // a content font in place of the options' file
+    std::shared_ptr<const Font> font;         // a content font in place of the options' file
+    std::shared_ptr<const Font> builtinFont;  // the engine's font, when the options name no file
     int fontSize = 0;
     bool fontChanged = false;           // the atlas is made again at the next frame
     std::shared_ptr<Asset> atlasEntry;  // the glyph atlas in the live-asset list

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/bundle.h"
 #include "engine/assets/live_assets.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
@@ -121,10 +122,15 @@ Fonts& Fonts::of(Player& player) {
 }
 
 std::shared_ptr<Font> Fonts::loadFont(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
+    const auto size = in.tellg();
+    if (size < 0) return nullptr;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
     auto f = std::make_shared<Font>();
-    f->bytes.assign(std::istreambuf_iterator<char>(in), {});
+    f->bytes = shareFontBytes(std::move(bytes));  // the bundles' copy of the same font, if any
     f->name = path.stem().string();
     return f;
 }

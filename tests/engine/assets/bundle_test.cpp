@@ -25,6 +25,35 @@ TEST(Bundle, IndexKeepsOrderAndTheFirstAssetIsMain) {
     EXPECT_EQ(static_cast<eng::TextAsset&>(*main).text(), "hello, 奶茶");
 }
 
+// A font that several bundles carry (and a font file of the same bytes) is one buffer; a bundle
+// unloaded with its objects empties its own font, never the others'.
+TEST(Bundle, OneFontInSeveralBundlesIsHeldOnce) {
+    auto fontBundle = [](const std::string& name, std::uint8_t fill) {
+        eng::BundleWriter w(name);
+        w.add("Font", "font", std::vector<std::uint8_t>(4096, fill), {{"size", 20}});
+        std::string error;
+        auto b = eng::Bundle::openBytes(must(w.finish(error), error), error);
+        EXPECT_TRUE(b) << error;
+        return b;
+    };
+    auto a = fontBundle("a.bundle", 7), b = fontBundle("b.bundle", 7),
+         other = fontBundle("c.bundle", 8);
+    auto fa = a->load<eng::Font>("Font"), fb = b->load<eng::Font>("Font"),
+         fc = other->load<eng::Font>("Font");
+    ASSERT_TRUE(fa && fb && fc);
+    EXPECT_NE(fa, fb);  // two assets, as two bundles give them
+    EXPECT_EQ(fa->bytes.data(), fb->bytes.data());
+    EXPECT_NE(fc->bytes.data(), fa->bytes.data());
+    EXPECT_EQ(fc->bytes.size(), 4096u);
+    EXPECT_EQ(eng::shareFontBytes(std::vector<std::uint8_t>(4096, 7)).data(), fa->bytes.data());
+    EXPECT_NE(eng::shareFontBytes(std::vector<std::uint8_t>(4095, 7)).data(), fa->bytes.data());
+
+    a->unload(true);
+    EXPECT_TRUE(fa->bytes.empty());
+    ASSERT_EQ(fb->bytes.size(), 4096u);
+    EXPECT_EQ(fb->bytes.data()[4095], 7);
+}
+
 TEST(Bundle, EveryKindDecodes) {
     auto b = openSample();
     ASSERT_TRUE(b);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/assets/types.h"
 #include "engine/core/player.h"
@@ -235,20 +237,67 @@ TEST_F(GuiTest, ScrollViewsScrollWithTheWheelAndReturnTheirPosition) {
 
 }  // namespace
 
-TEST_F(GuiTest, ACharacterTheAtlasLackedIsDrawnFromTheNextFrameOn) {
-    // "频" is outside the common set the atlas starts with.
+TEST_F(GuiTest, ACharacterTheAtlasLackedIsDrawnInTheFrameItFirstShows) {
+    // "\uE000" is in no font (the replacement mark); "频" is outside the common Chinese set.
+    std::string text = "<size=60>\uE000</size>";
     auto pass = g.addPass([&] {
         gui::beginArea({0, 0, kW, kH});
-        gui::label("<size=60>频</size>");
+        gui::label(text);
         gui::endArea();
     });
     player.frame();
-    auto fallback = renderer.readPixels();  // the font's replacement mark
     player.frame();
-    auto drawn = renderer.readPixels();
+    const auto fallback = renderer.readPixels();
+    text = "<size=60>频</size>";
+    player.frame();
+    const auto drawn = renderer.readPixels();
     EXPECT_NE(drawn, fallback);
+    const int builds = g.atlasBuilds();
     player.frame();
-    EXPECT_EQ(renderer.readPixels(), drawn);  // built once, then the same
+    EXPECT_EQ(renderer.readPixels(), drawn);
+    EXPECT_EQ(g.atlasBuilds(), builds);  // made once, then the same
+}
+
+// The atlas is made at the first frame with the font the GUI has by then, holding Latin only
+// until a GUI text shows Chinese; the first Chinese character brings the whole common set, so a
+// second one costs no new atlas.
+TEST(GuiAtlas, MadeOnceAtTheFirstFrameAndChineseOnlyWhenATextShowsIt) {
+    eng::Player player{{.headless = true, .persistentDir = tempDir(), .logToFile = false}};
+    eng::Renderer& renderer =
+        eng::startRenderer(player, {.headless = true, .width = kW, .height = kH});
+    gui::Gui& g = gui::startGui(player);
+    EXPECT_EQ(g.atlasBuilds(), 0);
+    EXPECT_EQ(g.glyphAtlasBytes(), 0);
+    auto font = std::make_shared<eng::Font>();
+    {
+        std::ifstream in("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", std::ios::binary);
+        if (!in) GTEST_SKIP() << "no CJK font file on this machine";
+        font->bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    g.setFont(font, 24);  // handed over before the first frame: no atlas of the font file
+    std::string text = "Debug 1.0";
+    auto pass = g.addPass([&] {
+        gui::beginArea({0, 0, kW, kH});
+        gui::label(text);
+        gui::endArea();
+    });
+    for (int i = 0; i < 3; ++i) player.frame();
+    EXPECT_EQ(g.atlasBuilds(), 1);
+    const std::int64_t latin = g.glyphAtlasBytes();
+    EXPECT_GT(latin, 0);
+
+    text = "调试 Debug";
+    player.frame();
+    const auto shown = renderer.readPixels();
+    EXPECT_EQ(g.atlasBuilds(), 2);
+    // Thousands of glyphs against a few hundred.
+    EXPECT_GT(g.glyphAtlasBytes(), 4 * latin) << latin << " -> " << g.glyphAtlasBytes();
+    player.frame();
+    EXPECT_EQ(renderer.readPixels(), shown);  // drawn whole in the frame it first showed
+
+    text = "游戏日志 Debug";  // other common characters: already laid out
+    for (int i = 0; i < 3; ++i) player.frame();
+    EXPECT_EQ(g.atlasBuilds(), 2);
 }
 
 // Scaled windows draw their text from a second, larger font: made once, when large text first

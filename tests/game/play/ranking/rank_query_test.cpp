@@ -6,7 +6,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -148,6 +150,15 @@ TEST(RankQuery, TestDomainTypeQueriesTheTableTestDomain) {
         ->patchProfile(
             {{"values", {{"isDebugVersion", true}, {"getGameBizDomainStatic", "127.0.0.1"}}},
              {"onlineParams", {{"NetDType", "2"}}}});
+    // Frames as long as a phone's: the table from the server lands during the start, before the
+    // ranking asks for its domain, as it does on a device (headless frames take no time at all).
+    ASSERT_GT(run.RunUntil(
+                  [&] {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                      return run.Count("加载域名表成功") > 0;
+                  },
+                  300),
+              0);
     ASSERT_GT(run.RunToStartMenu(), 0);
     RankControl& rank = RankControl::I();
     const std::string expected = "https://" + ip + ":20089" + kRankQueryPath;
