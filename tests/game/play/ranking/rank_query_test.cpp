@@ -87,6 +87,18 @@ std::string Sealed(const std::string& text) {
     return std::string(b.begin(), b.end());
 }
 
+// Frames paced like a phone's while an answer travels: headless frames take no time, so the
+// request's timeout (counted in game time) would otherwise pass before a real socket answers.
+template <class Pred>
+int RunUntilAnswered(GameRun& run, Pred pred, int limit = 3000) {
+    return run.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return pred();
+        },
+        limit);
+}
+
 std::string Hex(const std::string& bytes) {
     std::string out;
     for (unsigned char c : bytes) out += fmt::format("{:02x}", c);
@@ -106,7 +118,7 @@ TEST(RankQuery, AnAnswerPerAreaReplacesTheShownNumbersAndTheRows) {
     ASSERT_EQ(rank.url, server.Url());
     int expected = 0;
     for (int id = 1; id <= 34; ++id) expected += 100 * id;
-    ASSERT_GT(run.RunUntil([&] { return rank.curTotalPassNum == expected; }), 0);
+    ASSERT_GT(RunUntilAnswered(run, [&] { return rank.curTotalPassNum == expected; }), 0);
     EXPECT_EQ(rank.curChallNum, 34 * 1000 + 34 * 35 / 2);
     EXPECT_EQ(rank.curRankAreaID.front(), 34);
     EXPECT_EQ(server.Seen(),
@@ -162,7 +174,9 @@ TEST(RankQuery, TestDomainTypeQueriesTheTableTestDomain) {
     ASSERT_GT(run.RunToStartMenu(), 0);
     RankControl& rank = RankControl::I();
     const std::string expected = "https://" + ip + ":20089" + kRankQueryPath;
-    ASSERT_GT(run.RunUntil([&] { return !server.Seen().empty() && rank.curTotalPassNum > 0; }), 0)
+    ASSERT_GT(
+        RunUntilAnswered(run, [&] { return !server.Seen().empty() && rank.curTotalPassNum > 0; }),
+        0)
         << rank.url;
     gf::GameFrameMono::DomainTableAddressHex = savedAddress;
     EXPECT_EQ(rank.url, expected);
@@ -182,7 +196,7 @@ TEST(RankQuery, AnswerOfTheWrongLengthKeepsTheSimulation) {
     RankControl::queryFallbackUrl = server.Url();
     rank.StartQuery();
     RankControl::queryFallbackUrl.clear();
-    ASSERT_GT(run.RunUntil([&] { return rank.serverDataArrived; }), 0);
+    ASSERT_GT(RunUntilAnswered(run, [&] { return rank.serverDataArrived; }), 0);
     EXPECT_EQ(rank.curTotalPassNum, local);
 }
 
