@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,9 +112,13 @@ public:
         sdk::RegisterAdsComponents(player->components());
         sdk::RegisterReportComponents(player->components());
         eng::Assets::install(*player);
-        if (render)
+        if (render) {
             renderer =
                 &eng::startRenderer(*player, {.headless = true, .width = width, .height = height});
+            // GF_SHOTS_AS_TRIANGLES=1: every quad filled as triangles, to compare the
+            // screenshots of both ways of drawing (gf_shotdiff).
+            if (std::getenv("GF_SHOTS_AS_TRIANGLES")) renderer->setQuadCopies(false);
+        }
         eng::startInput(*player);
         eng::startUi(*player);
         eng::gui::startGui(*player);
