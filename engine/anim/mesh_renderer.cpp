@@ -65,6 +65,17 @@ std::vector<Vec3> MeshRenderer::positionsAt(float clock) const {
     return out;
 }
 
+bool MeshRenderer::digest(Digest& d) const {
+    WorldRenderer::digest(d);
+    if (baked_) return false;
+    d.pointer(mainTexture.get());
+    for (Vec3 v : vertices) d.real(v.x), d.real(v.y), d.real(v.z);
+    for (int t : triangles) d.word(static_cast<std::uint64_t>(t));
+    for (const Color& c : colors) d.color(c);
+    for (Vec2 uv : uvs) d.vec(uv);
+    return true;
+}
+
 void MeshRenderer::worldTriangles(std::vector<Vertex>& out) const {
     std::vector<Vec3> pos = positionsAt(BakedClock());
     Mat4 w = transform().localToWorld();

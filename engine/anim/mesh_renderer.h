@@ -54,6 +54,8 @@ public:
 
     void worldTriangles(std::vector<Vertex>& out) const override;
     std::shared_ptr<Texture> texture() const override { return mainTexture.shared(); }
+    // Known unless baked frames play (they follow the clock).
+    bool digest(Digest& d) const override;
 
 protected:
     void afterFields() override;

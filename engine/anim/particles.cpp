@@ -135,6 +135,11 @@ float ParticleEmitter::sizeOf(const Particle& p) const {
     return p.size * (1.f + (endSizeScale - 1.f) * clamp01(p.life()));
 }
 
+bool ParticleEmitter::digest(Digest& d) const {
+    WorldRenderer::digest(d);
+    return !isAlive();
+}
+
 void ParticleEmitter::worldTriangles(std::vector<Vertex>& out) const {
     const Sprite* s = sprite_.get();
     const float aspect = s && s->rect.width > 0 ? s->rect.height / s->rect.width : 1.f;

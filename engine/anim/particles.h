@@ -90,6 +90,8 @@ public:
 
     void animate(float dt, float unscaledDt) override;
     void worldTriangles(std::vector<Vertex>& out) const override;
+    // Known only while nothing is alive (living particles move every frame).
+    bool digest(Digest& d) const override;
     std::shared_ptr<Texture> texture() const override;
 
 protected:

@@ -24,8 +24,12 @@ void Component::runDisable() {
     onDisable();
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-const std::string& Component::name() const { return object_->name(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+const std::string& Component::name() const {
+    return object_->name();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
@@ -34,6 +38,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (Player::hasCurrent()) world().touchDraw();
     if (destroyed_ || !object_ || !object_->activeInHierarchy()) return;
     if (on && !enabledCalled_)
         runEnable();
@@ -45,7 +50,9 @@ void Component::onMessage(std::string name, MessageHandler handler) {
     messages_[std::move(name)] = std::move(handler);
 }
 
-bool Component::hasMessage(std::string_view name) const { return messages_.find(name) != messages_.end(); }
+bool Component::hasMessage(std::string_view name) const {
+    return messages_.find(name) != messages_.end();
+}
 
 bool Component::receive(std::string_view name, const std::string& arg) {
     auto it = messages_.find(name);
@@ -57,15 +64,20 @@ bool Component::receive(std::string_view name, const std::string& arg) {
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (destroyed_ || !object_ || !object_->activeInHierarchy()) {
-        log::warning("Routine '", typeName(), "' on '", object_ ? object_->name() : std::string("?"),
+        log::warning("Routine '", typeName(), "' on '",
+                     object_ ? object_->name() : std::string("?"),
                      "' could not start: the object is inactive");
         return {};
     }
     return player().scheduler().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(const RoutineHandle& handle) { player().scheduler().stop(handle); }
+void Component::stopRoutine(const RoutineHandle& handle) {
+    player().scheduler().stop(handle);
+}
 
-void Component::stopAllRoutines() { player().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() {
+    player().scheduler().stopAll(*this);
+}
 
 }  // namespace eng

@@ -29,6 +29,7 @@ std::shared_ptr<Object> Object::createDetached(std::string name) {
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (Player::hasCurrent()) world().touchDraw();
     refresh(parent_ ? parent_->live_ : scene_ != nullptr);
 }
 
@@ -77,15 +78,17 @@ Scene* Object::scene() const {
 void Object::detachFromParent() {
     if (parent_) {
         auto& list = parent_->children_;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
+            list.end());
         parent_ = nullptr;
         transform_.markDirty();
         if (Player::hasCurrent()) world().touchTree();
     } else if (scene_) {
         auto& list = scene_->roots_;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; }),
+            list.end());
         scene_ = nullptr;
         if (Player::hasCurrent()) world().touchTree();
     }
@@ -119,7 +122,8 @@ void Object::setParent(Object* parent, bool keepWorld) {
         transform_.setLocalRotation(parent->transform().rotation().inverse() * worldRot);
         Vec3 ps = parent->transform().lossyScale();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_.setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+        transform_.setLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     refresh(parent->live_);
 }
@@ -139,8 +143,9 @@ void Object::setSiblingIndex(int index) {
     if (it == list->end()) return;
     auto self = *it;
     list->erase(it);
-    std::size_t at = index < 0 || static_cast<std::size_t>(index) > list->size() ? list->size()
-                                                                                 : static_cast<std::size_t>(index);
+    std::size_t at = index < 0 || static_cast<std::size_t>(index) > list->size()
+                         ? list->size()
+                         : static_cast<std::size_t>(index);
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), self);
     if (Player::hasCurrent()) world().touchTree();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include "engine/core/object.h"
+#include "engine/core/player.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ const Mat4& Transform::localToWorld() const {
 }
 
 void Transform::markDirty() {
+    if (Player::hasCurrent()) world().touchDraw();
     if (dirty_) return;
     dirty_ = true;
     for (auto& child : owner_.children()) child->transform().markDirty();
@@ -26,7 +28,8 @@ void Transform::setPosition(Vec3 world) {
 
 Quat Transform::rotation() const {
     Quat q = rotation_;
-    for (const Object* p = owner_.parent(); p; p = p->parent()) q = p->transform().localRotation() * q;
+    for (const Object* p = owner_.parent(); p; p = p->parent())
+        q = p->transform().localRotation() * q;
     return q;
 }
 
@@ -37,7 +40,8 @@ void Transform::setRotation(Quat world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = scale_;
-    for (const Object* p = owner_.parent(); p; p = p->parent()) s = Vec3::scale(p->transform().localScale(), s);
+    for (const Object* p = owner_.parent(); p; p = p->parent())
+        s = Vec3::scale(p->transform().localScale(), s);
     return s;
 }
 

@@ -107,6 +107,11 @@ public:
     // rect transforms coming and going: rects cached under an older value are stale.
     std::uint64_t rectVersion() const { return rectVersion_; }
     void touchRects() { ++rectVersion_; }
+    // Raised by every change the engine sees that can alter what is drawn: a transform moved,
+    // an object activated or deactivated, a component enabled or disabled, a graphic's mesh,
+    // colour or material made stale. Equal values: none of those happened in between.
+    std::uint64_t drawVersion() const { return drawVersion_; }
+    void touchDraw() { ++drawVersion_; }
 
 private:
     // Kept in creation order (ids rise with creation); freed slots stay as holes until the
@@ -150,6 +155,7 @@ private:
     std::vector<Component*> starting_;
     std::uint64_t treeVersion_ = 0;
     std::uint64_t rectVersion_ = 0;
+    std::uint64_t drawVersion_ = 0;
 };
 
 }  // namespace eng

@@ -19,12 +19,12 @@ constexpr float kWorldLayoutSize = 64;
 void MeshTextBase::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 void MeshTextBase::setColor(Color c) {
     if (c == color_) return;
     color_ = c;
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 void MeshTextBase::setAlpha(float a) {
     Color c = color_;
@@ -33,20 +33,20 @@ void MeshTextBase::setAlpha(float a) {
 }
 void MeshTextBase::setFont(std::shared_ptr<Font> font) {
     font_ = AssetRef<Font>(std::move(font));
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 void MeshTextBase::setFontSize(float size) {
     if (size == fontSize_) return;
     fontSize_ = size;
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 void MeshTextBase::setAlignment(TextAnchor a) {
     alignment_ = a;
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 void MeshTextBase::setWordWrapping(bool on) {
     wrap_ = on;
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 
 std::string MeshTextBase::sharedMaterialName() const {
@@ -73,7 +73,13 @@ void MeshTextBase::forceMeshUpdate() {
 }
 
 void MeshTextBase::updateVertexData() {
+    if (Player::hasCurrent()) world().touchDraw();
     meshEdited();
+}
+
+void MeshTextBase::propertiesChanged() {
+    havePropertiesChanged = true;
+    if (Player::hasCurrent()) world().touchDraw();
 }
 
 bool MeshTextBase::meshOutdated() const {
@@ -214,6 +220,17 @@ void MeshText::screenTriangles(std::vector<Vertex>& out, const Camera::View& vie
     });
 }
 
+bool MeshText::digest(Digest& d) const {
+    WorldRenderer::digest(d);
+    // What a layout reads besides the setters (which raise the draw version), the atlas and
+    // the camera (in the stamp once): the count of layouts done, the box and the size.
+    d.word(meshGeneration());
+    d.word(havePropertiesChanged);
+    d.color(color()), d.color(underlayColor), d.vec(underlayOffset), d.real(underlayDilate);
+    d.vec(size), d.real(fontSize_);
+    return true;
+}
+
 std::shared_ptr<Texture> MeshText::texture() const {
     return Player::hasCurrent() ? Fonts::of(player()).atlas() : nullptr;
 }
@@ -227,7 +244,7 @@ void UiMeshText::fields(Fields& f) {
 
 void UiMeshText::afterFields() {
     Graphic::afterFields();
-    havePropertiesChanged = true;
+    propertiesChanged();
 }
 
 void UiMeshText::setSharedMaterial(std::shared_ptr<Material> m) {

@@ -76,6 +76,8 @@ public:
     float underlayDilate = 0;
 
     bool havePropertiesChanged = true;
+    // Raises havePropertiesChanged and tells the world its next picture may differ.
+    void propertiesChanged();
     void forceMeshUpdate();
     // The extent of the drawn characters in local space.
     Rect bounds() const { return bounds_; }
@@ -176,12 +178,13 @@ public:
     void worldTriangles(std::vector<Vertex>& out) const override;
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
+    bool digest(Digest& d) const override;
 
 protected:
     Rect layoutRect() const override;
     float pixelsPerUnit() const override;
     float layoutScale() const override;
-    void afterFields() override { havePropertiesChanged = true; }
+    void afterFields() override { propertiesChanged(); }
 };
 
 // On a canvas: fontSize in canvas units, laid out in the rect.

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "engine/render/effects.h"
+#include "engine/render/quad_copy.h"
 #include "engine/render/shown_frame.h"
 #include "engine/render/world_renderers.h"
 
@@ -41,6 +42,19 @@ DrawBatch& RenderQueue::addBatch(DrawItem& item, std::shared_ptr<Texture> textur
     return item.batches.back();
 }
 
+void RenderQueue::dropEmptyTail() {
+    if (items_.empty()) return;
+    DrawItem& item = items_.back();
+    if (!item.batches.empty() && item.batches.back().vertices.empty()) {
+        spareVertices_.push_back(std::move(item.batches.back().vertices));
+        item.batches.pop_back();
+    }
+    if (item.batches.empty()) {
+        spareItems_.push_back(std::move(item));
+        items_.pop_back();
+    }
+}
+
 void RenderQueue::reset() {
     for (auto& item : items_) {
         for (auto& b : item.batches) {
@@ -55,14 +69,21 @@ void RenderQueue::reset() {
 }
 
 const std::vector<std::uint32_t>& RenderQueue::sorted() {
-    order_.resize(items_.size());
-    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const SortKey &ka = items_[a].key, &kb = items_[b].key;
-        if (ka < kb) return true;
-        if (kb < ka) return false;
-        return a < b;
-    });
+    // Sorted beside their positions rather than through them: the items stay unread.
+    keyed_.resize(items_.size());
+    bool inOrder = true;
+    for (std::uint32_t i = 0; i < keyed_.size(); ++i) {
+        keyed_[i] = {items_[i].key, i};
+        inOrder = inOrder && (i == 0 || !(keyed_[i].first < keyed_[i - 1].first));
+    }
+    if (!inOrder)
+        std::sort(keyed_.begin(), keyed_.end(), [](const auto& a, const auto& b) {
+            if (a.first < b.first) return true;
+            if (b.first < a.first) return false;
+            return a.second < b.second;
+        });
+    order_.resize(keyed_.size());
+    for (std::size_t i = 0; i < keyed_.size(); ++i) order_[i] = keyed_[i].second;
     return order_;
 }
 
@@ -86,12 +107,14 @@ struct Renderer::Gpu {
 
 namespace {
 
-SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::uint8_t* pixels) {
+// The software rasteriser samples the nearest texel when it fills triangles; its copies do
+// the same only in nearest mode.
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::uint8_t* pixels, bool software) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return t;
 }
 
@@ -135,6 +158,8 @@ Renderer::Renderer(RenderOptions options)
         error_ = std::string("SDL renderer: ") + SDL_GetError();
         return;
     }
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     pointScale_ = {static_cast<float>(width_) / static_cast<float>(options_.width),
                    static_cast<float>(height_) / static_cast<float>(options_.height)};
@@ -164,11 +189,13 @@ void Renderer::resize(int width, int height) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     pending_ = false;
+    pendingReused_ = false;
     shown_->forget();
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = true;
     if (!renderer_) error_ = std::string("SDL software renderer: ") + SDL_GetError();
 }
 
@@ -289,8 +316,10 @@ void Renderer::pumpEvents() {
     while (SDL_PollEvent(&e)) dispatch(e);
 }
 
-int Renderer::addSource(std::function<void(RenderQueue&)> source) {
-    sources_.emplace_back(++ids_, std::move(source));
+int Renderer::addSource(std::function<void(RenderQueue&)> source,
+                        std::function<std::uint64_t()> stamp) {
+    sources_.push_back({++ids_, std::move(source), std::move(stamp)});
+    builtStamps_.clear();  // a new source: the next list is built
     return ids_;
 }
 
@@ -299,11 +328,13 @@ void Renderer::removeSource(int id) {
         removedSources_.push_back(id);
         return;
     }
-    std::erase_if(sources_, [&](auto& s) { return s.first == id; });
+    std::erase_if(sources_, [&](auto& s) { return s.id == id; });
+    builtStamps_.clear();
 }
 
 void Renderer::clear(Color c) {
     pending_ = false;  // whatever was pending is covered anyway
+    pendingReused_ = false;
     shown_->forget();
     clearNow(c);
     presentDue_ = true;
@@ -319,20 +350,57 @@ void Renderer::clearNow(Color c) {
     SDL_RenderClear(renderer_);
 }
 
+bool Renderer::stampsUnchanged(float time) {
+    stamps_.clear();
+    bool known = true;
+    for (auto& s : sources_) {
+        const std::uint64_t v = s.stamp ? s.stamp() : 0;
+        known = known && v != 0;
+        stamps_.push_back(v);
+    }
+    if (!known || stamps_ != builtStamps_) return false;
+    if (pending_) {
+        // The pending list is the one that would be built, unless a texture under it changed
+        // (a grown glyph atlas moves uvs).
+        std::size_t k = 0;
+        for (const DrawItem& item : queue_.items())
+            for (const DrawBatch& b : item.batches)
+                if ((b.texture ? b.texture->version : 0) != builtTextures_[k++]) return false;
+        return true;
+    }
+    if (!shownIsBuilt_ || !shown_->valid()) return false;
+    // Textures and materials read as they were (a grown glyph atlas moves uvs: build again).
+    return shown_->batchesMatch(time);
+}
+
 void Renderer::renderFrame(float time) {
     if (!renderer_) return;
-    pending_ = false;
     triangles_ = 0;
     ++lists_;
+    if (stampsUnchanged(time)) {
+        if (!pending_) pendingReused_ = true;
+        pending_ = true;
+        pendingTime_ = time;
+        return;
+    }
+    pending_ = false;
+    pendingReused_ = false;
+    shownIsBuilt_ = false;
+    ++built_;
     queue_.reset();
     // By index, uncopied: sources added now run next frame, removals wait for the end.
     inSources_ = true;
     const std::size_t n = sources_.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (std::find(removedSources_.begin(), removedSources_.end(), sources_[i].first) ==
+        if (std::find(removedSources_.begin(), removedSources_.end(), sources_[i].id) ==
             removedSources_.end())
-            sources_[i].second(queue_);
+            sources_[i].fn(queue_);
     inSources_ = false;
+    builtStamps_ = stamps_;
+    builtTextures_.clear();
+    for (const DrawItem& item : queue_.items())
+        for (const DrawBatch& b : item.batches)
+            builtTextures_.push_back(b.texture ? b.texture->version : 0);
     for (int id : removedSources_) removeSource(id);
     removedSources_.clear();
     queue_.sorted();
@@ -353,12 +421,33 @@ void Renderer::drawPending() {
         overlaysKnown = overlaysKnown && o.digest;
         overlayDigests_.push_back(o.digest ? o.digest() : 0);
     }
+    if (pendingReused_) {
+        pendingReused_ = false;
+        if (overlaysKnown && shown_->statesMatch(pendingTime_, overlayDigests_)) {
+            ++unchanged_;
+            return;
+        }
+        drawShownAgain();
+        shown_->retake(pendingTime_, overlayDigests_);
+        return;
+    }
     if (overlaysKnown && shown_->matches(queue_, pendingTime_, overlayDigests_)) {
         ++unchanged_;
+        shownIsBuilt_ = true;
         return;
     }
     drawNow();
     shown_->take(queue_, pendingTime_, overlayDigests_);
+    shownIsBuilt_ = true;
+}
+
+void Renderer::drawShownAgain() {
+    clearNow(options_.clearColor);
+    drawList(shown_->list());
+    for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    ++rasterised_;
+    backHolds_ = true;
+    presentDue_ = true;
 }
 
 void Renderer::drawNow() {
@@ -402,7 +491,7 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->version = t.version;
     if (t.width > 0 && t.height > 0 &&
         t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
-        gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data());
+        gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data(), software_);
         ++uploadCount_;
     }
 }
@@ -416,7 +505,7 @@ void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
     if (!made) {
         std::vector<std::uint8_t> px = t->pixels;
         makeTexelCopy(copy, px);
-        made = makeTexture(renderer_, t->width, t->height, px.data());
+        made = makeTexture(renderer_, t->width, t->height, px.data(), software_);
         ++uploadCount_;
     }
     return made;
@@ -450,8 +539,7 @@ void Renderer::drawTriangles(const std::vector<Vertex>& source, void* texture, V
                              const Color* tint, float alpha, bool additive) {
     auto* tex = static_cast<SDL_Texture*>(texture);
     const std::vector<Vertex>* verts = &source;
-    SDL_RendererInfo info{};
-    if (tex && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (tex && software_) {
         split_.clear();
         for (std::size_t i = 0; i + 2 < source.size(); i += 3)
             splitLarge(source[i], source[i + 1], source[i + 2], split_);
@@ -533,6 +621,21 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     drawOne(batch, time);
 }
 
+bool Renderer::copyable(const Vertex* six, void* tex, int tw, int th, const Color* tint,
+                        float alpha, int blend, QuadCopy& q, TexelRect& src) const {
+    if (!quadCopy(six, static_cast<float>(height_), {}, q)) return false;
+    // Wholly on the target: SDL clips a copy's source by its own rounding.
+    if (q.x0 < 0 || q.y0 < 0 || q.x1 > width_ || q.y1 > height_) return false;
+    if (!tex) {
+        // SDL blends a filled rectangle by other roundings than a filled triangle: only an
+        // opaque or added colour gives the same pixels.
+        const float a = (tint ? tint->a : 1) * q.color.a * alpha;
+        return blend == SDL_BLENDMODE_ADD || byte(a) == 255;
+    }
+    return copySource(q, tw, th, src) && stretchMatchesFiller(src.w, q.x1 - q.x0) &&
+           stretchMatchesFiller(src.h, q.y1 - q.y0);
+}
+
 void Renderer::drawOne(const DrawBatch& batch, float time) {
     if (!renderer_ || batch.vertices.size() < 3) return;
     const Material* m = batch.material.get();
@@ -542,28 +645,33 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
         drawOutlined(batch, base);
         return;
     }
-    const std::vector<Vertex>* verts = &batch.vertices;
-    SDL_RendererInfo info{};
-    if (base && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-        (info.flags & SDL_RENDERER_SOFTWARE)) {
-        split_.clear();
-        for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3)
-            splitLarge(batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], split_);
-        verts = &split_;
-    }
-    const std::size_t n = verts->size() - verts->size() % 3;
-    sdlVertices_.resize(n * sizeof(SDL_Vertex));
-    auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
+    const std::vector<Vertex>& all = batch.vertices;
+    const std::size_t count = all.size() - all.size() % 3;
     const float h = static_cast<float>(height_);
-    auto draw = [&](Vec2 offset, const Color* tint, float alpha, SDL_BlendMode blend,
-                    Color multiply = Color::white(), SDL_Texture* with = nullptr) {
-        SDL_Texture* tex = with ? with : base;
+    const int tw = batch.texture ? batch.texture->width : 0;
+    const int th = batch.texture ? batch.texture->height : 0;
+    // Triangles [from, to) of the batch through SDL's triangle filler.
+    auto triangles = [&](std::size_t from, std::size_t to, const Color* tint, float alpha,
+                         SDL_BlendMode blend, Color multiply, SDL_Texture* tex) {
+        if (to <= from) return;
+        const Vertex* verts = all.data() + from;
+        std::size_t n = to - from;
+        if (tex && software_) {
+            split_.clear();
+            for (std::size_t i = 0; i + 2 < n; i += 3)
+                splitLarge(verts[i], verts[i + 1], verts[i + 2], split_);
+            verts = split_.data();
+            n = split_.size();
+        }
+        if (sdlVertices_.size() < n * sizeof(SDL_Vertex))
+            sdlVertices_.resize(n * sizeof(SDL_Vertex));
+        auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
         for (std::size_t i = 0; i < n; ++i) {
-            const Vertex& v = (*verts)[i];
+            const Vertex& v = verts[i];
             Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
                            : Color{v.color.r * multiply.r, v.color.g * multiply.g,
                                    v.color.b * multiply.b, v.color.a};
-            sv[i].position = {v.pos.x + offset.x, h - (v.pos.y + offset.y)};
+            sv[i].position = {v.pos.x, h - v.pos.y};
             sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
             sv[i].tex_coord = texCoord(v.uv);
         }
@@ -571,17 +679,64 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         submitGeometry(tex, static_cast<int>(n));
     };
+    auto draw = [&](const Color* tint, float alpha, SDL_BlendMode blend,
+                    Color multiply = Color::white(), SDL_Texture* with = nullptr) {
+        SDL_Texture* tex = with ? with : base;
+        if (!software_ || !copyQuads_) {
+            triangles(0, count, tint, alpha, blend, multiply, tex);
+            return;
+        }
+        // On the software rasteriser an unrotated quad is copied, the rest filled, in order.
+        std::size_t run = 0, i = 0;
+        bool modded = false;
+        QuadCopy q;
+        TexelRect src;
+        while (i + 6 <= count) {
+            if (!copyable(all.data() + i, tex, tw, th, tint, alpha, blend, q, src)) {
+                i += 3;
+                continue;
+            }
+            triangles(run, i, tint, alpha, blend, multiply, tex);
+            i += 6;
+            run = i;
+            if (q.x1 <= q.x0 || q.y1 <= q.y0) continue;  // no pixel centre inside
+            const Color& vc = q.color;
+            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * vc.a}
+                           : Color{vc.r * multiply.r, vc.g * multiply.g, vc.b * multiply.b, vc.a};
+            const SDL_Rect dst{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+            if (tex) {
+                SDL_SetTextureBlendMode(tex, blend);
+                SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
+                SDL_SetTextureAlphaMod(tex, byte(c.a * alpha));
+                modded = true;
+                const SDL_Rect s{src.x, src.y, src.w, src.h};
+                SDL_RenderCopy(renderer_, tex, &s, &dst);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, blend);
+                SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b),
+                                       byte(c.a * alpha));
+                SDL_RenderFillRect(renderer_, &dst);
+            }
+            ++copies_;
+            triangles_ += 2;
+        }
+        triangles(run, count, tint, alpha, blend, multiply, tex);
+        if (modded) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+    };
     // Texture effects leave plain colour alone.
     effectPasses(base ? m : nullptr, passes_);
     for (const EffectPass& p : passes_) {
         SDL_BlendMode blend =
             p.additive || effect == Effect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         auto* with = static_cast<SDL_Texture*>(textureFor(batch.texture.get(), p.texture));
-        draw({}, nullptr, 1, blend, p.multiply, with);
+        draw(nullptr, 1, blend, p.multiply, with);
     }
     if (effect == Effect::NoiseGlow) {
         float g = glowStrength(*m, time);
-        if (g > 0) draw({}, nullptr, g, SDL_BLENDMODE_ADD);
+        if (g > 0) draw(nullptr, g, SDL_BLENDMODE_ADD);
     }
 }
 

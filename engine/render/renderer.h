@@ -23,6 +23,8 @@ namespace eng {
 
 class Player;
 class ShownFrame;
+struct QuadCopy;
+struct TexelRect;
 
 struct RenderOptions {
     bool headless = true;
@@ -72,6 +74,9 @@ public:
     DrawBatch& addBatch(DrawItem& item, std::shared_ptr<Texture> texture,
                         std::shared_ptr<Material> material);
     std::uint64_t nextSequence() { return sequence_++; }
+    // Takes back the last batch when nothing was added to it, and the last item when that
+    // leaves it empty (their storage kept for reuse).
+    void dropEmptyTail();
     // In submission order.
     const std::vector<DrawItem>& items() const { return items_; }
     DrawItem& item(std::size_t i) { return items_[i]; }
@@ -86,6 +91,8 @@ private:
     std::vector<DrawItem> spareItems_;
     std::vector<std::vector<Vertex>> spareVertices_;
     std::vector<std::uint32_t> order_;
+    // The keys beside their item positions, sorted in one compact array.
+    std::vector<std::pair<SortKey, std::uint32_t>> keyed_;
     std::uint64_t sequence_ = 0;
 };
 
@@ -124,8 +131,12 @@ public:
     // Window mode: reads every pending SDL event and dispatches it.
     void pumpEvents();
 
-    // Draw sources run every frame in registration order.
-    int addSource(std::function<void(RenderQueue&)> source);
+    // Draw sources run every frame in registration order. A source's stamp, when given,
+    // tells what it would add now: equal non-zero stamps, the same items (0: unknown). When
+    // every source's stamp is unchanged and the textures and materials of the list are too,
+    // a frame reuses the last list without running the sources or comparing it.
+    int addSource(std::function<void(RenderQueue&)> source,
+                  std::function<std::uint64_t()> stamp = {});
     void removeSource(int id);
 
     // Gathers and sorts one frame's draw list. It reaches the pixels later: in a window when
@@ -138,8 +149,10 @@ public:
     bool defersRaster() const { return options_.headless; }
     // The target no longer holds the last picture (the next list draws even when unchanged).
     void invalidate();
-    // Counts draw lists built (a new one replaces a list nobody rasterised).
+    // Counts frames' draw lists, built or reused (a new one replaces a list nobody rasterised).
     std::uint64_t listNumber() const { return lists_; }
+    // Draw lists built by running the sources (the rest were reused).
+    std::uint64_t builtLists() const { return built_; }
     // Frames whose draw list reached the pixels.
     std::int64_t rasterisedFrames() const { return rasterised_; }
     // Frames left undrawn because they matched the picture shown.
@@ -165,6 +178,12 @@ public:
     void requestScreenshot(std::filesystem::path path) { pendingShot_ = std::move(path); }
 
     std::int64_t drawnTriangles() const { return triangles_; }
+    // The software rasteriser draws unrotated one-colour quads as texture copies or filled
+    // rectangles (the same pixels); off, every quad is filled as two triangles (comparisons).
+    void setQuadCopies(bool on) { copyQuads_ = on; }
+    bool softwareRaster() const { return software_; }
+    // Quads drawn as copies or filled rectangles so far.
+    std::int64_t copiedQuads() const { return copies_; }
     // Textures created and filled on the GPU side so far (asset textures and their copies).
     std::int64_t textureUploads() const { return uploadCount_; }
     const RenderOptions& options() const { return options_; }
@@ -181,6 +200,9 @@ private:
     void submitGeometry(void* texture, int count);
     void drawList(const RenderQueue& list);
     void drawOne(const DrawBatch& batch, float time);
+    // Whether two triangles draw as one copy (tex) or filled rectangle with the same pixels.
+    bool copyable(const Vertex* six, void* tex, int tw, int th, const Color* tint, float alpha,
+                  int blend, QuadCopy& q, TexelRect& src) const;
     // Draws the pending list unless the target already shows its picture.
     void drawPending();
     void drawNow();
@@ -211,7 +233,22 @@ private:
     std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> addedListeners_;
     std::vector<int> removedHandlers_;
     void applyHandlerChanges();
-    std::vector<std::pair<int, std::function<void(RenderQueue&)>>> sources_;
+    struct Source {
+        int id;
+        std::function<void(RenderQueue&)> fn;
+        std::function<std::uint64_t()> stamp;
+    };
+    std::vector<Source> sources_;
+    // Stamps of the sources when the last list was built; now: this frame's.
+    std::vector<std::uint64_t> builtStamps_, stamps_;
+    std::vector<std::uint64_t> builtTextures_;  // per batch of the list built, in order
+    // The list shown is the last one built (drawn, or found equal to the picture shown).
+    bool shownIsBuilt_ = false;
+    // The pending list is the last one built, reused: it is the list shown.
+    bool pendingReused_ = false;
+    std::uint64_t built_ = 0;
+    bool stampsUnchanged(float time);
+    void drawShownAgain();
     struct Overlay {
         int id;
         std::function<void()> draw;
@@ -236,6 +273,9 @@ private:
     std::vector<std::weak_ptr<Gpu>> uploads_;
     std::filesystem::path pendingShot_;
     std::int64_t triangles_ = 0;
+    std::int64_t copies_ = 0;
+    bool software_ = false;
+    bool copyQuads_ = true;
     std::int64_t uploadCount_ = 0;
     std::vector<EffectPass> passes_;
     std::vector<char> sdlVertices_;

@@ -1,29 +1,14 @@
 #include "engine/render/shown_frame.h"
 
-#include <bit>
 #include <cstring>
 #include <string_view>
 
+#include "engine/render/digest.h"
 #include "engine/render/effects.h"
 
 namespace eng {
 
 namespace {
-
-// FNV-1a, 64 bits: short keys, no allocation.
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void text(std::string_view s) {
-        bytes(s.data(), s.size());
-        word(s.size());
-    }
-    void word(std::uint64_t v) { bytes(&v, sizeof v); }
-    void real(float f) { word(std::bit_cast<std::uint32_t>(f)); }
-};
 
 bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.color == b.color && a.uv.x == b.uv.x &&
@@ -69,6 +54,24 @@ ShownFrame::BatchState ShownFrame::stateOf(const DrawBatch& b, float time) {
     return s;
 }
 
+bool ShownFrame::statesMatch(float time, const std::vector<std::uint64_t>& overlays) const {
+    return overlays == overlays_ && batchesMatch(time);
+}
+
+bool ShownFrame::batchesMatch(float time) const {
+    if (!valid_) return false;
+    std::size_t batch = 0;
+    for (const DrawItem& item : list_.items())
+        for (const DrawBatch& b : item.batches) {
+            const BatchState s = stateOf(b, time);
+            const BatchState& t = states_[batch++];
+            if (s.textureVersion != t.textureVersion || s.material != t.material ||
+                s.glow != t.glow)
+                return false;
+        }
+    return true;
+}
+
 bool ShownFrame::matches(const RenderQueue& list, float time,
                          const std::vector<std::uint64_t>& overlays) const {
     if (!valid_ || overlays != overlays_) return false;
@@ -94,6 +97,14 @@ bool ShownFrame::matches(const RenderQueue& list, float time,
         }
     }
     return true;
+}
+
+void ShownFrame::retake(float time, const std::vector<std::uint64_t>& overlays) {
+    states_.clear();
+    for (const DrawItem& item : list_.items())
+        for (const DrawBatch& b : item.batches) states_.push_back(stateOf(b, time));
+    overlays_ = overlays;
+    valid_ = true;
 }
 
 void ShownFrame::take(RenderQueue& list, float time, const std::vector<std::uint64_t>& overlays) {

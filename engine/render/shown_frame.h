@@ -14,8 +14,15 @@ public:
     // Whether drawing this list (its overlays digested as given) would give the picture shown.
     bool matches(const RenderQueue& list, float time,
                  const std::vector<std::uint64_t>& overlays) const;
+    // Whether the list shown, drawn again now, would give the picture shown: its textures,
+    // materials and glows as they were, the overlays digested as given.
+    bool statesMatch(float time, const std::vector<std::uint64_t>& overlays) const;
+    // The same without the overlays.
+    bool batchesMatch(float time) const;
     // The list was drawn: it becomes what is shown (its storage swaps with the old list's).
     void take(RenderQueue& list, float time, const std::vector<std::uint64_t>& overlays);
+    // The same list was drawn again: its states and the overlays become the ones shown.
+    void retake(float time, const std::vector<std::uint64_t>& overlays);
     // The target no longer shows it (drawn over, resized, exposed): the next list draws.
     void forget() { valid_ = false; }
     bool valid() const { return valid_; }

@@ -99,22 +99,16 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     };
     const Vec2 bl = screen(r.x, r.y), br = screen(r.xMax(), r.y), tr = screen(r.xMax(), r.yMax()),
                tl = screen(r.x, r.yMax());
-    const std::size_t n = out.size();
-    out.resize(n + 6);
-    Vertex* o = out.data() + n;
-    auto put = [&](Vertex& v, Vec2 p, float u, float w) {
-        v.pos.x = p.x;
-        v.pos.y = p.y;
-        v.color = color;
-        v.uv.x = u;
-        v.uv.y = w;
+    // Each vertex built where it is stored and written once (no zeroed slots filled after).
+    auto put = [&](Vec2 p, float u, float w) {
+        out.emplace_back(p, color, Vec2{u, w}, Vec4{}, false);
     };
-    put(o[0], bl, uv.min.x, uv.max.y);
-    put(o[1], br, uv.max.x, uv.max.y);
-    put(o[2], tr, uv.max.x, uv.min.y);
-    put(o[3], tr, uv.max.x, uv.min.y);
-    put(o[4], tl, uv.min.x, uv.min.y);
-    put(o[5], bl, uv.min.x, uv.max.y);
+    put(bl, uv.min.x, uv.max.y);
+    put(br, uv.max.x, uv.max.y);
+    put(tr, uv.max.x, uv.min.y);
+    put(tr, uv.max.x, uv.min.y);
+    put(tl, uv.min.x, uv.min.y);
+    put(bl, uv.min.x, uv.max.y);
 }
 
 std::shared_ptr<Texture> SpriteRenderer::texture() const {
@@ -159,6 +153,46 @@ void LineRenderer::worldTriangles(std::vector<Vertex>& out) const {
     }
 }
 
+bool WorldRenderer::digest(Digest& d) const {
+    d.pointer(material.get());
+    d.text(sortingLayerName);
+    d.word(static_cast<std::uint64_t>(sortingOrder));
+    return false;
+}
+
+bool SpriteRenderer::digest(Digest& d) const {
+    WorldRenderer::digest(d);
+    const Sprite* s = sprite_.get();
+    d.pointer(s);
+    if (s) {
+        d.rect(s->rect), d.vec(s->pivot), d.real(s->pixelsPerUnit), d.pointer(s->texture.get());
+        d.real(s->border.x), d.real(s->border.y), d.real(s->border.z), d.real(s->border.w);
+    }
+    d.color(color);
+    d.word(flipX | flipY << 1 | static_cast<unsigned>(drawMode) << 2);
+    d.vec(size);
+    return true;
+}
+
+bool LineRenderer::digest(Digest& d) const {
+    WorldRenderer::digest(d);
+    for (Vec3 p : positions) d.real(p.x), d.real(p.y), d.real(p.z);
+    d.real(startWidth), d.real(endWidth), d.color(startColor), d.color(endColor);
+    d.word(useWorldSpace | loop << 1);
+    return true;
+}
+
+void digestCamera(const Camera& c, Digest& d) {
+    d.pointer(&c);
+    d.word(c.orthographic);
+    d.real(c.orthographicSize), d.real(c.fieldOfView), d.real(c.depth);
+    d.word(static_cast<std::uint64_t>(c.cullingMask));
+    d.word(static_cast<std::uint64_t>(c.clearFlags));
+    d.color(c.backgroundColor);
+    d.real(c.nearClipPlane), d.real(c.farClipPlane);
+    d.rect(c.pixelRect());
+}
+
 void WorldRenderer::enableChanged(bool on) {
     EnabledSet<WorldRenderer>::of(player()).set(this, on);
 }
@@ -167,53 +201,79 @@ void addWorldSource(Renderer& renderer) {
     // Buffers kept from frame to frame.
     struct Scratch {
         std::vector<Camera*> cameras;
-        std::vector<Vertex> tris;
     };
     auto scratch = std::make_shared<Scratch>();
-    renderer.addSource([scratch](RenderQueue& queue) {
-        if (!Player::hasCurrent()) return;
-        auto& layers = SortingLayers::of(player());
-        auto& renderers = EnabledSet<WorldRenderer>::of(player()).ordered();
-        auto& tris = scratch->tris;
+    auto stamp = [scratch]() -> std::uint64_t {
+        if (!Player::hasCurrent()) return 0;
+        Digest d;
+        World& w = world();
+        d.word(w.drawVersion()), d.word(w.treeVersion());
+        d.word(SortingLayers::of(player()).names().size());
         Camera::collect(scratch->cameras);
-        for (Camera* cam : scratch->cameras) {
-            const Camera::View view = cam->view();
-            if (cam->clearFlags == ClearFlags::SolidColor) {
-                Rect r = cam->pixelRect();
-                DrawItem& clear = queue.push({cam->depth, INT_MIN, INT_MIN, queue.nextSequence()});
-                DrawBatch& b = queue.addBatch(clear, nullptr, nullptr);
-                Color c = cam->backgroundColor;
-                addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
-                        {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
-            }
-            // Renderers in a row with the same layer and order share one item (they would
-            // sort next to each other anyway), and one batch while the texture and material
-            // stay the same: the draw is the same, the list much shorter.
-            constexpr std::size_t kNone = ~std::size_t{0};
-            std::size_t last = kNone;
-            int lastLayer = 0, lastOrder = 0;
-            for (WorldRenderer* wr : renderers) {
-                if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
-                tris.clear();
-                wr->screenTriangles(tris, view);
-                if (tris.empty()) continue;
-                const int layer = layers.order(wr->sortingLayerName);
-                if (last == kNone || layer != lastLayer || wr->sortingOrder != lastOrder) {
-                    queue.push({cam->depth, layer, wr->sortingOrder, queue.nextSequence()});
-                    last = queue.items().size() - 1;
-                    lastLayer = layer, lastOrder = wr->sortingOrder;
-                }
-                DrawItem& item = queue.item(last);
-                std::shared_ptr<Texture> texture = wr->texture();
-                const std::shared_ptr<Material>& material = wr->material.shared();
-                if (item.batches.empty() || item.batches.back().texture != texture ||
-                    item.batches.back().material != material)
-                    queue.addBatch(item, std::move(texture), material);
-                auto& out = item.batches.back().vertices;
-                out.insert(out.end(), tris.begin(), tris.end());
-            }
+        for (const Camera* cam : scratch->cameras) digestCamera(*cam, d);
+        for (const WorldRenderer* wr : EnabledSet<WorldRenderer>::of(player()).ordered()) {
+            d.pointer(wr);
+            d.word(wr->isActiveAndEnabled());
+            d.word(static_cast<std::uint64_t>(wr->object().layer()));
+            if (!wr->digest(d)) return 0;
         }
-    });
+        return d.value();
+    };
+    renderer.addSource(
+        [scratch](RenderQueue& queue) {
+            if (!Player::hasCurrent()) return;
+            auto& layers = SortingLayers::of(player());
+            auto& renderers = EnabledSet<WorldRenderer>::of(player()).ordered();
+            Camera::collect(scratch->cameras);
+            for (Camera* cam : scratch->cameras) {
+                const Camera::View view = cam->view();
+                if (cam->clearFlags == ClearFlags::SolidColor) {
+                    Rect r = cam->pixelRect();
+                    DrawItem& clear =
+                        queue.push({cam->depth, INT_MIN, INT_MIN, queue.nextSequence()});
+                    DrawBatch& b = queue.addBatch(clear, nullptr, nullptr);
+                    Color c = cam->backgroundColor;
+                    addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
+                            {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
+                }
+                // Renderers in a row with the same layer and order share one item (they would
+                // sort next to each other anyway), and one batch while the texture and material
+                // stay the same: the draw is the same, the list much shorter.
+                constexpr std::size_t kNone = ~std::size_t{0};
+                std::size_t last = kNone;
+                int lastLayer = 0, lastOrder = 0;
+                for (WorldRenderer* wr : renderers) {
+                    if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
+                    const int layer = layers.order(wr->sortingLayerName);
+                    bool newItem = false, newBatch = false;
+                    if (last == kNone || layer != lastLayer || wr->sortingOrder != lastOrder) {
+                        queue.push({cam->depth, layer, wr->sortingOrder, queue.nextSequence()});
+                        newItem = true;
+                    }
+                    DrawItem& item = queue.item(newItem ? queue.items().size() - 1 : last);
+                    std::shared_ptr<Texture> texture = wr->texture();
+                    const std::shared_ptr<Material>& material = wr->material.shared();
+                    if (item.batches.empty() || item.batches.back().texture != texture ||
+                        item.batches.back().material != material) {
+                        queue.addBatch(item, std::move(texture), material);
+                        newBatch = true;
+                    }
+                    // Written where they are drawn from, not copied through a scratch buffer.
+                    auto& out = item.batches.back().vertices;
+                    const std::size_t before = out.size();
+                    wr->screenTriangles(out, view);
+                    if (out.size() == before) {
+                        if (newBatch) queue.dropEmptyTail();
+                        continue;
+                    }
+                    if (newItem) {
+                        last = queue.items().size() - 1;
+                        lastLayer = layer, lastOrder = wr->sortingOrder;
+                    }
+                }
+            }
+        },
+        stamp);
 }
 
 }  // namespace eng

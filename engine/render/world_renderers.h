@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
+#include "engine/render/digest.h"
 #include "engine/render/geometry.h"
 
 namespace eng {
@@ -28,6 +29,9 @@ public:
     // draw list takes). Renderers with a quicker way than worldTriangles override it.
     virtual void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const;
     virtual std::shared_ptr<Texture> texture() const { return nullptr; }
+    // Adds what the triangles are made of, besides the transforms and the enabled state the
+    // world's draw version follows; false: unknown (the source is then built every frame).
+    virtual bool digest(Digest& d) const;
 
 protected:
     void enableChanged(bool on) override;
@@ -55,6 +59,7 @@ public:
     void worldTriangles(std::vector<Vertex>& out) const override;
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
+    bool digest(Digest& d) const override;
 
 private:
     AssetRef<Sprite> sprite_;
@@ -73,10 +78,13 @@ public:
 
     void fields(Fields& f) override;
     void worldTriangles(std::vector<Vertex>& out) const override;
+    bool digest(Digest& d) const override;
 };
 
 // Adds the renderer's source of world-renderer items (one per renderer per camera).
 class Renderer;
 void addWorldSource(Renderer& renderer);
+// What a camera's view depends on besides its transform.
+void digestCamera(const Camera& camera, Digest& d);
 
 }  // namespace eng

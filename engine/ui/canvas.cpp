@@ -4,6 +4,7 @@
 
 #include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
+#include "engine/ui/mask.h"
 
 namespace eng {
 
@@ -73,6 +74,14 @@ float CanvasScaler::computeScale(Vec2 screen) const {
     float lw = std::log2(screen.x / referenceResolution.x),
           lh = std::log2(screen.y / referenceResolution.y);
     return std::pow(2.f, lerp(lw, lh, clamp01(matchWidthOrHeight)));
+}
+
+void Mask::enableChanged(bool on) {
+    EnabledSet<Mask>::of(player()).set(this, on);
+}
+
+void CanvasGroup::enableChanged(bool on) {
+    EnabledSet<CanvasGroup>::of(player()).set(this, on);
 }
 
 void CanvasGroup::fields(Fields& f) {

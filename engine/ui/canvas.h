@@ -76,6 +76,9 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
     void fields(Fields& f) override;
+
+protected:
+    void enableChanged(bool on) override;
 };
 
 enum class AspectMode {

@@ -50,18 +50,23 @@ void Graphic::fields(Fields& f) {
     f.field("material", material_);
     f.field("raycastTarget", raycastTarget);
     f.field("maskable", maskable);
-    if (f.reading()) dirty_ = true;
+    if (f.reading()) markStale();
+}
+
+void Graphic::markStale() {
+    dirty_ = true;
+    if (Player::hasCurrent()) world().touchDraw();
 }
 
 void Graphic::setColor(Color c) {
     if (c == color_) return;
     color_ = c;
-    dirty_ = true;
+    markStale();
 }
 
 void Graphic::setMaterial(std::shared_ptr<Material> m) {
     material_ = AssetRef<Material>(std::move(m));
-    dirty_ = true;
+    markStale();
 }
 
 std::shared_ptr<Material> Graphic::materialInstance() {
@@ -116,6 +121,7 @@ void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale,
     if (duration <= 0 || !Player::hasCurrent()) {
         tint_ = target;
         fadeDuration_ = 0;
+        if (Player::hasCurrent()) world().touchDraw();
         return;
     }
     fadeFrom_ = tint_, fadeTo_ = target;
@@ -133,6 +139,7 @@ void Graphic::update() {
     fadeTime_ += fadeUnscaled_ ? time().unscaledDeltaTime : time().deltaTime;
     float t = clamp01(fadeTime_ / fadeDuration_);
     tint_ = Color::lerp(fadeFrom_, fadeTo_, t);
+    world().touchDraw();
     if (t >= 1) fadeDuration_ = 0;
 }
 

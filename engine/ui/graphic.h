@@ -94,9 +94,9 @@ public:
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
 
-    void setVerticesDirty() { dirty_ = true; }
-    void setMaterialDirty() { dirty_ = true; }
-    void setAllDirty() { dirty_ = true; }
+    void setVerticesDirty() { markStale(); }
+    void setMaterialDirty() { markStale(); }
+    void setAllDirty() { markStale(); }
 
     // The mesh after modifiers, in local space; rebuilt when dirty or the rect changed.
     const VertexStream& mesh();
@@ -116,7 +116,9 @@ protected:
     // Whether the cached mesh is stale for reasons of the subclass (text, atlas growth).
     virtual bool meshStale() const { return false; }
     void update() override;
-    void afterFields() override { dirty_ = true; }
+    void afterFields() override { markStale(); }
+    // The mesh is rebuilt on its next read, and the next frame's draw list with it.
+    void markStale();
     Color color_ = Color::white();
     AssetRef<Material> material_;
 

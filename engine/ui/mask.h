@@ -19,6 +19,9 @@ public:
     bool showMaskGraphic = true;
     void fields(Fields& f) override { f.field("showMaskGraphic", showMaskGraphic); }
     bool maskEnabled() const { return isActiveAndEnabled(); }
+
+protected:
+    void enableChanged(bool on) override;
 };
 
 // A rectangular clip with no graphic of its own (scroll viewports).

@@ -9,8 +9,12 @@
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/input/input.h"
+#include "engine/render/digest.h"
 #include "engine/render/effects.h"
+#include "engine/render/hole_rows.h"
 #include "engine/render/sorting.h"
+#include "engine/render/world_renderers.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/events.h"
 #include "engine/ui/mask.h"
 
@@ -211,28 +215,35 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
         float alpha = ctx.alpha * tint.a;
         if (alpha <= 0 || mesh.currentIndexCount() == 0) continue;
         const Mat4& m = o.transform().localToWorld();
-        tris_.resize(mesh.indices().size());
-        for (std::size_t k = 0; k < tris_.size(); ++k) {
-            // Member by member: a whole Vertex built on the stack stalls on store-to-load
-            // forwarding once per vertex.
-            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(mesh.indices()[k])];
+        auto material = g->material();
+        const bool holes = effectOf(material.get()) == Effect::HoleMask;
+        const bool clipped = holes || (g->maskable && ctx.clipEnd > ctx.clipBegin);
+        DrawItem& item = w.queue->item(w.queueBase + ctx.item);
+        // The outline's widths are in the graphic's own units.
+        float unitScale = 1;
+        if (effectOf(material.get()) == Effect::Outline)
+            unitScale = (toScreen(m.point({1, 0, 0})) - toScreen(m.point({}))).length();
+        auto batchFor = [&]() -> std::vector<Vertex>& {
+            auto texture = g->mainTexture();
+            if (item.batches.empty() || item.batches.back().texture != texture ||
+                item.batches.back().material != material ||
+                item.batches.back().unitScale != unitScale)
+                w.queue->addBatch(item, std::move(texture), material).unitScale = unitScale;
+            return item.batches.back().vertices;
+        };
+        // Unclipped, the vertices go straight into the batch; clipped ones through tris_.
+        // Either way each is built where it is stored, written once.
+        std::vector<Vertex>& out = clipped ? tris_ : batchFor();
+        if (clipped) tris_.clear();
+        for (int index : mesh.indices()) {
+            const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(index)];
             const Color c = v.color.toColor();
-            const Vec2 p = toScreen(m.point(v.position));
-            Vertex& o = tris_[k];
-            o.pos.x = p.x;
-            o.pos.y = p.y;
-            o.color.r = c.r * tint.r;
-            o.color.g = c.g * tint.g;
-            o.color.b = c.b * tint.b;
-            o.color.a = c.a * alpha;
-            o.uv.x = v.uv0.x;
-            o.uv.y = v.uv0.y;
-            o.uvBounds.x = v.uv1.x;
-            o.uvBounds.y = v.uv1.y;
-            o.uvBounds.z = v.uv2.x;
-            o.uvBounds.w = v.uv2.y;
-            o.shadow = v.uv3.x == -1;
+            out.emplace_back(toScreen(m.point(v.position)),
+                             Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
+                             Vec2{v.uv0.x, v.uv0.y}, Vec4{v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
+                             v.uv3.x == -1);
         }
+        if (!clipped) continue;
         if (g->maskable && ctx.clipEnd > ctx.clipBegin) {
             if (g->maskComparison() == MaskCompare::Equal) {
                 for (std::size_t k = ctx.clipBegin; k < ctx.clipEnd; ++k) {
@@ -259,31 +270,26 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
                 }
             }
         }
-        auto material = g->material();
-        if (effectOf(material.get()) == Effect::HoleMask) {
+        if (holes) {
             // Hole centres are in the root canvas's units.
             const Mat4& cm = w.root->transform().localToWorld();
-            for (auto& hole : holeShapes(*material)) {
-                Convex s;
-                for (Vec2 p : hole) s.push_back(worldToScreen(w.root, cm.point(Vec3(p))));
-                scratch_.clear();
-                clipOutside(tris_, s, scratch_);
+            holes_ = holeShapes(*material);
+            for (auto& hole : holes_)
+                for (Vec2& p : hole) p = worldToScreen(w.root, cm.point(Vec3(p)));
+            // Cut on whole pixel rows where the mask is a plain rectangle: no seams.
+            scratch_.clear();
+            if (cutHolesInRows(tris_, holes_, screenSize().y, scratch_)) {
                 tris_.swap(scratch_);
+            } else {
+                for (auto& hole : holes_) {
+                    scratch_.clear();
+                    clipOutside(tris_, hole, scratch_);
+                    tris_.swap(scratch_);
+                }
             }
         }
         if (tris_.empty()) continue;
-        // The outline's widths are in the graphic's own units.
-        float unitScale = 1;
-        if (effectOf(material.get()) == Effect::Outline)
-            unitScale = (toScreen(m.point({1, 0, 0})) - toScreen(m.point({}))).length();
-        auto texture = g->mainTexture();
-        DrawItem& item = w.queue->item(w.queueBase + ctx.item);
-        if (item.batches.empty() || item.batches.back().texture != texture ||
-            item.batches.back().material != material ||
-            item.batches.back().unitScale != unitScale) {
-            w.queue->addBatch(item, std::move(texture), std::move(material)).unitScale = unitScale;
-        }
-        auto& verts = item.batches.back().vertices;
+        auto& verts = batchFor();
         verts.insert(verts.end(), tris_.begin(), tris_.end());
     }
     if (masking) {
@@ -310,6 +316,35 @@ void UiSystem::walk(Walk& w) {
         if (Camera* cam = canvasCamera(root)) w.depth = cam->depth;
         visit(w, root->object(), Ctx{});
     }
+}
+
+std::uint64_t UiSystem::drawStamp() {
+    Digest d;
+    World& w = player_.world();
+    d.word(w.treeVersion()), d.word(w.rectVersion()), d.word(w.drawVersion());
+    d.word(Fonts::of(player_).atlasGeneration());
+    d.vec(screenSize());
+    d.word(SortingLayers::of(player_).names().size());
+    for (const Canvas* c : EnabledSet<Canvas>::of(player_).ordered()) {
+        d.pointer(c);
+        d.word(c->isActiveAndEnabled());
+        d.word(static_cast<std::uint64_t>(c->renderMode));
+        d.word(c->overrideSorting);
+        d.text(c->sortingLayerName);
+        d.word(static_cast<std::uint64_t>(c->sortingOrder));
+        d.real(c->scaleFactor()), d.real(c->planeDistance);
+        if (const Camera* cam = canvasCamera(c)) digestCamera(*cam, d);
+    }
+    for (const CanvasGroup* g : EnabledSet<CanvasGroup>::of(player_).ordered()) {
+        d.pointer(g);
+        d.real(g->alpha);
+        d.word(g->ignoreParentGroups | g->blocksRaycasts << 1);
+    }
+    for (const Mask* m : EnabledSet<Mask>::of(player_).ordered()) {
+        d.pointer(m);
+        d.word(m->showMaskGraphic);
+    }
+    return d.value();
 }
 
 void UiSystem::draw(RenderQueue& queue) {
@@ -348,7 +383,8 @@ UiSystem& startUi(Player& player) {
     UiSystem* up = &ui;
     player.addSystem(
         Phase::Layout, [up] { up->layout(); }, 0);
-    if (auto* r = player.get<Renderer>()) r->addSource([up](RenderQueue& q) { up->draw(q); });
+    if (auto* r = player.get<Renderer>())
+        r->addSource([up](RenderQueue& q) { up->draw(q); }, [up] { return up->drawStamp(); });
     player.addSystem(
         Phase::Input,
         [up] {

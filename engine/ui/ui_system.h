@@ -35,6 +35,10 @@ public:
     std::size_t rectsSolved() const { return solved_; }
     // Draw items of every canvas into the queue.
     void draw(RenderQueue& queue);
+    // What draw would add now, as a stamp (equal: the same items): the world's tree, rect and
+    // draw versions, the glyph atlas, the screen, and the canvases', groups', masks' and their
+    // cameras' settings.
+    std::uint64_t drawStamp();
     // Raycast-target graphics under a screen point, front to back.
     std::vector<GraphicHit> raycast(Vec2 screen);
     // Every drawn graphic in draw order, for tests.
@@ -61,6 +65,7 @@ private:
     // (which clips every graphic below it).
     std::vector<std::uint8_t> clipIsMask_;
     Convex quad_;
+    std::vector<Convex> holes_;
     std::vector<Vertex> tris_, scratch_;
 };
 

@@ -1,5 +1,6 @@
 // What a frame costs as the scene grows around what changes: a small canvas beside inert
-// objects, a still window's heap traffic, and a scene shaped like a level.
+// objects, a still window's heap traffic, and a scene shaped like a level (moving a hair
+// each frame, so its list is built; standing still, so it is reused).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <new>
 
 #include "engine/core/core.h"
+#include "engine/core/enabled_set.h"
 #include "engine/input/input.h"
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
@@ -156,28 +158,51 @@ struct Level {
         s.canvas(40, squareSprite(8));
         for (int i = 0; i < 3; ++i) s.player.frame();
     }
+    // One box moves a hair: the frame's list is built again (a still board reuses its list).
+    eng::Object* first = nullptr;
+    float step = 0.001f;
+    void nudge() {
+        if (!first)
+            for (auto* wr : eng::EnabledSet<eng::WorldRenderer>::of(s.player).ordered()) {
+                first = &wr->object();
+                break;
+            }
+        if (!first) return;
+        auto p = first->transform().localPosition();
+        step = -step;
+        first->transform().setLocalPosition({p.x + step, p.y, p.z});
+    }
 };
 
 void LevelShapedSceneFrame(benchmark::State& state) {
     Level level(150, false);
-    for (auto _ : state) level.s.player.frame();
+    for (auto _ : state) {
+        level.nudge();
+        level.s.player.frame();
+    }
 }
 BENCHMARK(LevelShapedSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // The same level with its 150 labels as world texts of two glyphs.
 void LevelShapedSceneWithTextLabelsFrame(benchmark::State& state) {
     Level level(150, true);
-    for (auto _ : state) level.s.player.frame();
+    for (auto _ : state) {
+        level.nudge();
+        level.s.player.frame();
+    }
 }
 BENCHMARK(LevelShapedSceneWithTextLabelsFrame)->Unit(benchmark::kMicrosecond);
 
-// Heap calls per steady level frame (text labels), without pixels and with them read.
+// Heap calls per steady level frame (text labels): the board moving a hair without pixels and
+// with them read, and standing still with them read.
 void AllocationsPerLevelFrame(benchmark::State& state) {
     Level level(150, true);
-    const bool read = state.range(0) != 0;
+    const bool read = state.range(0) != 0;  // 0: list only, 1: pixels read, 2: still, read
     std::int64_t frames = 0;
     gAllocations = 0;
+    const bool still = state.range(0) == 2;
     for (auto _ : state) {
+        if (!still) level.nudge();
         gCounting = true;
         level.s.player.frame();
         if (read) level.s.renderer.rasterise();
@@ -187,15 +212,32 @@ void AllocationsPerLevelFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
 }
-BENCHMARK(AllocationsPerLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AllocationsPerLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A level frame's cost against the cards on the board (a headless frame: the draw list
 // built, no pixels): it should grow with the cards, no faster.
 void LevelFrameOfNCards(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)), true);
-    for (auto _ : state) level.s.player.frame();
+    for (auto _ : state) {
+        level.nudge();
+        level.s.player.frame();
+    }
     state.SetComplexityN(state.range(0));
+    state.counters["built"] = static_cast<double>(level.s.renderer.builtLists());
 }
+
+// The same board standing still: the list is reused, neither built nor compared.
+void LevelStillFrameOfNCards(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)), true);
+    level.s.renderer.rasterise();
+    const auto built = level.s.renderer.builtLists();
+    for (auto _ : state) {
+        level.s.player.frame();
+        level.s.renderer.rasterise();
+    }
+    state.counters["built"] = static_cast<double>(level.s.renderer.builtLists() - built);
+}
+BENCHMARK(LevelStillFrameOfNCards)->Arg(150)->Arg(15000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelFrameOfNCards)
     ->Arg(150)
     ->Arg(1500)

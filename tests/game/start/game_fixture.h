@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,9 +112,10 @@ public:
         sdk::RegisterAdsComponents(player->components());
         sdk::RegisterReportComponents(player->components());
         eng::Assets::install(*player);
-        if (render)
+        if (render) {
             renderer =
                 &eng::startRenderer(*player, {.headless = true, .width = width, .height = height});
+        }
         eng::startInput(*player);
         eng::startUi(*player);
         eng::gui::startGui(*player);
@@ -191,6 +193,21 @@ public:
         std::string error;
         ASSERT_NE(renderer, nullptr);
         EXPECT_TRUE(renderer->saveScreenshot(ShotPath(name), &error)) << error;
+        // GF_SHOTS_AS_TRIANGLES=1: the same frame drawn again with every quad filled as
+        // triangles, into screenshots-triangles/game, to compare both ways of drawing
+        // (gf_shotdiff).
+        if (std::getenv("GF_SHOTS_AS_TRIANGLES")) {
+            auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots-triangles" / "game";
+            std::filesystem::create_directories(dir);
+            const float t = float(player->time().unscaledTime);
+            renderer->setQuadCopies(false);
+            renderer->invalidate();
+            renderer->renderFrame(t);
+            EXPECT_TRUE(renderer->saveScreenshot(dir / name, &error)) << error;
+            renderer->setQuadCopies(true);
+            renderer->invalidate();
+            renderer->renderFrame(t);
+        }
     }
     int Count(const std::string& text) const {
         return int(std::count_if(entries.begin(), entries.end(), [&](const eng::LogEntry& e) {
