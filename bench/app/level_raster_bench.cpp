@@ -11,7 +11,7 @@
 #include "engine/render/render.h"
 #include "framework/kernel/core/game_frame_entry.h"
 #include "framework/ui/window/ui_module.h"
-#include "game/play/game_control.h"
+#include "game/play/board/game_control.h"
 #include "game/start/process_reset.h"
 #include "game/windows/orignal_start_ui.h"
 

@@ -132,11 +132,17 @@ TEST_F(StartMenuFlow, DragWheelAndMyAreaScrollTheRankingWithEachRowItsOwnArea) {
     EXPECT_TRUE(run.Problems().empty()) << run.Problems().front();
 }
 
-// The phone of this run is in New Zealand: its area ranks low, far below the first screen.
+// The phone of this run is in New Zealand: its area ranks low, far below the first screen. The
+// ranking replays the day up to the phone's clock, so the clock stands at noon.
 TEST(StartMenuMyArea, TheButtonBringsThePlayersRowOnScreen) {
     TempDir dir("start-flow-my-area");
     GameRun run(dir.path, false, 5);
-    plat::Device::of(*run.player)->patchProfile({{"onlineCountry", "nz"}});
+    constexpr std::int64_t kNoon = 1781524800000;  // 2026-06-15 12:00 UTC
+    plat::Device::of(*run.player)
+        ->patchProfile({{"onlineCountry", "nz"},
+                        {"values",
+                         {{"getServerTimeByServerTimeZoneStatic", kNoon},
+                          {"getServerTimeStatic", kNoon}}}});
     ASSERT_GT(run.RunToStartMenu(), 0);
     run.Frames(30);
     auto menu = run.StartMenu();
