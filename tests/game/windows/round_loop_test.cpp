@@ -147,12 +147,11 @@ TEST(RoundLoop, EightOrdersDaySummaryBrandAndBackToTheStartMenuTwice) {
         EXPECT_EQ(CountOf(events, "activity_reward", R"("activity_name":"collectpizza")"), 8);
         EXPECT_EQ(CountOf(events, "activity_reward", R"("activity_name":"collectcharacter")"), 1);
         EXPECT_EQ(CountOf(events, "activity_reward", mode), 9);
-        EXPECT_EQ(CountOf(events, "login_nethttperror"), 0)
-            << "round " << round << ": " << [&] {
-                   std::string all;
-                   for (const auto& e : events) all += "\n" + e;
-                   return all;
-               }();
+        EXPECT_EQ(CountOf(events, "login_nethttperror"), 0) << "round " << round << ": " << [&] {
+            std::string all;
+            for (const auto& e : events) all += "\n" + e;
+            return all;
+        }();
         EXPECT_EQ(log.orderPopups, 7) << "round " << round;
         EXPECT_EQ(log.lastOrderPopups, 1);
         EXPECT_EQ(log.summaries, 1);
@@ -163,8 +162,7 @@ TEST(RoundLoop, EightOrdersDaySummaryBrandAndBackToTheStartMenuTwice) {
         EXPECT_EQ(int(IllustrateControl::I().getHasLockBrands().size()), round);
         EXPECT_TRUE(LevelControl::I().IsComLevel());
     }
-    EXPECT_TRUE(run.ProblemsBesideShortPauses().empty())
-        << run.ProblemsBesideShortPauses().front();
+    EXPECT_TRUE(run.ProblemsBesideShortPauses().empty()) << run.ProblemsBesideShortPauses().front();
 }
 
 }  // namespace

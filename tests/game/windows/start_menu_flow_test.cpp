@@ -139,10 +139,10 @@ TEST(StartMenuMyArea, TheButtonBringsThePlayersRowOnScreen) {
     GameRun run(dir.path, false, 5);
     constexpr std::int64_t kNoon = 1781524800000;  // 2026-06-15 12:00 UTC
     plat::Device::of(*run.player)
-        ->patchProfile({{"onlineCountry", "nz"},
-                        {"values",
-                         {{"getServerTimeByServerTimeZoneStatic", kNoon},
-                          {"getServerTimeStatic", kNoon}}}});
+        ->patchProfile(
+            {{"onlineCountry", "nz"},
+             {"values",
+              {{"getServerTimeByServerTimeZoneStatic", kNoon}, {"getServerTimeStatic", kNoon}}}});
     ASSERT_GT(run.RunToStartMenu(), 0);
     run.Frames(30);
     auto menu = run.StartMenu();
