@@ -101,7 +101,7 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
                tl = screen(r.x, r.yMax());
     // Each vertex built where it is stored and written once (no zeroed slots filled after).
     auto put = [&](Vec2 p, float u, float w) {
-        out.emplace_back(p, color, Vec2{u, w}, Vec4{}, false);
+        out.push_back(Vertex{p, color, Vec2{u, w}, Vec4{}, false});
     };
     put(bl, uv.min.x, uv.max.y);
     put(br, uv.max.x, uv.max.y);

@@ -238,10 +238,10 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
         for (int index : mesh.indices()) {
             const MeshVertex& v = mesh.vertices()[static_cast<std::size_t>(index)];
             const Color c = v.color.toColor();
-            out.emplace_back(toScreen(m.point(v.position)),
-                             Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
-                             Vec2{v.uv0.x, v.uv0.y}, Vec4{v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
-                             v.uv3.x == -1);
+            out.push_back(Vertex{toScreen(m.point(v.position)),
+                                 Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * alpha},
+                                 Vec2{v.uv0.x, v.uv0.y}, Vec4{v.uv1.x, v.uv1.y, v.uv2.x, v.uv2.y},
+                                 v.uv3.x == -1});
         }
         if (!clipped) continue;
         if (g->maskable && ctx.clipEnd > ctx.clipBegin) {
