@@ -264,20 +264,28 @@ private:
     bool keepComplete_ = false;
 };
 
+// Every "b " of s (b the break, then a space) taken out, left to right.
+void dropIndents(std::string& s, std::string_view pair) {
+    std::size_t at = s.find(pair);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = s.find(pair, from)) {
+        out.append(s, from, at - from);
+        from = at + pair.size();
+    }
+    out.append(s, from);
+    s = std::move(out);
+}
+
 // Line breaks are not part of the format: a break followed by one space is an indentation.
+// Copied in runs, not a byte at a time: a file of many short lines costs a few passes.
 std::string withoutLineBreaks(std::string_view text) {
     std::string out(text);
     if (text.find_first_of("\r\n") == std::string_view::npos) return out;  // the usual file
-    for (const char* pair : {"\r ", "\n "}) {
-        std::string cleaned;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if (out[i] == pair[0] && i + 1 < out.size() && out[i + 1] == ' ')
-                ++i;
-            else
-                cleaned += out[i];
-        }
-        out = std::move(cleaned);
-    }
+    dropIndents(out, "\r ");
+    dropIndents(out, "\n ");
     std::erase_if(out, [](char c) { return c == '\r' || c == '\n'; });
     return out;
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "framework/data/json.h"
 
@@ -55,35 +54,144 @@ bool secretWord(std::string_view key, std::size_t from, std::size_t to) {
     return is("sign") || is("signature") || is("pwd") || is("cdk") || is("redeem");
 }
 
-// Whether every escape is one JSON knows and no control character stands bare: what the parser
-// would refuse anyway is refused here without building its error.
-bool escapesWellFormed(std::string_view raw) {
-    auto hex = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (static_cast<unsigned char>(raw[i]) < 0x20) return false;
-        if (raw[i] != '\\') continue;
-        if (++i == raw.size()) return false;
-        if (raw[i] == 'u') {
-            if (i + 4 >= raw.size()) return false;
-            for (std::size_t k = 1; k <= 4; ++k)
-                if (!hex(raw[i + k])) return false;
-            i += 4;
-        } else if (std::string_view("\"\\/bfnrt").find(raw[i]) == std::string_view::npos) {
-            return false;
-        }
+// The length of the UTF-8 sequence starting at s[i] (its first byte 0x80 or above), 0 when it
+// is none: overlong forms, surrogates and code points past U+10FFFF are refused, as JSON
+// readers refuse them.
+std::size_t utf8Length(std::string_view s, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
     }
-    return true;
+    if (i + n > s.size() || byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return n;
 }
 
-// raw is the content between the quotes, escapes included; kept as it is when it does not
-// decode.
+// The four hex digits at s[i], -1 when they are not there.
+int hex4(std::string_view s, std::size_t i) {
+    if (i + 4 > s.size()) return -1;
+    int v = 0;
+    for (std::size_t k = i; k < i + 4; ++k) {
+        const char c = s[k];
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+        if (d < 0) return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// raw is the content between the quotes, escapes included, decoded as a JSON reader decodes
+// it; kept as it is when a reader would refuse it (an unknown or cut escape, a lone surrogate,
+// a bare control character, bytes that are no UTF-8). One pass, no allocation beyond the
+// result: keys and values of every answer logged come through here.
 std::string decodeJsonString(std::string_view raw) {
     if (raw.find('\\') == std::string_view::npos) return std::string(raw);  // nothing escaped
-    if (!escapesWellFormed(raw)) return std::string(raw);
-    auto text = nlohmann::json::parse("\"" + std::string(raw) + "\"", nullptr, false);
-    return text.is_string() ? text.get<std::string>() : std::string(raw);
+    std::string out;
+    out.reserve(raw.size());
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        std::size_t plain = i;
+        while (plain < raw.size() && raw[plain] != '\\' &&
+               static_cast<unsigned char>(raw[plain]) >= 0x20 &&
+               static_cast<unsigned char>(raw[plain]) < 0x80)
+            ++plain;
+        out.append(raw.substr(i, plain - i));
+        i = plain;
+        if (i == raw.size()) break;
+        const unsigned char c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x20) return std::string(raw);
+        if (c >= 0x80) {
+            const std::size_t n = utf8Length(raw, i);
+            if (n == 0) return std::string(raw);
+            out.append(raw.substr(i, n));
+            i += n;
+            continue;
+        }
+        if (++i == raw.size()) return std::string(raw);  // a backslash at the end
+        const char e = raw[i++];
+        switch (e) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                const int unit = hex4(raw, i);
+                if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return std::string(raw);
+                i += 4;
+                std::uint32_t cp = static_cast<std::uint32_t>(unit);
+                if (unit >= 0xD800 && unit <= 0xDBFF) {
+                    // A high surrogate holds only with a low one escaped right after it.
+                    const int low = i + 1 < raw.size() && raw[i] == '\\' && raw[i + 1] == 'u'
+                                        ? hex4(raw, i + 2)
+                                        : -1;
+                    if (low < 0xDC00 || low > 0xDFFF) return std::string(raw);
+                    i += 6;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) +
+                         (static_cast<std::uint32_t>(low) - 0xDC00);
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default:
+                return std::string(raw);
+        }
+    }
+    return out;
 }
 
 class Masker {

@@ -117,6 +117,37 @@ TEST(SecretMaskBadInput, MasksOnlyTheValuesOfSecretKeys) {
     EXPECT_EQ(MaskSecrets(R"({"MSG":"x"})", {"msg"}), R"({"MSG":"***"})");
 }
 
+// Keys and texts inside values are read with their escapes decoded as a JSON reader decodes
+// them; what a reader refuses (unknown or cut escapes, lone surrogates, bare control bytes,
+// bytes that are no UTF-8) is taken as it stands.
+TEST(SecretMaskBadInput, EscapesDecodeAsAJsonReaderDecodesThem) {
+    struct Case {
+        const char* text;
+        const char* masked;
+    } cases[] = {
+        {R"({"\u0074oken":"abc"})", R"({"\u0074oken":"***"})"},
+        {R"({"x\tpassword":"a","y\npwd":"b","z\rsign":"c","w\bcdk":"d","v\fsecret":"e"})",
+         R"({"x\tpassword":"***","y\npwd":"***","z\rsign":"***","w\bcdk":"***","v\fsecret":"***"})"},
+        {R"({"\ud83d\ude00token":"abc"})", R"({"\ud83d\ude00token":"***"})"},  // a pair
+        {R"({"\ud800token":"abc"})", R"({"\ud800token":"abc"})"},              // lone high
+        {R"({"\udc00token":"abc"})", R"({"\udc00token":"abc"})"},              // lone low
+        {R"({"\ud83d\u0041token":"abc"})", R"({"\ud83d\u0041token":"abc"})"},  // no low after
+        {R"({"\uD83D\uDE00token":"abc"})", R"({"\uD83D\uDE00token":"***"})"},
+        {R"({"tok\u65n":"abc"})", R"({"tok\u65n":"abc"})"},                  // cut \u
+        {R"({"\qtoken":"abc"})", R"({"\qtoken":"abc"})"},                    // unknown escape
+        {"{\"\\u0074oken\xff\":\"abc\"}", "{\"\\u0074oken\xff\":\"abc\"}"},  // no UTF-8
+        {"{\"\\u0074oken\xed\xa0\x80\":\"a\"}", "{\"\\u0074oken\xed\xa0\x80\":\"a\"}"},
+        {"{\"\\u0074oken\xc3\xa9\":\"a\"}", "{\"\\u0074oken\xc3\xa9\":\"***\"}"},
+        {"{\"\\u0074oken\x01\":\"abc\"}", "{\"\\u0074oken\x01\":\"abc\"}"},  // bare control
+        {R"({"tok\u0065n\":"abc"})", R"({"tok\u0065n\":"abc"})"},            // cut at a backslash
+        // Texts in values: decoded, masked inside, written back escaped.
+        {R"({"info":"{\"token\":\"a\\/b\",\"n\":\"\u00e9\"}"})",
+         "{\"info\":\"{\\\"token\\\":\\\"***\\\",\\\"n\\\":\\\"\xc3\xa9\\\"}\"}"},
+        {R"({"info":"{\"token\":\"a\"}\q"})", R"({"info":"{\"token\":\"a\"}\q"})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.text), c.masked) << c.text;
+}
+
 TEST(SecretMaskBadInput, DeepOrLongTextsAreScannedWithoutRecursion) {
     std::string deep(200000, '[');
     EXPECT_EQ(MaskSecrets(deep), deep);

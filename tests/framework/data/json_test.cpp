@@ -86,6 +86,8 @@ TEST(JsonReader, LenientEdgeCases) {
         {"{}", "{}"},
         {R"({a : 1, "b":null,"c":nil,"d":"x"})", R"({"a":1.0,"b":null,"c":null,"d":"x"})"},
         {"{\"a\":1,\r\n \"b\":[{\"c\":\"d\"}]}", R"({"a":1.0,"b":[{"c":"d"}]})"},
+        // "\r " goes before "\n ", then the bare breaks: the order decides what is left.
+        {"{\"a\":\"x\n\r  y\r\n z\n  w\"}", R"({"a":"xyz w"})"},
         {R"({"a":1,"a":2,"b":3})", R"({"a":2.0,"b":3.0})"},
         {R"({"a":})", R"({"a":null})"},
         {R"({"a":1E+15,"b":-0.5,"c":+3})", R"({"a":1e+15,"b":-0.5,"c":3.0})"},
