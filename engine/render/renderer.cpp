@@ -107,6 +107,9 @@ struct Renderer::Gpu {
 
 namespace {
 
+// No texture reaches this version: an upload marked with it is made again.
+constexpr std::uint64_t kStaleUpload = ~std::uint64_t{0};
+
 // The software rasteriser samples the nearest texel when it fills triangles; its copies do
 // the same only in nearest mode.
 SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::uint8_t* pixels, bool software) {
@@ -265,6 +268,11 @@ void Renderer::dispatch(const SDL_Event& e) {
     }
     // The window's pixels were lost or uncovered: the next frame draws whatever it holds.
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) shown_->forget();
+    // A lost device took the uploads' contents along: each is made again on its next draw, from
+    // pixels brought back where they were let go.
+    if (e.type == SDL_RENDER_DEVICE_RESET)
+        for (auto& w : uploads_)
+            if (auto gpu = w.lock()) gpu->version = kStaleUpload;
     if (e.type == SDL_WINDOWEVENT) switch (e.window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
@@ -489,11 +497,13 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->release();
     gpu->owner = renderer_;
     gpu->version = t.version;
+    const auto& pixels = t.uploadPixels();
     if (t.width > 0 && t.height > 0 &&
-        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
-        gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data(), software_);
+        pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
+        gpu->texture = makeTexture(renderer_, t.width, t.height, pixels.data(), software_);
         ++uploadCount_;
     }
+    if (gpu->texture) t.releaseUploaded();
 }
 
 void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
@@ -503,7 +513,9 @@ void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
     if (copy == TexelCopy::None || !gpu->texture) return gpu->texture;
     SDL_Texture*& made = gpu->copies[static_cast<int>(copy)];
     if (!made) {
-        std::vector<std::uint8_t> px = t->pixels;
+        std::vector<std::uint8_t> px = t->uploadPixels();
+        t->releaseUploaded();
+        if (px.size() < static_cast<std::size_t>(t->width * t->height * 4)) return gpu->texture;
         makeTexelCopy(copy, px);
         made = makeTexture(renderer_, t->width, t->height, px.data(), software_);
         ++uploadCount_;
