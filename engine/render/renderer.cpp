@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <tuple>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/player.h"
@@ -109,6 +112,14 @@ namespace {
 
 // No texture reaches this version: an upload marked with it is made again.
 constexpr std::uint64_t kStaleUpload = ~std::uint64_t{0};
+
+constexpr std::size_t kTrimAfter = std::size_t{1} << 20;
+
+void trimHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The software rasteriser samples the nearest texel when it fills triangles; its copies do
 // the same only in nearest mode.
@@ -503,7 +514,12 @@ void Renderer::uploadIfNeeded(const Texture& t) {
         gpu->texture = makeTexture(renderer_, t.width, t.height, pixels.data(), software_);
         ++uploadCount_;
     }
-    if (gpu->texture) t.releaseUploaded();
+    if (gpu->texture) {
+        const std::size_t held = t.pixels.capacity();
+        t.releaseUploaded();
+        // The allocator keeps freed blocks for reuse; a page's worth handed back lowers the peak.
+        if (held >= kTrimAfter && t.pixels.capacity() == 0) trimHeap();
+    }
 }
 
 void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
