@@ -79,6 +79,13 @@ std::shared_ptr<Asset> texture(Bundle&, const BundleIndexEntry&, std::vector<std
     t->width = img->width;
     t->height = img->height;
     t->pixels = std::move(img->rgba);
+    // The encoded image is a fraction of its pixels: kept so the CPU copy can go after upload.
+    auto encoded = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    t->reload = [encoded] {
+        std::string ignored;
+        auto again = media::decodeImage(*encoded, ignored);
+        return again ? std::move(again->rgba) : std::vector<std::uint8_t>{};
+    };
     return t;
 }
 
@@ -351,6 +358,7 @@ void releaseAsset(Asset& a) {
         auto& t = static_cast<Texture&>(a);
         t.pixels.clear();
         t.pixels.shrink_to_fit();
+        t.reload = nullptr;
         t.gpu.reset();
         t.apply();
     } else if (k == SpriteAtlas::kKind) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,8 +25,20 @@ public:
 
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 4
+    // width * height * 4. Empty while the renderer holds the only copy: readers outside the
+    // renderer go through readPixels(). Mutable because letting them go changes no content.
+    mutable std::vector<std::uint8_t> pixels;
     bool readable = true;
+    // Gives the pixels again (a bundle image decoded anew). Set: the renderer lets the CPU copy
+    // go after an upload until something reads it. Unset (textures made or written in code):
+    // the pixels stay.
+    std::function<std::vector<std::uint8_t>()> reload;
+
+    // The CPU pixels, brought back when they were let go; read this way they stay from then on.
+    const std::vector<std::uint8_t>& readPixels() const;
+    // Renderer side: the pixels for an upload, and letting them go once the upload holds them.
+    const std::vector<std::uint8_t>& uploadPixels() const;
+    void releaseUploaded() const;
 
     // Pixel block with its origin at the bottom-left, as sprite rects are given.
     std::vector<std::uint8_t> getPixels(int x, int y, int w, int h) const;
@@ -34,7 +47,31 @@ public:
     std::uint64_t version = 0;
     mutable std::shared_ptr<void> gpu;  // renderer-owned upload
     mutable std::uint64_t gpuVersion = 0;
+
+private:
+    mutable bool read_ = false;  // something outside the renderer read the pixels
 };
+
+// Inline: the renderer and the UI use these without linking the asset loader.
+inline const std::vector<std::uint8_t>& Texture::uploadPixels() const {
+    if (pixels.empty() && reload && width > 0 && height > 0) {
+        auto again = reload();
+        if (again.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+            pixels = std::move(again);
+    }
+    return pixels;
+}
+
+inline const std::vector<std::uint8_t>& Texture::readPixels() const {
+    read_ = true;
+    return uploadPixels();
+}
+
+inline void Texture::releaseUploaded() const {
+    if (!reload || read_) return;
+    pixels.clear();
+    pixels.shrink_to_fit();
+}
 
 // A region of a texture. rect is in texture pixels with its origin at the bottom-left.
 class Sprite : public Asset {

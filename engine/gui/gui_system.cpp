@@ -600,10 +600,12 @@ ImTextureID textureId(const std::shared_ptr<Texture>& texture) {
         if (!u.sdl) return nullptr;
         SDL_SetTextureBlendMode(u.sdl, SDL_BLENDMODE_BLEND);
     }
-    if (u.version != texture->version &&
-        texture->pixels.size() >= static_cast<std::size_t>(texture->width * texture->height * 4)) {
-        SDL_UpdateTexture(u.sdl, nullptr, texture->pixels.data(), texture->width * 4);
-        u.version = texture->version;
+    if (u.version != texture->version) {
+        const auto& pixels = texture->readPixels();
+        if (pixels.size() >= static_cast<std::size_t>(texture->width * texture->height * 4)) {
+            SDL_UpdateTexture(u.sdl, nullptr, pixels.data(), texture->width * 4);
+            u.version = texture->version;
+        }
     }
     return u.sdl;
 }

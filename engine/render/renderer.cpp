@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <tuple>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/player.h"
@@ -106,6 +109,17 @@ struct Renderer::Gpu {
 };
 
 namespace {
+
+// No texture reaches this version: an upload marked with it is made again.
+constexpr std::uint64_t kStaleUpload = ~std::uint64_t{0};
+
+constexpr std::size_t kTrimAfter = std::size_t{1} << 20;
+
+void trimHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The software rasteriser samples the nearest texel when it fills triangles; its copies do
 // the same only in nearest mode.
@@ -265,6 +279,11 @@ void Renderer::dispatch(const SDL_Event& e) {
     }
     // The window's pixels were lost or uncovered: the next frame draws whatever it holds.
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) shown_->forget();
+    // A lost device took the uploads' contents along: each is made again on its next draw, from
+    // pixels brought back where they were let go.
+    if (e.type == SDL_RENDER_DEVICE_RESET)
+        for (auto& w : uploads_)
+            if (auto gpu = w.lock()) gpu->version = kStaleUpload;
     if (e.type == SDL_WINDOWEVENT) switch (e.window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
@@ -489,10 +508,17 @@ void Renderer::uploadIfNeeded(const Texture& t) {
     gpu->release();
     gpu->owner = renderer_;
     gpu->version = t.version;
+    const auto& pixels = t.uploadPixels();
     if (t.width > 0 && t.height > 0 &&
-        t.pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
-        gpu->texture = makeTexture(renderer_, t.width, t.height, t.pixels.data(), software_);
+        pixels.size() >= static_cast<std::size_t>(t.width * t.height * 4)) {
+        gpu->texture = makeTexture(renderer_, t.width, t.height, pixels.data(), software_);
         ++uploadCount_;
+    }
+    if (gpu->texture) {
+        const std::size_t held = t.pixels.capacity();
+        t.releaseUploaded();
+        // The allocator keeps freed blocks for reuse; a page's worth handed back lowers the peak.
+        if (held >= kTrimAfter && t.pixels.capacity() == 0) trimHeap();
     }
 }
 
@@ -503,7 +529,9 @@ void* Renderer::textureFor(const Texture* t, TexelCopy copy) {
     if (copy == TexelCopy::None || !gpu->texture) return gpu->texture;
     SDL_Texture*& made = gpu->copies[static_cast<int>(copy)];
     if (!made) {
-        std::vector<std::uint8_t> px = t->pixels;
+        std::vector<std::uint8_t> px = t->uploadPixels();
+        t->releaseUploaded();
+        if (px.size() < static_cast<std::size_t>(t->width * t->height * 4)) return gpu->texture;
         makeTexelCopy(copy, px);
         made = makeTexture(renderer_, t->width, t->height, px.data(), software_);
         ++uploadCount_;

@@ -195,7 +195,9 @@ bool Image::raycastLocationValid(Vec2 screen) const {
     const Sprite* s = sprite_.get();
     if (alphaHitTestMinimumThreshold <= 0 || !s || !s->texture) return true;
     const Texture& t = *s->texture;
-    if (!t.readable || t.pixels.empty()) return true;
+    if (!t.readable) return true;
+    const auto& pixels = t.readPixels();
+    if (pixels.empty()) return true;
     Vec2 local;
     if (!rectTransform().screenPointToLocal(screen, local)) return false;
     Rect r = rectTransform().rect();
@@ -205,7 +207,7 @@ bool Image::raycastLocationValid(Vec2 screen) const {
     int py = static_cast<int>(s->rect.y + clamp01(v) * (s->rect.height - 1));
     int row = t.height - 1 - py;
     if (px < 0 || row < 0 || px >= t.width || row >= t.height) return false;
-    float alpha = t.pixels[static_cast<std::size_t>((row * t.width + px) * 4 + 3)] / 255.f;
+    float alpha = pixels[static_cast<std::size_t>((row * t.width + px) * 4 + 3)] / 255.f;
     return alpha >= alphaHitTestMinimumThreshold;
 }
 
