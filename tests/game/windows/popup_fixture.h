@@ -18,6 +18,7 @@
 #include "game/play/board/game_control.h"
 #include "game/play/level/level_control.h"
 #include "tests/game/start/scripted_level.h"
+#include "tests/game/windows/round_fixture.h"
 
 namespace game::test {
 
@@ -79,9 +80,7 @@ protected:
     // A tap on the control as the event system delivers it.
     static void Tap(eng::Component* control) {
         ASSERT_NE(control, nullptr);
-        eng::PointerEvent e;
-        eng::execute<eng::PointerClickHandler>(
-            &control->object(), [&](eng::PointerClickHandler& h) { h.onPointerClick(e); });
+        PointerTap(*control);
     }
     // Frames until the closing window's object is gone.
     void RunClose() { run.Frames(4); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/events.h"
 #include "framework/ui/window/ui_module.h"
 #include "tests/game/start/scripted_level.h"
 
@@ -21,6 +22,13 @@ inline bool Tap(eng::Button* button) {
     if (!button || !button->object().activeInHierarchy()) return false;
     button->onClick.invoke();
     return true;
+}
+
+// A tap on the control as the event system delivers it (a video button takes taps only so).
+inline void PointerTap(eng::Component& control) {
+    eng::PointerEvent e;
+    eng::execute<eng::PointerClickHandler>(
+        &control.object(), [&](eng::PointerClickHandler& h) { h.onPointerClick(e); });
 }
 
 inline bool AnyWindowOpen(const std::string& name) {

@@ -40,10 +40,7 @@ bool PlayOneRound(GameRun& run, ScriptedPlayer& player, RoundLog& log, std::stri
         if (auto fail = OpenBound<MainMenu::FailRemindUI>()) {
             if (fail->unLockBtn && ++failShown % 60 == 30) {
                 sdk::UIVideoBtn::ResetPlayCoolDown();
-                eng::PointerEvent e;
-                eng::execute<eng::PointerClickHandler>(
-                    &fail->unLockBtn->object(),
-                    [&](eng::PointerClickHandler& h) { h.onPointerClick(e); });
+                PointerTap(*fail->unLockBtn);
             }
             player.Frame();
             continue;

@@ -90,10 +90,11 @@ std::string Sealed(const std::string& text) {
 // Frames paced like a phone's while an answer travels: headless frames take no time, so the
 // request's timeout (counted in game time) would otherwise pass before a real socket answers.
 template <class Pred>
-int RunUntilAnswered(GameRun& run, Pred pred, int limit = 3000) {
+int RunUntilAnswered(GameRun& run, Pred pred, int limit = 3000,
+                     std::chrono::milliseconds frame = std::chrono::milliseconds(2)) {
     return run.RunUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(frame);
             return pred();
         },
         limit);
@@ -164,12 +165,9 @@ TEST(RankQuery, TestDomainTypeQueriesTheTableTestDomain) {
              {"onlineParams", {{"NetDType", "2"}}}});
     // Frames as long as a phone's: the table from the server lands during the start, before the
     // ranking asks for its domain, as it does on a device (headless frames take no time at all).
-    ASSERT_GT(run.RunUntil(
-                  [&] {
-                      std::this_thread::sleep_for(std::chrono::milliseconds(16));
-                      return run.Count("加载域名表成功") > 0;
-                  },
-                  300),
+    ASSERT_GT(RunUntilAnswered(
+                  run, [&] { return run.Count("加载域名表成功") > 0; }, 300,
+                  std::chrono::milliseconds(16)),
               0);
     ASSERT_GT(run.RunToStartMenu(), 0);
     RankControl& rank = RankControl::I();
