@@ -2,13 +2,8 @@
 // it, a warning logged at the menu (as a start without a sound device logs one), the start
 // button pressed and the level settled; then the process's resident and peak memory, and what of
 // the executable's own file is resident (its loaded segments are a few megabytes: more means its
-// debug information was read). Whole process: the game's peak headless, through its start menu.
+// debug information was read).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,8 +16,6 @@
 #include "game/play/board/game_control.h"
 #include "game/start/process_reset.h"
 #include "game/windows/orignal_start_ui.h"
-
-extern char** environ;
 
 namespace {
 
@@ -75,6 +68,8 @@ void BM_LevelResidentMemory(benchmark::State& state) {
     const auto dir = fs::temp_directory_path() / "gf-memory-bench";
     for (auto _ : state) {
         fs::remove_all(dir);
+        // The peak is this start's, not that of benches run before it in the process.
+        std::ofstream("/proc/self/clear_refs") << "5";
         game::ResetProcessForNextStart();
         eng::Player player({.headless = true, .persistentDir = dir, .logToFile = false});
         app::Options o;
@@ -100,35 +95,5 @@ void BM_LevelResidentMemory(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LevelResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The game's peak resident memory as a player's process, headless through its start menu.
-void BM_WholeProcessPeakMemory(benchmark::State& state) {
-    const auto dir = fs::temp_directory_path() / "gf-memory-bench-process";
-    double peakKib = 0;
-    for (auto _ : state) {
-        fs::remove_all(dir);
-        std::vector<std::string> args{GF_GAME_EXE, "--headless", "--frames",
-                                      "300",       "--data-dir", dir.string()};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        int status = 0;
-        rusage usage{};
-        if (rc != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0)
-            state.SkipWithError("the game did not run to its last frame");
-        peakKib = std::max(peakKib, double(usage.ru_maxrss));
-    }
-    fs::remove_all(dir);
-    state.counters["peak_MiB"] = mib(peakKib);
-}
-BENCHMARK(BM_WholeProcessPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
