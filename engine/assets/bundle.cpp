@@ -109,6 +109,26 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::filesystem::path& path, std:
     return open(std::move(b), src, error);
 }
 
+std::shared_ptr<Bundle> Bundle::openChecked(OpenFile file, std::uint64_t offset,
+                                            const std::filesystem::path& path, std::string& error) {
+    std::shared_ptr<Bundle> b(new Bundle());
+    b->origin_ = path.string() + (offset ? "@" + std::to_string(offset) : "");
+    if (!file) {
+        error = "cannot open bundle " + b->origin_;
+        return nullptr;
+    }
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_filep_create(file.get(), offset, -1, &ze);
+    if (!src) {
+        error = "cannot open bundle " + b->origin_ + ": " + zipError(ze);
+        return nullptr;
+    }
+    file.release();  // the source closes it
+    zip_error_fini(&ze);
+    return open(std::move(b), src, error);
+}
+
 std::shared_ptr<Bundle> Bundle::openMemory(std::span<const std::uint8_t> bytes,
                                            std::string& error) {
     return openBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);

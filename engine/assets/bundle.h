@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -97,6 +98,12 @@ public:
     // The container begins offset bytes into the file (512 behind an enciphered header).
     static std::shared_ptr<Bundle> openFile(const std::filesystem::path& path, std::uint64_t offset,
                                             std::string& error);
+    // A file its caller opened and checked: entries are read from this same open file as they
+    // are loaded (a file put over the path afterwards is not read), and its bytes are not held.
+    using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    static std::shared_ptr<Bundle> openChecked(OpenFile file, std::uint64_t offset,
+                                               const std::filesystem::path& path,
+                                               std::string& error);
     // A copy of the bytes.
     static std::shared_ptr<Bundle> openMemory(std::span<const std::uint8_t> bytes,
                                               std::string& error);

@@ -21,9 +21,20 @@ struct SurfaceFree {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Image fromSurface(SDL_Surface* src) {
-    Surface rgba(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0));
-    Image img{rgba->w, rgba->h, {}};
+    Image img{src->w, src->h, {}};
     img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    // Converted straight into the image: a converted copy of a big picture beside the decoded
+    // one and the image made three of it at once. A palette or a colour key needs the surface
+    // conversion, which turns them into alpha.
+    if (!SDL_ISPIXELFORMAT_INDEXED(src->format->format) && !SDL_HasColorKey(src) &&
+        SDL_LockSurface(src) == 0) {
+        const int done =
+            SDL_ConvertPixels(img.width, img.height, src->format->format, src->pixels, src->pitch,
+                              SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4);
+        SDL_UnlockSurface(src);
+        if (done == 0) return img;
+    }
+    Surface rgba(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0));
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < img.height; ++y)
         std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * img.width * 4,

@@ -19,7 +19,13 @@ public:
     bool empty() const;
     std::size_t size() const;
     // One line a frame: number, function, file and line where the debug information has them.
+    // The first read loads the executable's debug information (tens of megabytes resident, kept
+    // for later reads): call it only to show the trace.
     const std::string& text() const;
+    // Whether text() has named the frames yet.
+    bool named() const;
+    // The frames as bare addresses, one a line: tells stacks apart without naming them.
+    std::string addresses() const;
 
 private:
     struct Frames;

@@ -1,7 +1,9 @@
 #include "framework/resources/bundle_operations.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/service.h"
 #include "engine/core/log.h"
@@ -24,17 +26,11 @@ bool reportError(const std::string& error, bool& logged) {
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    // One read of the whole file into a buffer of its size.
-    const auto size = in.tellg();
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+// The whole open file, read from its start.
+std::optional<std::vector<std::uint8_t>> readAll(std::FILE* file, const std::string& path,
+                                                 std::uint64_t size, std::string& error) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
         error = "cannot read " + path;
         return std::nullopt;
     }
@@ -169,31 +165,35 @@ void FileAssetBundleLoader::Load(Result& out, const std::string& path, std::uint
         out.bundle = eng::Bundle::openFile(path, offset, out.error);
         return;
     }
-    // The size is known: a file of another size is refused before anything is read.
-    std::error_code ec;
-    auto onDisk = std::filesystem::file_size(path, ec);
-    if (ec) {
+    // Checked whole, then opened from the same open file: the bundle's bytes are read again
+    // entry by entry as assets load instead of being held for as long as the bundle is.
+    eng::Bundle::OpenFile file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    struct stat st {};
+    if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
         out.error = "cannot open " + path;
         return;
     }
+    // The size is known: a file of another size is refused before anything is read.
+    const auto onDisk = static_cast<std::uint64_t>(st.st_size);
     if (size != 0 && onDisk != size) {
         out.error = path + ": refused, size " + std::to_string(onDisk) +
                     " differs from the bundle list's " + std::to_string(size);
         return;
     }
-    auto bytes = readFile(path, out.error);
-    if (!bytes) return;
-    out.error = CheckBundleIntegrity(*bytes, md5, size);
-    if (!out.error.empty()) {
-        out.error = path + ": refused, " + out.error;
-        return;
+    {
+        auto bytes = readAll(file.get(), path, onDisk, out.error);
+        if (!bytes) return;
+        out.error = CheckBundleIntegrity(*bytes, md5, size);
+        if (!out.error.empty()) {
+            out.error = path + ": refused, " + out.error;
+            return;
+        }
     }
-    if (offset > bytes->size()) {
+    if (offset > onDisk) {
         out.error = path + ": shorter than its header";
         return;
     }
-    bytes->erase(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(offset));
-    out.bundle = eng::Bundle::openBytes(std::move(*bytes), out.error);
+    out.bundle = eng::Bundle::openChecked(std::move(file), offset, path, out.error);
 }
 
 bool FileAssetBundleLoader::IsDone() {

@@ -35,8 +35,7 @@ constexpr const char* kFatal = "Debugger.Console.FatalFilter";
 
 }  // namespace
 
-std::unique_ptr<LogNode> LogNode::Create(LogViewerType type, std::string message,
-                                         std::string stack) {
+std::unique_ptr<LogNode> LogNode::Create(LogViewerType type, std::string message, LogStack stack) {
     auto node = gf::ReferencePool::Acquire<LogNode>();
     node->time_ = std::chrono::system_clock::now();
     node->frame_ = eng::Player::hasCurrent() ? eng::time().frameCount : 0;
@@ -51,7 +50,7 @@ void LogNode::Clear() {
     frame_ = 0;
     type_ = LogViewerType::Error;
     message_.clear();
-    stack_.clear();
+    stack_ = {};
 }
 
 ConsoleWindow::~ConsoleWindow() {
@@ -61,7 +60,7 @@ ConsoleWindow::~ConsoleWindow() {
 void ConsoleWindow::Initialize(const gf::Args&) {
     if (!listener_)
         listener_ = eng::log::listenMainThread([this](const eng::LogEntry& e) {
-            OnLogMessage(e.message, LogStackText(e), LogViewerTypeOf(e.level));
+            OnLogMessage(e.message, e.stackTrace, LogViewerTypeOf(e.level));
         });
     if (!eng::Player::hasCurrent()) return;
     eng::Prefs& p = eng::Player::current().prefs();
@@ -107,7 +106,7 @@ void ConsoleWindow::OnUpdate(float, float) {
     if (DebuggerSystem* host = DebuggerSystem::I(); host && changed) host->PrefsChanged();
 }
 
-void ConsoleWindow::OnLogMessage(const std::string& message, const std::string& stack,
+void ConsoleWindow::OnLogMessage(const std::string& message, const LogStack& stack,
                                  LogViewerType type) {
     if (type == LogViewerType::Assert) type = LogViewerType::Error;
     m_LogNodes.push_back(LogNode::Create(type, message, stack));

@@ -20,20 +20,20 @@ namespace game {
 
 class LogNode : public gf::IReference {
 public:
-    static std::unique_ptr<LogNode> Create(LogViewerType type, std::string message,
-                                           std::string stack);
+    static std::unique_ptr<LogNode> Create(LogViewerType type, std::string message, LogStack stack);
     void Clear() override;
     std::chrono::system_clock::time_point LogTime() const { return time_; }
     std::int64_t LogFrameCount() const { return frame_; }
     LogViewerType LogType() const { return type_; }
     const std::string& LogMessage() const { return message_; }
-    const std::string& StackTrack() const { return stack_; }
+    const std::string& StackTrack() const { return stack_.Text(); }
 
 private:
     std::chrono::system_clock::time_point time_{};
     std::int64_t frame_ = 0;
     LogViewerType type_ = LogViewerType::Error;
-    std::string message_, stack_;
+    std::string message_;
+    LogStack stack_;
 };
 
 class ConsoleWindow : public IDebuggerWindow {
@@ -76,7 +76,7 @@ public:
     std::size_t Count() const { return m_LogNodes.size(); }
     const LogNode* SelectedNode() const { return m_SelectedNode; }
 
-    void OnLogMessage(const std::string& message, const std::string& stack, LogViewerType type);
+    void OnLogMessage(const std::string& message, const LogStack& stack, LogViewerType type);
 
 private:
     bool Passes(LogViewerType type) const;

@@ -366,7 +366,7 @@ void LogViewerWindow::DrawStackPane() {
     gui::endHorizontal();
     gui::space(size.y * 0.25f);
     gui::beginHorizontal();
-    gui::label(selectedLog->stacktrace, &stackLabelStyle);
+    gui::label(selectedLog->stacktrace.Text(), &stackLabelStyle);
     gui::endHorizontal();
     gui::space(size.y);
     gui::endScrollView();

@@ -123,12 +123,8 @@ LogViewerType LogViewerTypeOf(eng::LogLevel level) {
     return LogViewerType::Log;
 }
 
-std::string LogStackText(const eng::LogEntry& entry) {
-    return entry.stackTrace.empty() ? std::string() : entry.stackTrace.text();
-}
-
 float Log::GetMemoryUsage() const {
-    return static_cast<float>(12 + 2 * (Utf16Length(condition) + Utf16Length(stacktrace)));
+    return static_cast<float>(12 + 2 * (Utf16Length(condition) + Utf16Length(stacktrace.Key())));
 }
 
 std::vector<std::string>& LogViewerWindow::scenes() {
@@ -178,7 +174,7 @@ void LogViewerWindow::Initialize(const gf::Args&) {
         c.listener = eng::log::listen([](const eng::LogEntry& e) {
             LogViewerWindow* w = TheCapture().owner.load();
             if (!w) return;
-            w->OnLogReceivedThreaded(e.message, LogStackText(e), LogViewerTypeOf(e.level));
+            w->OnLogReceivedThreaded(e.message, e.stackTrace, LogViewerTypeOf(e.level));
         });
         c.created = true;
     }
@@ -233,7 +229,7 @@ void LogViewerWindow::OnLeave() {
     show = false;
 }
 
-void LogViewerWindow::OnLogReceivedThreaded(std::string condition, std::string stacktrace,
+void LogViewerWindow::OnLogReceivedThreaded(std::string condition, LogStack stacktrace,
                                             LogViewerType type) {
     Log l;
     l.condition = std::move(condition);
@@ -344,9 +340,9 @@ bool LogViewerWindow::PassesFilters(const Log& l) const {
     return true;
 }
 
-void LogViewerWindow::AddLog(const std::string& condition, const std::string& stacktrace,
+void LogViewerWindow::AddLog(const std::string& condition, const LogStack& stacktrace,
                              LogViewerType type) {
-    const float internCost = Intern(condition) + Intern(stacktrace);
+    const float internCost = Intern(condition) + Intern(stacktrace.Key());
     AddSample();
     auto record = std::make_shared<Log>();
     record->condition = condition;
@@ -363,12 +359,12 @@ void LogViewerWindow::AddLog(const std::string& condition, const std::string& st
         if (condition != notice) eng::log::info(notice);
         return;
     }
-    const bool isNew = !logsDic.ContainsKey(condition, stacktrace);
+    const bool isNew = !logsDic.ContainsKey(condition, stacktrace.Key());
     if (!isNew) {
-        ++logsDic[condition][stacktrace]->count;
+        ++logsDic[condition][stacktrace.Key()]->count;
     } else {
         collapsedLogs.push_back(record);
-        logsDic[condition][stacktrace] = record;
+        logsDic[condition][stacktrace.Key()] = record;
         if (type == LogViewerType::Warning)
             ++numOfCollapsedLogsWarning;
         else if (type == LogViewerType::Log)
@@ -403,9 +399,9 @@ void LogViewerWindow::RebuildCurrentLog() {
     if (!selectedLog) return;
     auto it = std::find(currentLog.begin(), currentLog.end(), selectedLog);
     if (it == currentLog.end() &&
-        logsDic.ContainsKey(selectedLog->condition, selectedLog->stacktrace))
+        logsDic.ContainsKey(selectedLog->condition, selectedLog->stacktrace.Key()))
         it = std::find(currentLog.begin(), currentLog.end(),
-                       logsDic[selectedLog->condition][selectedLog->stacktrace]);
+                       logsDic[selectedLog->condition][selectedLog->stacktrace.Key()]);
     if (it == currentLog.end()) return;
     scrollPosition.y = size.y * static_cast<float>(it - currentLog.begin());
 }
@@ -429,7 +425,7 @@ void LogViewerWindow::CopySelectedLog() {
         eng::system::setClipboard("No log selected");
         return;
     }
-    eng::system::setClipboard(selectedLog->condition + "\n\n" + selectedLog->stacktrace);
+    eng::system::setClipboard(selectedLog->condition + "\n\n" + selectedLog->stacktrace.Text());
 }
 
 void LogViewerWindow::SaveLogsToFile() {
@@ -443,7 +439,7 @@ void LogViewerWindow::SaveLogsToFile() {
         text += "\n";
         text += l->condition;
         text += "\n";
-        text += l->stacktrace;
+        text += l->stacktrace.Text();
         text += "\n";
     }
     std::string error;

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/gui/gui.h"
 #include "game/common/debugger/debugger_window.h"
+#include "game/common/debugger/log_stack.h"
 
 namespace eng {
 class Texture;
@@ -33,9 +34,8 @@ enum class LogViewerType : std::int32_t {
     Exception = 4
 };
 std::string_view LogViewerTypeName(LogViewerType type);
-// The captured form of an engine log line: its type, and its stack trace as text ("" if none).
+// The captured form of an engine log line's type.
 LogViewerType LogViewerTypeOf(eng::LogLevel level);
-std::string LogStackText(const eng::LogEntry& entry);
 
 enum class LogViewerViewKind : std::int32_t {
     None = 0,
@@ -49,7 +49,7 @@ struct Log {
     int count = 1;
     LogViewerType logType = LogViewerType::Log;
     std::string condition;
-    std::string stacktrace;
+    LogStack stacktrace;
     int sampleId = 0;
     float GetMemoryUsage() const;
     Log CreateCopy() const { return *this; }
@@ -101,9 +101,9 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     // Capture, from any thread.
-    void OnLogReceivedThreaded(std::string condition, std::string stacktrace, LogViewerType type);
+    void OnLogReceivedThreaded(std::string condition, LogStack stacktrace, LogViewerType type);
     // Main thread: one record into the model.
-    void AddLog(const std::string& condition, const std::string& stacktrace, LogViewerType type);
+    void AddLog(const std::string& condition, const LogStack& stacktrace, LogViewerType type);
     void ClearLogs();
     void RebuildCurrentLog();
     void ComputeStartIndex();

@@ -29,6 +29,45 @@ struct Capture : DebuggerTest {
     }
 };
 
+// Not inlined, so their names stand in the traces; WarnThere's stack holds both.
+[[gnu::noinline]] void WarnHere() {
+    eng::log::warning("careful");
+}
+[[gnu::noinline]] void WarnThere() {
+    WarnHere();
+    asm volatile("");  // a call, not a jump: this frame stays on the stack
+}
+
+// Naming frames loads the executable's debug information (tens of megabytes resident): a
+// captured warning keeps bare frames until its stack is shown, copied or saved.
+TEST_F(Capture, WarningStacksAreNamedOnlyWhenCopiedOrSaved) {
+    eng::log::setTraceLevel(eng::LogLevel::Warning);
+    volatile int times = 2;  // one call site: a loop of known count would be unrolled
+    for (int i = 0; i < times; ++i) WarnHere();
+    WarnThere();
+    console->OnUpdate(0.016f, 0.016f);
+    std::vector<std::shared_ptr<Log>> careful;
+    for (auto& l : console->logs)
+        if (l->condition == "careful") careful.push_back(l);
+    ASSERT_EQ(careful.size(), 3u);
+    for (auto& l : careful) EXPECT_FALSE(l->stacktrace.Named());
+    // Repeats from one place collapse, another place stands apart, all without naming.
+    EXPECT_EQ(careful[0]->count, 2);
+    EXPECT_EQ(careful[2]->count, 1);
+    EXPECT_FALSE(careful[0]->stacktrace.Named());
+
+    console->selectedLog = careful[0];
+    console->CopySelectedLog();
+    EXPECT_NE(eng::system::clipboard().find("WarnHere"), std::string::npos);
+    EXPECT_TRUE(careful[0]->stacktrace.Named());
+    EXPECT_FALSE(careful[2]->stacktrace.Named());
+    console->SaveLogsToFile();
+    std::ifstream in(player.app().persistentDataPath() / "logs.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("WarnThere"), std::string::npos);
+}
+
 TEST_F(Capture, EightThreadsWhileDrainingLoseAndDoubleNothing) {
     constexpr int kThreads = 8, kLines = 10000;
     std::atomic<int> running{kThreads};
