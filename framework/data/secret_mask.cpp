@@ -1,8 +1,10 @@
 #include "framework/data/secret_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "framework/data/json.h"
@@ -39,19 +41,31 @@ bool alnumAscii(char c) {
 }
 
 // The word key[from, to) (letters and digits), compared lower-cased where it stands: keys are
-// asked for every "k=v" of a long answer, so nothing is copied.
+// asked for every "k=v" of a long answer, so nothing is copied, and only the secret words
+// starting with the word's first letter are compared.
 bool secretWord(std::string_view key, std::size_t from, std::size_t to) {
     const std::size_t n = to - from;
     auto startsWith = [&](std::string_view p) {
         if (n < p.size()) return false;
-        for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t i = 1; i < p.size(); ++i)
             if (lowerAscii(key[from + i]) != p[i]) return false;
         return true;
     };
     auto is = [&](std::string_view w) { return n == w.size() && startsWith(w); };
-    for (std::string_view prefix : {"token", "password", "passwd", "secret", "session"})
-        if (startsWith(prefix)) return true;
-    return is("sign") || is("signature") || is("pwd") || is("cdk") || is("redeem");
+    switch (lowerAscii(key[from])) {
+        case 't':
+            return startsWith("token");
+        case 'p':
+            return startsWith("password") || startsWith("passwd") || is("pwd");
+        case 's':
+            return startsWith("secret") || startsWith("session") || is("sign") || is("signature");
+        case 'c':
+            return is("cdk");
+        case 'r':
+            return is("redeem");
+        default:
+            return false;
+    }
 }
 
 // The length of the UTF-8 sequence starting at s[i] (its first byte 0x80 or above), 0 when it
@@ -194,6 +208,40 @@ std::string decodeJsonString(std::string_view raw) {
     return out;
 }
 
+// The first place of c in s at or after from; s.size() when there is none. memchr: the scans
+// below look at every character of every answer logged.
+std::size_t find(std::string_view s, char c, std::size_t from) {
+    if (from >= s.size()) return s.size();
+    const void* at = std::memchr(s.data() + from, c, s.size() - from);
+    return at ? std::size_t(static_cast<const char*>(at) - s.data()) : s.size();
+}
+
+// The next place of one character, looked for again only once the scan has passed it: a text
+// with many of one and none of another costs one pass for each, not one per step.
+class NextOf {
+public:
+    explicit NextOf(char c) : c_(c) {}
+    std::size_t from(std::string_view s, std::size_t i) {
+        if (i < origin_ || i > at_) {
+            origin_ = i;
+            at_ = find(s, c_, i);
+        }
+        return at_;
+    }
+
+private:
+    char c_;
+    std::size_t origin_ = std::string_view::npos;
+    std::size_t at_ = 0;
+};
+
+// The characters that end a "k=v" key going back from the "=".
+constexpr std::array<bool, 256> kKeyBoundary = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : std::string_view(",{&;?(=: \t\r\n\"")) t[c] = true;
+    return t;
+}();
+
 class Masker {
 public:
     Masker(std::string_view text, Extra extra, int nesting)
@@ -202,35 +250,50 @@ public:
     std::string run() {
         out_.reserve(s_.size());
         while (i_ < s_.size()) {
-            // Everything up to the next quote or "=" is copied as it stands.
-            std::size_t next = s_.find_first_of("\"=", i_);
-            if (next == std::string_view::npos) next = s_.size();
-            out_.append(s_.substr(i_, next - i_));
-            i_ = next;
-            if (i_ == s_.size()) break;
-            if (s_[i_] == '"')
-                quotedToken();
-            else
-                pairValue();
+            // Text up to the next quote is copied as it stands; a "=" before it whose key is
+            // no secret changes nothing, so the copy goes on past it.
+            const std::size_t quote = quote_.from(s_, i_);
+            const std::size_t equals = equals_.from(s_, i_);
+            if (equals < quote) {
+                i_ = equals + 1;
+                if (secretBefore(equals)) {
+                    copy(pending_, i_);
+                    maskPairValue();
+                    pending_ = i_;
+                }
+            } else {
+                copy(pending_, quote);
+                i_ = quote;
+                if (i_ < s_.size()) quotedToken();
+                pending_ = i_;
+            }
         }
+        copy(pending_, s_.size());
         return std::move(out_);
     }
 
 private:
+    // s_[from, to) appended as it stands (from <= to <= s_.size()).
+    void copy(std::size_t from, std::size_t to) { out_.append(s_.data() + from, to - from); }
+
     // End of the string token starting at i (index after its closing quote, or the text's end
     // when it is cut off), and whether it closed.
-    std::pair<std::size_t, bool> stringEnd(std::size_t i) const {
-        for (std::size_t k = s_.find_first_of("\\\"", i + 1); k != std::string_view::npos;
-             k = s_.find_first_of("\\\"", k + 2)) {
-            if (s_[k] == '"') return {k + 1, true};
+    std::pair<std::size_t, bool> stringEnd(std::size_t i) {
+        for (std::size_t k = i + 1;; k += 2) {
+            const std::size_t quote = quote_.from(s_, k);
+            // The first backslash before that quote escapes the character after it.
+            const std::size_t slash = backslash_.from(s_, k);
+            if (slash >= quote)
+                return quote == s_.size() ? std::pair{s_.size(), false}
+                                          : std::pair{quote + 1, true};
+            k = slash;
         }
-        return {s_.size(), false};
     }
 
     // End of the object or array starting at i (index after its closing bracket, or the
     // text's end when it is cut off); strings inside are skipped whole. A counter, no
     // recursion: any depth costs one pass.
-    std::size_t compoundEnd(std::size_t i) const {
+    std::size_t compoundEnd(std::size_t i) {
         std::size_t depth = 0;
         for (std::size_t k = i; k < s_.size(); ++k) {
             const char c = s_[k];
@@ -257,11 +320,15 @@ private:
         std::size_t after = skipSpaces(end);
         if (closed && after < s_.size() && s_[after] == ':') {
             // A key: copy it and the colon, then the value masked or as it is.
-            out_.append(s_.substr(i_, after + 1 - i_));
+            copy(i_, after + 1);
             i_ = after + 1;
-            if (!IsSecretKey(decodeJsonString(raw), extra_)) return;
+            // Decoded only when it holds an escape (decoding copies).
+            const bool secret = raw.find('\\') == std::string_view::npos
+                                    ? IsSecretKey(raw, extra_)
+                                    : IsSecretKey(decodeJsonString(raw), extra_);
+            if (!secret) return;
             std::size_t v = skipSpaces(i_);
-            out_.append(s_.substr(i_, v - i_));
+            copy(i_, v);
             i_ = v;
             if (v >= s_.size()) return;
             if (s_[v] == '"') {
@@ -290,8 +357,9 @@ private:
         }
         // A value: records inside it are masked too. Without a ':', '=' or escape it holds no
         // key, so it is copied as it stands (most values: the scan stays a plain copy).
-        if (raw.find_first_of(":=\\") == std::string_view::npos) {
-            out_.append(s_.substr(i_, end - i_));
+        if (raw.find(':') == std::string_view::npos && raw.find('=') == std::string_view::npos &&
+            raw.find('\\') == std::string_view::npos) {
+            copy(i_, end);
             i_ = end;
             return;
         }
@@ -304,36 +372,53 @@ private:
             if (!closed) quoted.pop_back();
             out_ += quoted;
         } else {
-            out_.append(s_.substr(i_, end - i_));
+            copy(i_, end);
         }
         i_ = end;
     }
 
     // "k=v" and "k = v": the key is the word before the "=", the value runs to the next
-    // separator; only the value is replaced.
-    void pairValue() {
+    // separator; only the value is replaced. The word is looked for in the text where it lies
+    // in the stretch not copied yet, else in what is written.
+    bool secretBefore(std::size_t equals) {
+        std::size_t keyEnd = equals;
+        while (keyEnd > pending_ && s_[keyEnd - 1] == ' ') --keyEnd;
+        std::size_t keyStart = keyEnd;
+        while (keyStart > pending_ && keyEnd - keyStart < kMaxKeyLength &&
+               !kKeyBoundary[static_cast<unsigned char>(s_[keyStart - 1])])
+            --keyStart;
+        const bool endsInText = keyEnd - keyStart == kMaxKeyLength ||
+                                (keyStart > pending_ && keyEnd > pending_) || out_.empty();
+        if (endsInText) {
+            std::string_view key(s_.data() + keyStart, keyEnd - keyStart);
+            return !key.empty() && IsSecretKey(key, extra_);
+        }
+        copy(pending_, equals);
+        pending_ = equals;
+        return secretBeforeWritten();
+    }
+    // The same over what is written so far (all of it before the "=").
+    bool secretBeforeWritten() const {
         std::size_t keyEnd = out_.size();
         while (keyEnd > 0 && out_[keyEnd - 1] == ' ') --keyEnd;
         std::size_t keyStart = keyEnd;
         while (keyStart > 0 && keyEnd - keyStart < kMaxKeyLength &&
-               std::string_view(",{&;?(=: \t\r\n\"").find(out_[keyStart - 1]) ==
-                   std::string_view::npos)
+               !kKeyBoundary[static_cast<unsigned char>(out_[keyStart - 1])])
             --keyStart;
-        // Decided before out_ grows: the key is a view into it.
-        std::string_view key = std::string_view(out_).substr(keyStart, keyEnd - keyStart);
-        bool secret = !key.empty() && IsSecretKey(key, extra_);
-        out_ += '=';
-        ++i_;
-        if (!secret) return;
+        std::string_view key(out_.data() + keyStart, keyEnd - keyStart);
+        return !key.empty() && IsSecretKey(key, extra_);
+    }
+    // The value after a secret key's "=" (i_ just past it) becomes kMasked.
+    void maskPairValue() {
         std::size_t v = i_;
         while (v < s_.size() && s_[v] == ' ') ++v;
-        out_.append(s_.substr(i_, v - i_));
+        copy(i_, v);
         std::size_t e = s_.find_first_of(",}&;\r\n\"", v);
         if (e == std::string_view::npos) e = s_.size();
         std::size_t valueEnd = e;
         while (valueEnd > v && s_[valueEnd - 1] == ' ') --valueEnd;
         if (valueEnd > v) out_ += kMasked;
-        out_.append(s_.substr(valueEnd, e - valueEnd));
+        copy(valueEnd, e);
         i_ = e;
     }
 
@@ -341,7 +426,9 @@ private:
     Extra extra_;
     int nesting_;
     std::size_t i_ = 0;
+    std::size_t pending_ = 0;  // s_[pending_, i_) is not copied yet
     std::string out_;
+    NextOf quote_{'"'}, equals_{'='}, backslash_{'\\'};
 };
 
 }  // namespace
@@ -350,6 +437,9 @@ bool IsSecretKey(std::string_view key, Extra extra) {
     if (std::any_of(extra.begin(), extra.end(),
                     [&](std::string_view e) { return sameText(e, key); }))
         return true;
+    // No secret word is shorter than this (most "k=v" keys of a long answer are).
+    constexpr std::size_t kShortestWord = 3;
+    if (key.size() < kShortestWord) return false;
     // The key's words, one at a time ("accessToken" -> "access", "token"; "SESSION_KEY" ->
     // "session", "key").
     std::size_t start = 0;
