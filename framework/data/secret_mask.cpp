@@ -30,15 +30,25 @@ bool sameText(std::string_view a, std::string_view b) {
 char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
-bool upperAscii(char c) {
-    return c >= 'A' && c <= 'Z';
+// A character's kind where a key is split into words: a table lookup per character.
+enum CharKind : std::uint8_t { kOther, kLower, kUpper, kDigit };
+constexpr std::array<CharKind, 256> kCharKinds = [] {
+    std::array<CharKind, 256> t{};
+    for (int c = 'a'; c <= 'z'; ++c) t[c] = kLower;
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kUpper;
+    for (int c = '0'; c <= '9'; ++c) t[c] = kDigit;
+    return t;
+}();
+CharKind kindOf(char c) {
+    return kCharKinds[static_cast<unsigned char>(c)];
 }
-bool lowerLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool alnumAscii(char c) {
-    return upperAscii(c) || lowerLetter(c) || (c >= '0' && c <= '9');
-}
+
+// Characters a JSON text holds as they stand: printable ASCII but the backslash.
+constexpr std::array<bool, 256> kPlainInText = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x80; ++c) t[c] = c != '\\';
+    return t;
+}();
 
 // The word key[from, to) (letters and digits), compared lower-cased where it stands: keys are
 // asked for every "k=v" of a long answer, so nothing is copied, and only the secret words
@@ -140,10 +150,7 @@ std::string decodeJsonString(std::string_view raw) {
     std::size_t i = 0;
     while (i < raw.size()) {
         std::size_t plain = i;
-        while (plain < raw.size() && raw[plain] != '\\' &&
-               static_cast<unsigned char>(raw[plain]) >= 0x20 &&
-               static_cast<unsigned char>(raw[plain]) < 0x80)
-            ++plain;
+        while (plain < raw.size() && kPlainInText[static_cast<unsigned char>(raw[plain])]) ++plain;
         out.append(raw.substr(i, plain - i));
         i = plain;
         if (i == raw.size()) break;
@@ -355,25 +362,25 @@ private:
             }
             return;
         }
-        // A value: records inside it are masked too. Without a ':', '=' or escape it holds no
-        // key, so it is copied as it stands (most values: the scan stays a plain copy).
-        if (raw.find(':') == std::string_view::npos && raw.find('=') == std::string_view::npos &&
-            raw.find('\\') == std::string_view::npos) {
-            copy(i_, end);
-            i_ = end;
-            return;
-        }
+        // A value: records inside it are masked too. Masking finds something only at a quote
+        // (a key) or a "=": a value that holds neither is copied as it stands (most values:
+        // the scan stays a plain copy). Unescaped it holds no quote, since one would end it.
+        const auto none = std::string_view::npos;
+        if (raw.find('=') == none && raw.find('\\') == none) return copyValue(end);
         std::string decoded = decodeJsonString(raw);
-        std::string masked =
-            nesting_ < kMaxStringNesting ? Masker(decoded, extra_, nesting_ + 1).run() : decoded;
-        if (masked != decoded) {
-            std::string quoted;
-            json_text::appendString(quoted, masked);
-            if (!closed) quoted.pop_back();
-            out_ += quoted;
-        } else {
-            copy(i_, end);
-        }
+        if (nesting_ >= kMaxStringNesting ||
+            (decoded.find('"') == none && decoded.find('=') == none))
+            return copyValue(end);
+        std::string masked = Masker(decoded, extra_, nesting_ + 1).run();
+        if (masked == decoded) return copyValue(end);
+        std::string quoted;
+        json_text::appendString(quoted, masked);
+        if (!closed) quoted.pop_back();
+        out_ += quoted;
+        i_ = end;
+    }
+    void copyValue(std::size_t end) {
+        copy(i_, end);
         i_ = end;
     }
 
@@ -444,11 +451,11 @@ bool IsSecretKey(std::string_view key, Extra extra) {
     // "session", "key").
     std::size_t start = 0;
     bool inWord = false;
+    CharKind before = kOther;
     for (std::size_t i = 0; i <= key.size(); ++i) {
-        const bool end = i == key.size();
-        const char c = end ? 0 : key[i];
-        const bool alnum = !end && alnumAscii(c);
-        const bool camel = alnum && upperAscii(c) && i > 0 && lowerLetter(key[i - 1]);
+        const CharKind kind = i == key.size() ? kOther : kindOf(key[i]);
+        const bool alnum = kind != kOther;
+        const bool camel = kind == kUpper && before == kLower;
         if ((!alnum || camel) && inWord) {
             if (secretWord(key, start, i)) return true;
             inWord = false;
@@ -457,6 +464,7 @@ bool IsSecretKey(std::string_view key, Extra extra) {
             start = i;
             inWord = true;
         }
+        before = kind;
     }
     return false;
 }
