@@ -117,6 +117,29 @@ TEST(SecretMaskBadInput, MasksOnlyTheValuesOfSecretKeys) {
     EXPECT_EQ(MaskSecrets(R"({"MSG":"x"})", {"msg"}), R"({"MSG":"***"})");
 }
 
+// A key is secret by one of its words (split at non-alphanumerics and at a lower-case letter
+// followed by a capital), or by being one of the caller's keys, whatever its length.
+TEST(SecretMaskBadInput, KeysAreSecretByTheirWords) {
+    struct Case {
+        const char* key;
+        bool secret;
+    } cases[] = {
+        {"token", true},    {"TOKEN", true},      {"xToken", true},    {"tokenizer", true},
+        {"tok", false},     {"atoken", false},    {"k9Token", false},  {"k_9_token", true},
+        {"passwd", true},   {"passwdHash", true}, {"Password2", true}, {"userPwd", true},
+        {"pwds", false},    {"pw", false},        {"secretive", true}, {"x-session", true},
+        {"sign", true},     {"Signature", true},  {"signs", false},    {"signal", false},
+        {"CDK_CODE", true}, {"cdkey", false},     {"redeem", true},    {"redeemed", false},
+        {"a", false},       {"", false},          {"ab", false},       {"my sign", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSecretKey(c.key), c.secret) << c.key;
+    EXPECT_TRUE(IsSecretKey("ID", {"id"}));
+    EXPECT_TRUE(IsSecretKey("i", {"i"}));
+    EXPECT_EQ(MaskSecrets("id=7&x=1", {"id"}), "id=***&x=1");
+    EXPECT_EQ(MaskSecrets(R"({"k":"v","x":"{\"id\":1}"})", {"ID"}),
+              R"({"k":"v","x":"{\"id\":\"***\"}"})");
+}
+
 // Keys and texts inside values are read with their escapes decoded as a JSON reader decodes
 // them; what a reader refuses (unknown or cut escapes, lone surrogates, bare control bytes,
 // bytes that are no UTF-8) is taken as it stands.
