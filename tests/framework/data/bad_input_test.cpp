@@ -40,6 +40,33 @@ TEST(LenientReaderBadInput, RefusedWithTheReason) {
     EXPECT_TRUE(Json::ToObject(deepest));
 }
 
+// The reason names the place; where complete parts are kept, the cut says where it was.
+TEST(LenientReaderBadInput, ReasonsAndCutsSayWhere) {
+    struct Case {
+        std::string text;
+        const char* error;  // of the strict reader
+        const char* cut;    // of the reader keeping complete parts; nullptr: refused as well
+    } cases[] = {
+        {"[}", "a } where an array element was expected at character 2", nullptr},
+        {R"({"a":12x})", "\"12x\" is not a number at character 8", nullptr},
+        {R"({"a":"cut off)", "the text ends inside a quoted text at character 13",
+         "the text ends inside a quoted text at character 13"},
+        {R"({"a":[1,2)", "the text ends inside an array at character 9",
+         "the text ends inside an object at character 9"},
+        {std::string(300, '['), "nested deeper than 256 levels at character 257", nullptr},
+        {"x", "the text starts with neither { nor [", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string error, cut;
+        EXPECT_FALSE(Json::ToObject(c.text, &error));
+        EXPECT_EQ(error, c.error);
+        error.clear();
+        auto kept = Json::ToObjectKeepingComplete(c.text, &cut, &error);
+        EXPECT_EQ(bool(kept), c.cut != nullptr) << c.text;
+        EXPECT_EQ(kept ? cut : error, c.cut ? c.cut : c.error) << c.text;
+    }
+}
+
 TEST(LenientReaderBadInput, EveryCutOfAValidFileIsRefused) {
     const std::string valid =
         R"({"UserDataList":[{"Key":"Day","StrVar":"a\"b","IntVar":3,"FloatVar":0.5},{"Key":"X","StrVar":null,"IntVar":-1,"FloatVar":1E+15}]})";
