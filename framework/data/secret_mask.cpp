@@ -394,9 +394,9 @@ private:
         while (keyStart > pending_ && keyEnd - keyStart < kMaxKeyLength &&
                !kKeyBoundary[static_cast<unsigned char>(s_[keyStart - 1])])
             --keyStart;
-        const bool endsInText = keyEnd - keyStart == kMaxKeyLength ||
-                                (keyStart > pending_ && keyEnd > pending_) || out_.empty();
-        if (endsInText) {
+        // Stopped inside the stretch (at a boundary or at the longest key), or nothing is
+        // written before it: the key is whole.
+        if (keyStart > pending_ || keyEnd - keyStart == kMaxKeyLength || out_.empty()) {
             std::string_view key(s_.data() + keyStart, keyEnd - keyStart);
             return !key.empty() && IsSecretKey(key, extra_);
         }
