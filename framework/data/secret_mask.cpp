@@ -257,31 +257,34 @@ public:
     std::string run() {
         out_.reserve(s_.size());
         while (i_ < s_.size()) {
-            // Text up to the next quote is copied as it stands; a "=" before it whose key is
-            // no secret changes nothing, so the copy goes on past it.
+            // What stays as it stands (most of the text) is copied in one piece when
+            // something else is written: up to the next quote or "=" nothing changes.
             const std::size_t quote = quote_.from(s_, i_);
             const std::size_t equals = equals_.from(s_, i_);
             if (equals < quote) {
                 i_ = equals + 1;
                 if (secretBefore(equals)) {
-                    copy(pending_, i_);
+                    flush(i_);
                     maskPairValue();
                     pending_ = i_;
                 }
             } else {
-                copy(pending_, quote);
                 i_ = quote;
                 if (i_ < s_.size()) quotedToken();
-                pending_ = i_;
             }
         }
-        copy(pending_, s_.size());
+        flush(s_.size());
         return std::move(out_);
     }
 
 private:
     // s_[from, to) appended as it stands (from <= to <= s_.size()).
     void copy(std::size_t from, std::size_t to) { out_.append(s_.data() + from, to - from); }
+    // The text that stays as it stands up to `to`, copied.
+    void flush(std::size_t to) {
+        copy(pending_, to);
+        pending_ = to;
+    }
 
     // End of the string token starting at i (index after its closing quote, or the text's end
     // when it is cut off), and whether it closed.
@@ -321,31 +324,33 @@ private:
         return k;
     }
 
+    // A quoted token from i_: a key (with the value after it masked when the key is secret)
+    // or a value (masked inside). What it leaves as it stands is not copied here.
     void quotedToken() {
         auto [end, closed] = stringEnd(i_);
         std::string_view raw = s_.substr(i_ + 1, (closed ? end - 1 : end) - i_ - 1);
         std::size_t after = skipSpaces(end);
         if (closed && after < s_.size() && s_[after] == ':') {
-            // A key: copy it and the colon, then the value masked or as it is.
-            copy(i_, after + 1);
+            // A key and the colon, then the value masked or as it is.
             i_ = after + 1;
             // Decoded only when it holds an escape (decoding copies).
             const bool secret = raw.find('\\') == std::string_view::npos
                                     ? IsSecretKey(raw, extra_)
                                     : IsSecretKey(decodeJsonString(raw), extra_);
             if (!secret) return;
-            std::size_t v = skipSpaces(i_);
-            copy(i_, v);
+            const std::size_t v = skipSpaces(i_);
             i_ = v;
             if (v >= s_.size()) return;
             if (s_[v] == '"') {
                 auto [vend, vclosed] = stringEnd(v);
+                flush(v);
                 out_ += '"';
                 out_ += kMasked;
                 if (vclosed) out_ += '"';
                 i_ = vend;
             } else if (s_[v] == '{' || s_[v] == '[') {
                 // A record or a list under a secret key goes whole.
+                flush(v);
                 out_ += '"';
                 out_ += kMasked;
                 out_ += '"';
@@ -353,35 +358,33 @@ private:
             } else {
                 std::size_t e = s_.find_first_of(",}] \t\r\n", v);
                 if (e == std::string_view::npos) e = s_.size();
-                if (s_.substr(v, e - v) != "null") {
-                    out_ += '"';
-                    out_ += kMasked;
-                    out_ += '"';
-                    i_ = e;
-                }
+                if (s_.substr(v, e - v) == "null") return;
+                flush(v);
+                out_ += '"';
+                out_ += kMasked;
+                out_ += '"';
+                i_ = e;
             }
+            pending_ = i_;
             return;
         }
         // A value: records inside it are masked too. Masking finds something only at a quote
-        // (a key) or a "=": a value that holds neither is copied as it stands (most values:
-        // the scan stays a plain copy). Unescaped it holds no quote, since one would end it.
+        // (a key) or a "=": a value that holds neither stays as it is (most values: the scan
+        // stays a plain copy). Unescaped it holds no quote, since one would end it.
+        const std::size_t start = i_;
+        i_ = end;
         const auto none = std::string_view::npos;
-        if (raw.find('=') == none && raw.find('\\') == none) return copyValue(end);
+        if (raw.find('=') == none && raw.find('\\') == none) return;
         std::string decoded = decodeJsonString(raw);
         if (nesting_ >= kMaxStringNesting ||
             (decoded.find('"') == none && decoded.find('=') == none))
-            return copyValue(end);
+            return;
         std::string masked = Masker(decoded, extra_, nesting_ + 1).run();
-        if (masked == decoded) return copyValue(end);
-        std::string quoted;
-        json_text::appendString(quoted, masked);
-        if (!closed) quoted.pop_back();
-        out_ += quoted;
-        i_ = end;
-    }
-    void copyValue(std::size_t end) {
-        copy(i_, end);
-        i_ = end;
+        if (masked == decoded) return;
+        flush(start);
+        json_text::appendString(out_, masked);
+        if (!closed) out_.pop_back();
+        pending_ = end;
     }
 
     // "k=v" and "k = v": the key is the word before the "=", the value runs to the next
@@ -400,8 +403,7 @@ private:
             std::string_view key(s_.data() + keyStart, keyEnd - keyStart);
             return !key.empty() && IsSecretKey(key, extra_);
         }
-        copy(pending_, equals);
-        pending_ = equals;
+        flush(equals);
         return secretBeforeWritten();
     }
     // The same over what is written so far (all of it before the "=").
@@ -433,7 +435,7 @@ private:
     Extra extra_;
     int nesting_;
     std::size_t i_ = 0;
-    std::size_t pending_ = 0;  // s_[pending_, i_) is not copied yet
+    std::size_t pending_ = 0;  // s_[pending_, i_) stays as it stands and is not copied yet
     std::string out_;
     NextOf quote_{'"'}, equals_{'='}, backslash_{'\\'};
 };
