@@ -451,22 +451,20 @@ bool IsSecretKey(std::string_view key, Extra extra) {
     if (key.size() < kShortestWord) return false;
     // The key's words, one at a time ("accessToken" -> "access", "token"; "SESSION_KEY" ->
     // "session", "key").
-    std::size_t start = 0;
-    bool inWord = false;
-    CharKind before = kOther;
-    for (std::size_t i = 0; i <= key.size(); ++i) {
-        const CharKind kind = i == key.size() ? kOther : kindOf(key[i]);
-        const bool alnum = kind != kOther;
-        const bool camel = kind == kUpper && before == kLower;
-        if ((!alnum || camel) && inWord) {
-            if (secretWord(key, start, i)) return true;
-            inWord = false;
+    const std::size_t n = key.size();
+    for (std::size_t i = 0; i < n;) {
+        if (kindOf(key[i]) == kOther) {
+            ++i;
+            continue;
         }
-        if (alnum && !inWord) {
-            start = i;
-            inWord = true;
+        const std::size_t start = i;
+        CharKind before = kindOf(key[i++]);
+        for (; i < n; ++i) {
+            const CharKind kind = kindOf(key[i]);
+            if (kind == kOther || (kind == kUpper && before == kLower)) break;
+            before = kind;
         }
-        before = kind;
+        if (secretWord(key, start, i)) return true;
     }
     return false;
 }
