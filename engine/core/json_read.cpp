@@ -1,6 +1,7 @@
 #include "engine/core/json_read.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace eng {
@@ -55,7 +56,23 @@ std::optional<json> parseJson(std::span<const std::uint8_t> bytes, std::string& 
                         error);
 }
 
+bool openingsAtMost(std::string_view text, int max) {
+    if (max < 0) return false;
+    if (text.empty()) return true;
+    long long openings = 0;
+    const char* end = text.data() + text.size();
+    for (char bracket : {'[', '{'}) {
+        for (const char* at = text.data(); at < end; ++at) {
+            at = static_cast<const char*>(std::memchr(at, bracket, std::size_t(end - at)));
+            if (!at) break;
+            if (++openings > max) return false;
+        }
+    }
+    return true;
+}
+
 bool nestingWithin(std::string_view text, int max) {
+    if (openingsAtMost(text, max)) return true;  // most texts
     int depth = 0;
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -28,6 +28,9 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::string& erro
 // True when no bracket in the text (outside quoted texts) opens deeper than max levels; for
 // readers that parse with other means.
 bool nestingWithin(std::string_view text, int max = kMaxJsonDepth);
+// True when the text holds at most max opening brackets (quoted or not), so that it cannot nest
+// deeper than max: a quick test (memchr) before a walk over every character.
+bool openingsAtMost(std::string_view text, int max);
 std::optional<nlohmann::json> parseJson(std::span<const std::uint8_t> bytes, std::string& error);
 
 // Member reads: true when the member is absent or null (out keeps its value) or read; false with

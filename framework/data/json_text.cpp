@@ -43,8 +43,19 @@ void appendNumber(std::string& out, std::int64_t value) {
 }
 
 void appendString(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size() + 2);
     out += '"';
-    for (char c : text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Characters that need no escape go in runs.
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] != '"' && text[plain] != '\\' &&
+               static_cast<unsigned char>(text[plain]) >= 0x20)
+            ++plain;
+        out.append(text.data() + i, plain - i);
+        if (plain == text.size()) break;
+        const char c = text[plain];
+        i = plain + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -67,11 +78,8 @@ void appendString(std::string& out, std::string_view text) {
             case '\f':
                 out += "\\f";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    out += fmt::format("\\u{:04x}", int(c));
-                else
-                    out += c;
+            default:  // the other control characters
+                out += fmt::format("\\u{:04x}", int(c));
         }
     }
     out += '"';

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/json_read.h"
 #include "framework/data/clog.h"
 
 namespace gf {
@@ -56,7 +57,8 @@ std::optional<JsonTree> ParseAnswer(std::string_view text, std::string* error) {
         return std::nullopt;
     };
     if (text.size() > MaxAnswerBytes) return fail("answer larger than 4 MB");
-    if (NestingDepth(text) > MaxAnswerDepth) return fail("answer nested too deeply");
+    if (!eng::openingsAtMost(text, MaxAnswerDepth) && NestingDepth(text) > MaxAnswerDepth)
+        return fail("answer nested too deeply");
     JsonTree tree = JsonTree::parse(text, nullptr, false);
     if (tree.is_discarded()) return fail("answer is not JSON");
     if (!tree.is_object()) return fail("answer is not a JSON object");

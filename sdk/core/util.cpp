@@ -69,13 +69,15 @@ std::string AnswerData::ToString() const {
 
 AnswerData Util::DataParse(std::string_view data,
                            std::initializer_list<std::string_view> secretKeys) {
-    eng::log::info("get callback data: " + gf::MaskSecrets(data, secretKeys));
+    // One text already: written as it is, without a stream to join parts.
+    eng::log::write(eng::LogLevel::Info, "get callback data: " + gf::MaskSecrets(data, secretKeys));
     return FromJson(ParseAnswer(data));
 }
 
 std::vector<AnswerData> Util::DataParses(std::string_view data,
                                          std::initializer_list<std::string_view> secretKeys) {
-    eng::log::info("DataParses:get callback data: " + gf::MaskSecrets(data, secretKeys));
+    eng::log::write(eng::LogLevel::Info,
+                    "DataParses:get callback data: " + gf::MaskSecrets(data, secretKeys));
     std::vector<AnswerData> out;
     auto j = ParseAnswer(data);
     if (!j.is_array()) return out;

@@ -40,6 +40,33 @@ TEST(LenientReaderBadInput, RefusedWithTheReason) {
     EXPECT_TRUE(Json::ToObject(deepest));
 }
 
+// The reason names the place; where complete parts are kept, the cut says where it was.
+TEST(LenientReaderBadInput, ReasonsAndCutsSayWhere) {
+    struct Case {
+        std::string text;
+        const char* error;  // of the strict reader
+        const char* cut;    // of the reader keeping complete parts; nullptr: refused as well
+    } cases[] = {
+        {"[}", "a } where an array element was expected at character 2", nullptr},
+        {R"({"a":12x})", "\"12x\" is not a number at character 8", nullptr},
+        {R"({"a":"cut off)", "the text ends inside a quoted text at character 13",
+         "the text ends inside a quoted text at character 13"},
+        {R"({"a":[1,2)", "the text ends inside an array at character 9",
+         "the text ends inside an object at character 9"},
+        {std::string(300, '['), "nested deeper than 256 levels at character 257", nullptr},
+        {"x", "the text starts with neither { nor [", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string error, cut;
+        EXPECT_FALSE(Json::ToObject(c.text, &error));
+        EXPECT_EQ(error, c.error);
+        error.clear();
+        auto kept = Json::ToObjectKeepingComplete(c.text, &cut, &error);
+        EXPECT_EQ(bool(kept), c.cut != nullptr) << c.text;
+        EXPECT_EQ(kept ? cut : error, c.cut ? c.cut : c.error) << c.text;
+    }
+}
+
 TEST(LenientReaderBadInput, EveryCutOfAValidFileIsRefused) {
     const std::string valid =
         R"({"UserDataList":[{"Key":"Day","StrVar":"a\"b","IntVar":3,"FloatVar":0.5},{"Key":"X","StrVar":null,"IntVar":-1,"FloatVar":1E+15}]})";
@@ -115,6 +142,29 @@ TEST(SecretMaskBadInput, MasksOnlyTheValuesOfSecretKeys) {
     };
     for (const auto& c : cases) EXPECT_EQ(MaskSecrets(c.text), c.masked) << c.text;
     EXPECT_EQ(MaskSecrets(R"({"MSG":"x"})", {"msg"}), R"({"MSG":"***"})");
+}
+
+// A key is secret by one of its words (split at non-alphanumerics and at a lower-case letter
+// followed by a capital), or by being one of the caller's keys, whatever its length.
+TEST(SecretMaskBadInput, KeysAreSecretByTheirWords) {
+    struct Case {
+        const char* key;
+        bool secret;
+    } cases[] = {
+        {"token", true},    {"TOKEN", true},      {"xToken", true},    {"tokenizer", true},
+        {"tok", false},     {"atoken", false},    {"k9Token", false},  {"k_9_token", true},
+        {"passwd", true},   {"passwdHash", true}, {"Password2", true}, {"userPwd", true},
+        {"pwds", false},    {"pw", false},        {"secretive", true}, {"x-session", true},
+        {"sign", true},     {"Signature", true},  {"signs", false},    {"signal", false},
+        {"CDK_CODE", true}, {"cdkey", false},     {"redeem", true},    {"redeemed", false},
+        {"a", false},       {"", false},          {"ab", false},       {"my sign", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSecretKey(c.key), c.secret) << c.key;
+    EXPECT_TRUE(IsSecretKey("ID", {"id"}));
+    EXPECT_TRUE(IsSecretKey("i", {"i"}));
+    EXPECT_EQ(MaskSecrets("id=7&x=1", {"id"}), "id=***&x=1");
+    EXPECT_EQ(MaskSecrets(R"({"k":"v","x":"{\"id\":1}"})", {"ID"}),
+              R"({"k":"v","x":"{\"id\":\"***\"}"})");
 }
 
 // Keys and texts inside values are read with their escapes decoded as a JSON reader decodes

@@ -89,6 +89,7 @@ TEST(JsonReader, LenientEdgeCases) {
         // "\r " goes before "\n ", then the bare breaks: the order decides what is left.
         {"{\"a\":\"x\n\r  y\r\n z\n  w\"}", R"({"a":"xyz w"})"},
         {R"({"a":1,"a":2,"b":3})", R"({"a":2.0,"b":3.0})"},
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3.0,"b":2.0})"},  // replaced where it stood
         {R"({"a":})", R"({"a":null})"},
         {R"({"a":1E+15,"b":-0.5,"c":+3})", R"({"a":1e+15,"b":-0.5,"c":3.0})"},
         {"nothing", nullptr},
