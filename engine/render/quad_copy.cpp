@@ -87,8 +87,11 @@ bool copyAxis(int p0, int p1, int first, int span, int limit, CopyAxis& out) {
                              static_cast<int>((2 * (p - p0) + 1) * std::int64_t{span} / (2 * n)));
     out.dst = a;
     out.pixels = b - a;
-    out.src = out.filler.front();
-    out.span = out.filler.back() - out.src + 1;
+    // Whole, the filler's own span stretched (its picks, but where 16.16 steps round); cut,
+    // the texels picked over the pixels left.
+    const bool whole = a == p0 && b == p1;
+    out.src = whole ? first : out.filler.front();
+    out.span = whole ? span : out.filler.back() - out.src + 1;
     if (out.pixels > 32767 || out.span > 32767) return false;
     // SDL's nearest stretch: 16.16 steps from the middle of the first pixel.
     const std::uint32_t inc =
