@@ -688,6 +688,15 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
     }
     if (!copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
     const SourceTexels src = texels.pixels ? sourceTexels(texels, copyX_, copyY_) : SourceTexels{};
+    // A quad too big for the filler is cut into smaller triangles, each picking texels by its
+    // own rounding: only one texel throughout shows the same under any picks.
+    float xMin = six[0].pos.x, xMax = xMin, yMin = six[0].pos.y, yMax = yMin;
+    for (int k = 1; k < 6; ++k) {
+        xMin = std::min(xMin, six[k].pos.x), xMax = std::max(xMax, six[k].pos.x);
+        yMin = std::min(yMin, six[k].pos.y), yMax = std::max(yMax, six[k].pos.y);
+    }
+    if ((xMax - xMin > kMaxTexturedSpan || yMax - yMin > kMaxTexturedSpan) && !src.uniform)
+        return false;
     if (opaque && !add && src.opaque) {
         // Opaque over anything is the texel itself: copied without blending, one texel filled.
         plan.blend = SDL_BLENDMODE_NONE;

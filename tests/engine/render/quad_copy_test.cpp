@@ -136,6 +136,45 @@ TEST(QuadCopies, GiveTheTriangleFillersPixels) {
     }
 }
 
+// A quad too big for the filler in one piece is cut into triangles that pick texels by their
+// own rounding: copied only when one texel fills it.
+TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
+    eng::log::setConsole(false);
+    eng::Renderer r({.headless = true, .width = 520, .height = 40});
+    ASSERT_TRUE(r.ok());
+    std::mt19937 rng(3);
+    for (Texels kind : {Texels::Noise, Texels::Blocks, Texels::Flat}) {
+        auto tex = texture(kind, 128, 64, rng);
+        // Rows of one texel each (a panel's top edge, stretched along it): any column picked
+        // shows the same, so only the rows picked tell copies from the cut triangles.
+        if (kind == Texels::Blocks)
+            for (int y = 0; y < 64; ++y)
+                for (int x = 1; x < 128; ++x)
+                    std::copy_n(&tex->pixels[std::size_t(y * 128) * 4], 4,
+                                &tex->pixels[std::size_t(y * 128 + x) * 4]);
+        eng::DrawBatch batch{tex, nullptr, {}};
+        const eng::Color white = eng::Color::white();
+        // 400 pixels over 60 texels, 25 pixels over 50.
+        eng::addQuad(batch.vertices, {{10, 5}, white, {52 / 128.f, 52 / 64.f}},
+                     {{410, 5}, white, {112 / 128.f, 52 / 64.f}},
+                     {{410, 30}, white, {112 / 128.f, 2 / 64.f}},
+                     {{10, 30}, white, {52 / 128.f, 2 / 64.f}});
+        std::vector<std::uint8_t> pictures[2];
+        std::int64_t copied = 0;
+        for (int copies = 0; copies < 2; ++copies) {
+            r.setQuadCopies(copies == 1);
+            r.clear({0.1f, 0.3f, 0.5f, 1});
+            const auto before = r.copiedQuads();
+            r.drawBatch(batch);
+            copied = r.copiedQuads() - before;
+            pictures[copies] = r.readPixels();
+        }
+        const Difference d = compare(pictures[0], pictures[1]);
+        EXPECT_EQ(d.max, 0) << int(kind) << ": " << d.differ << " pixels differ";
+        EXPECT_EQ(copied, kind == Texels::Flat ? 1 : 0) << int(kind);
+    }
+}
+
 // Triangles wholly off the target or wholly transparent change no pixel: they are not drawn.
 TEST(QuadCopies, UnseenTrianglesAreNotDrawn) {
     eng::log::setConsole(false);
