@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace eng {
 
@@ -68,24 +69,88 @@ bool quadCopy(const Vertex* v, float height, Vec2 offset, QuadCopy& out) {
     return true;
 }
 
-bool copySource(const QuadCopy& q, int tw, int th, TexelRect& out) {
-    const int u0 = static_cast<int>(q.uvMin.x * static_cast<float>(tw));
-    const int u1 = static_cast<int>(q.uvMax.x * static_cast<float>(tw));
-    const int v0 = static_cast<int>(q.uvMin.y * static_cast<float>(th));
-    const int v1 = static_cast<int>(q.uvMax.y * static_cast<float>(th));
-    out = {u0, v0, std::max(1, u1 - u0 - 1), std::max(1, v1 - v0 - 1)};
-    return u0 >= 0 && v0 >= 0 && out.x + out.w <= tw && out.y + out.h <= th;
+std::uint32_t TexelView::at(int x, int y) const {
+    std::uint32_t v;
+    std::memcpy(&v, pixels + static_cast<std::ptrdiff_t>(y) * pitch + x * 4, 4);
+    return v;
 }
 
-bool stretchMatchesFiller(int span, int pixels) {
-    if (span == pixels) return true;  // a plain blit: texel x for pixel x, as the filler picks
-    if (span <= 0 || pixels <= 0 || span > 32767 || pixels > 32767) return false;
+bool copyAxis(int p0, int p1, int first, int span, int limit, CopyAxis& out) {
+    const int a = std::max(p0, 0), b = std::min(p1, limit);
+    out.filler.clear();
+    out.stretch.clear();
+    if (b <= a || span <= 0) return false;
+    // The filler spreads span texels over the whole quad, pixel centres sampled.
+    const std::int64_t n = p1 - p0;
+    for (int p = a; p < b; ++p)
+        out.filler.push_back(first +
+                             static_cast<int>((2 * (p - p0) + 1) * std::int64_t{span} / (2 * n)));
+    out.dst = a;
+    out.pixels = b - a;
+    // Whole, the filler's own span stretched (its picks, but where 16.16 steps round); cut,
+    // the texels picked over the pixels left.
+    const bool whole = a == p0 && b == p1;
+    out.src = whole ? first : out.filler.front();
+    out.span = whole ? span : out.filler.back() - out.src + 1;
+    if (out.pixels > 32767 || out.span > 32767) return false;
+    // SDL's nearest stretch: 16.16 steps from the middle of the first pixel.
     const std::uint32_t inc =
-        (static_cast<std::uint32_t>(span) << 16) / static_cast<std::uint32_t>(pixels);
+        (static_cast<std::uint32_t>(out.span) << 16) / static_cast<std::uint32_t>(out.pixels);
     std::uint32_t pos = inc / 2;
-    for (std::int64_t x = 0; x < pixels; ++x, pos += inc)
-        if (static_cast<std::int64_t>(pos >> 16) != (2 * x + 1) * span / (2 * pixels)) return false;
+    for (int j = 0; j < out.pixels; ++j, pos += inc)
+        out.stretch.push_back(out.src + (out.span == out.pixels ? j : static_cast<int>(pos >> 16)));
     return true;
+}
+
+namespace {
+// Pixel i shows the same texel pair as pixel i - 1: nothing new to compare.
+bool repeats(const CopyAxis& a, std::size_t i) {
+    return i > 0 && a.filler[i] == a.filler[i - 1] && a.stretch[i] == a.stretch[i - 1];
+}
+}  // namespace
+
+bool copyShowsFillerTexels(const CopyAxis& x, const CopyAxis& y, const TexelView* texels) {
+    const bool xDiffers = x.filler != x.stretch, yDiffers = y.filler != y.stretch;
+    if (!xDiffers && !yDiffers) return true;
+    if (!texels || !texels->pixels) return false;
+    auto same = [&](std::size_t i, std::size_t j) {
+        return texels->at(x.filler[i], y.filler[j]) == texels->at(x.stretch[i], y.stretch[j]);
+    };
+    // Columns picked otherwise, over every row, then rows picked otherwise, over every column.
+    for (std::size_t i = 0; i < x.filler.size(); ++i) {
+        if (x.filler[i] == x.stretch[i] || repeats(x, i)) continue;
+        for (std::size_t j = 0; j < y.filler.size(); ++j)
+            if (!repeats(y, j) && !same(i, j)) return false;
+    }
+    for (std::size_t j = 0; j < y.filler.size(); ++j) {
+        if (y.filler[j] == y.stretch[j] || repeats(y, j)) continue;
+        for (std::size_t i = 0; i < x.filler.size(); ++i)
+            if (!repeats(x, i) && !same(i, j)) return false;
+    }
+    return true;
+}
+
+SourceTexels sourceTexels(const TexelView& t, const CopyAxis& x, const CopyAxis& y) {
+    SourceTexels s{true, true, t.at(x.src, y.src)};
+    for (int ty = y.src; ty < y.src + y.span; ++ty)
+        for (int tx = x.src; tx < x.src + x.span; ++tx) {
+            const std::uint32_t v = t.at(tx, ty);
+            s.uniform = s.uniform && v == s.texel;
+            s.opaque = s.opaque && (v >> 24) == 0xff;  // RGBA bytes: alpha last
+            if (!s.uniform && !s.opaque) return s;
+        }
+    return s;
+}
+
+bool unseenTriangle(const Vertex* v, float width, float height, const std::uint8_t alpha[3]) {
+    if (alpha[0] == 0 && alpha[1] == 0 && alpha[2] == 0) return true;
+    // The filler truncates each corner to whole pixels and fills the pixel centres inside.
+    float xMin = v[0].pos.x, xMax = xMin, yMin = v[0].pos.y, yMax = yMin;
+    for (int i = 1; i < 3; ++i) {
+        xMin = std::min(xMin, v[i].pos.x), xMax = std::max(xMax, v[i].pos.x);
+        yMin = std::min(yMin, v[i].pos.y), yMax = std::max(yMax, v[i].pos.y);
+    }
+    return xMax < 1 || xMin >= width || height - yMin < 1 || height - yMax >= height;
 }
 
 }  // namespace eng

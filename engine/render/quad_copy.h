@@ -3,6 +3,9 @@
 // texture (or one filled rectangle) instead: the same pixels for a fraction of the cost.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/geometry.h"
 
 namespace eng {
@@ -19,17 +22,39 @@ struct QuadCopy {
 // qualifies: the rasteriser fills the other one with different edges.
 bool quadCopy(const Vertex* v, float height, Vec2 offset, QuadCopy& out);
 
-// The source rectangle that a nearest-texel stretch of it onto the quad's pixels samples the
-// same texels as the triangle rasteriser, which spans one texel less than the uv range covers.
-// False when that rectangle leaves the texture.
-struct TexelRect {
-    int x = 0, y = 0, w = 0, h = 0;
+// Texels as the software renderer holds them: RGBA rows, pitch bytes apart.
+struct TexelView {
+    const std::uint8_t* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    std::uint32_t at(int x, int y) const;
 };
-bool copySource(const QuadCopy& q, int textureWidth, int textureHeight, TexelRect& out);
 
-// Whether SDL's nearest stretch of span texels onto pixels (16.16 steps from the middle of the
-// first pixel) picks, pixel by pixel, the texel the triangle filler picks: it rounds down where
-// a pixel centre falls exactly on (or just past) a texel boundary.
-bool stretchMatchesFiller(int span, int pixels);
+// One axis of a quad drawn as a copy: the target pixels it covers on the target and the texels
+// the stretch spreads over them, with, per pixel, the texel the triangle filler picks and the
+// one the stretch picks.
+struct CopyAxis {
+    int dst = 0, pixels = 0;
+    int src = 0, span = 0;
+    std::vector<int> filler, stretch;
+};
+
+// An axis of a quad over target pixels [p0, p1) sampling texels first .. first + span (the
+// filler's reach), cut to the target's [0, limit). False when nothing of it is on the target.
+bool copyAxis(int p0, int p1, int first, int span, int limit, CopyAxis& out);
+
+// Whether every pixel of the copy shows the texel the filler shows there: picks that differ
+// count only when texels are known and the two picked texels are equal.
+bool copyShowsFillerTexels(const CopyAxis& x, const CopyAxis& y, const TexelView* texels);
+
+// What the texels of a copy's source hold: every one opaque, every one the same.
+struct SourceTexels {
+    bool opaque = false, uniform = false;
+    std::uint32_t texel = 0;  // the first one
+};
+SourceTexels sourceTexels(const TexelView& texels, const CopyAxis& x, const CopyAxis& y);
+
+// Whether a triangle leaves every pixel as it was: none of its pixel centres on the target, or
+// its colour's alpha zero at each corner (alphas as bytes, blending or adding).
+bool unseenTriangle(const Vertex* three, float width, float height, const std::uint8_t alpha[3]);
 
 }  // namespace eng

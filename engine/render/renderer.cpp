@@ -124,7 +124,10 @@ void trimHeap() {
 // The software rasteriser samples the nearest texel when it fills triangles; its copies do
 // the same only in nearest mode.
 SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, const std::uint8_t* pixels, bool software) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    // Streaming on the software renderer only so that its copies can read the texels back.
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -649,19 +652,85 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     drawOne(batch, time);
 }
 
-bool Renderer::copyable(const Vertex* six, void* tex, int tw, int th, const Color* tint,
-                        float alpha, int blend, QuadCopy& q, TexelRect& src) const {
+bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
+                        const std::uint8_t rgba[4], int blend, CopyPlan& plan) {
+    QuadCopy q;
     if (!quadCopy(six, static_cast<float>(height_), {}, q)) return false;
-    // Wholly on the target: SDL clips a copy's source by its own rounding.
-    if (q.x0 < 0 || q.y0 < 0 || q.x1 > width_ || q.y1 > height_) return false;
+    auto* tex = static_cast<SDL_Texture*>(texture);
+    const bool opaque = rgba[3] == 255, add = blend == SDL_BLENDMODE_ADD;
+    plan = {!tex, blend, {rgba[0], rgba[1], rgba[2], rgba[3]}};
     if (!tex) {
         // SDL blends a filled rectangle by other roundings than a filled triangle: only an
         // opaque or added colour gives the same pixels.
-        const float a = (tint ? tint->a : 1) * q.color.a * alpha;
-        return blend == SDL_BLENDMODE_ADD || byte(a) == 255;
+        if (!opaque && !add) return false;
+        if (!copyAxis(q.x0, q.x1, 0, 1, width_, copyX_) ||
+            !copyAxis(q.y0, q.y1, 0, 1, height_, copyY_))
+            return false;
+        if (opaque && !add) plan.blend = SDL_BLENDMODE_NONE;  // nothing under it shows
+        return true;
     }
-    return copySource(q, tw, th, src) && stretchMatchesFiller(src.w, q.x1 - q.x0) &&
-           stretchMatchesFiller(src.h, q.y1 - q.y0);
+    auto axis = [](int p0, int p1, float uv0, float uv1, int size, int limit, CopyAxis& a) {
+        // The filler reaches one texel less than the uv range covers.
+        const int t0 = static_cast<int>(uv0 * static_cast<float>(size));
+        const int t1 = static_cast<int>(uv1 * static_cast<float>(size));
+        return t0 >= 0 && copyAxis(p0, p1, t0, std::max(1, t1 - t0 - 1), limit, a) &&
+               a.src + a.span <= size;
+    };
+    if (!axis(q.x0, q.x1, q.uvMin.x, q.uvMax.x, tw, width_, copyX_) ||
+        !axis(q.y0, q.y1, q.uvMin.y, q.uvMax.y, th, height_, copyY_))
+        return false;
+    // The software renderer's textures are its own surfaces: a lock reads the texels.
+    TexelView texels;
+    void* pixels = nullptr;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &texels.pitch) == 0) {
+        texels = {static_cast<const std::uint8_t*>(pixels), texels.pitch, tw, th};
+        SDL_UnlockTexture(tex);
+    }
+    if (!copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
+    const SourceTexels src = texels.pixels ? sourceTexels(texels, copyX_, copyY_) : SourceTexels{};
+    // A quad too big for the filler is cut into smaller triangles, each picking texels by its
+    // own rounding: only one texel throughout shows the same under any picks.
+    float xMin = six[0].pos.x, xMax = xMin, yMin = six[0].pos.y, yMax = yMin;
+    for (int k = 1; k < 6; ++k) {
+        xMin = std::min(xMin, six[k].pos.x), xMax = std::max(xMax, six[k].pos.x);
+        yMin = std::min(yMin, six[k].pos.y), yMax = std::max(yMax, six[k].pos.y);
+    }
+    if ((xMax - xMin > kMaxTexturedSpan || yMax - yMin > kMaxTexturedSpan) && !src.uniform)
+        return false;
+    if (opaque && !add && src.opaque) {
+        // Opaque over anything is the texel itself: copied without blending, one texel filled.
+        plan.blend = SDL_BLENDMODE_NONE;
+        if (src.uniform) {
+            plan.fill = true;
+            for (int k = 0; k < 3; ++k)
+                plan.rgba[k] =
+                    static_cast<std::uint8_t>(((src.texel >> (8 * k)) & 0xff) * rgba[k] / 255);
+            plan.rgba[3] = 255;
+        }
+        return true;
+    }
+    // Unscaled and unmodulated, SDL blends translucent texels by another rounding.
+    const bool modulated = rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255 || !opaque;
+    return add || modulated || copyX_.span != copyX_.pixels || copyY_.span != copyY_.pixels;
+}
+
+void Renderer::drawCopy(void* texture, const CopyPlan& p) {
+    const SDL_Rect dst{copyX_.dst, copyY_.dst, copyX_.pixels, copyY_.pixels};
+    const auto blend = static_cast<SDL_BlendMode>(p.blend);
+    if (p.fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]);
+        SDL_RenderFillRect(renderer_, &dst);
+    } else {
+        auto* tex = static_cast<SDL_Texture*>(texture);
+        const SDL_Rect src{copyX_.src, copyY_.src, copyX_.span, copyY_.span};
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, p.rgba[0], p.rgba[1], p.rgba[2]);
+        SDL_SetTextureAlphaMod(tex, p.rgba[3]);
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+    }
+    ++copies_;
+    triangles_ += 2;
 }
 
 void Renderer::drawOne(const DrawBatch& batch, float time) {
@@ -714,39 +783,37 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
             triangles(0, count, tint, alpha, blend, multiply, tex);
             return;
         }
-        // On the software rasteriser an unrotated quad is copied, the rest filled, in order.
+        // On the software rasteriser an unrotated quad is copied, the rest filled, in order;
+        // what changes no pixel is not drawn.
         std::size_t run = 0, i = 0;
         bool modded = false;
-        QuadCopy q;
-        TexelRect src;
-        while (i + 6 <= count) {
-            if (!copyable(all.data() + i, tex, tw, th, tint, alpha, blend, q, src)) {
+        CopyPlan plan;
+        auto rgbaOf = [&](const Vertex& v, std::uint8_t out[4]) {
+            const Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
+                                 : Color{v.color.r * multiply.r, v.color.g * multiply.g,
+                                         v.color.b * multiply.b, v.color.a};
+            out[0] = byte(c.r), out[1] = byte(c.g), out[2] = byte(c.b), out[3] = byte(c.a * alpha);
+        };
+        const float w = static_cast<float>(width_);
+        while (i + 3 <= count) {
+            std::uint8_t rgba[3][4];
+            for (int k = 0; k < 3; ++k) rgbaOf(all[i + k], rgba[k]);
+            const std::uint8_t alphas[3] = {rgba[0][3], rgba[1][3], rgba[2][3]};
+            if (unseenTriangle(all.data() + i, w, h, alphas)) {
+                triangles(run, i, tint, alpha, blend, multiply, tex);
+                i += 3;
+                run = i;
+                continue;
+            }
+            if (i + 6 > count || !planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan)) {
                 i += 3;
                 continue;
             }
             triangles(run, i, tint, alpha, blend, multiply, tex);
             i += 6;
             run = i;
-            if (q.x1 <= q.x0 || q.y1 <= q.y0) continue;  // no pixel centre inside
-            const Color& vc = q.color;
-            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * vc.a}
-                           : Color{vc.r * multiply.r, vc.g * multiply.g, vc.b * multiply.b, vc.a};
-            const SDL_Rect dst{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
-            if (tex) {
-                SDL_SetTextureBlendMode(tex, blend);
-                SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
-                SDL_SetTextureAlphaMod(tex, byte(c.a * alpha));
-                modded = true;
-                const SDL_Rect s{src.x, src.y, src.w, src.h};
-                SDL_RenderCopy(renderer_, tex, &s, &dst);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer_, blend);
-                SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b),
-                                       byte(c.a * alpha));
-                SDL_RenderFillRect(renderer_, &dst);
-            }
-            ++copies_;
-            triangles_ += 2;
+            drawCopy(tex, plan);
+            modded = modded || tex;
         }
         triangles(run, count, tint, alpha, blend, multiply, tex);
         if (modded) {

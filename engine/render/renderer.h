@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/render/effects.h"
 #include "engine/render/geometry.h"
+#include "engine/render/quad_copy.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -23,8 +24,6 @@ namespace eng {
 
 class Player;
 class ShownFrame;
-struct QuadCopy;
-struct TexelRect;
 
 struct RenderOptions {
     bool headless = true;
@@ -200,9 +199,16 @@ private:
     void submitGeometry(void* texture, int count);
     void drawList(const RenderQueue& list);
     void drawOne(const DrawBatch& batch, float time);
-    // Whether two triangles draw as one copy (tex) or filled rectangle with the same pixels.
-    bool copyable(const Vertex* six, void* tex, int tw, int th, const Color* tint, float alpha,
-                  int blend, QuadCopy& q, TexelRect& src) const;
+    // How two triangles draw as one copy or filled rectangle with the same pixels, if they can.
+    struct CopyPlan {
+        bool fill = false;
+        int blend = 0;
+        std::uint8_t rgba[4] = {};  // the fill's colour, or the copy's colour and alpha mod
+    };
+    // rgba: the quad's colour and alpha as the filler gets them.
+    bool planCopy(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
+                  int blend, CopyPlan& plan);
+    void drawCopy(void* tex, const CopyPlan& plan);
     // Draws the pending list unless the target already shows its picture.
     void drawPending();
     void drawNow();
@@ -281,6 +287,7 @@ private:
     std::vector<char> sdlVertices_;
     std::string geometryError_;  // the last refusal logged, so a refusing frame logs it once
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
+    CopyAxis copyX_, copyY_;  // the copy being planned
 };
 
 // Creates the renderer service on the player, hooks event pumping (Events), drawing (Render)

@@ -11,24 +11,41 @@
 
 namespace {
 
-std::shared_ptr<eng::Texture> noise(int w, int h, std::mt19937& rng, bool opaque) {
+enum class Texels { None, Noise, Opaque, Blocks, Flat };
+
+// Noise shows any texel picked otherwise; blocks of equal texels (a stretched panel's middle)
+// and one flat texel let a copy pick a neighbour that is the same.
+std::shared_ptr<eng::Texture> texture(Texels kind, int w, int h, std::mt19937& rng) {
     auto t = std::make_shared<eng::Texture>();
     t->width = w, t->height = h;
     t->pixels.resize(static_cast<std::size_t>(w * h * 4));
-    for (std::size_t i = 0; i < t->pixels.size(); ++i)
-        t->pixels[i] = (opaque && i % 4 == 3) ? 255 : static_cast<std::uint8_t>(rng() % 256);
+    std::uint8_t flat[4] = {200, 120, 40, 255};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 4; ++k) {
+                auto& px = t->pixels[static_cast<std::size_t>((y * w + x) * 4 + k)];
+                if (kind == Texels::Flat)
+                    px = flat[k];
+                else if (kind == Texels::Blocks)
+                    px =
+                        k == 3 ? 255 : static_cast<std::uint8_t>((x / 6 * 7 + y / 5 * 13 + k) * 37);
+                else
+                    px = (kind == Texels::Opaque && k == 3)
+                             ? 255
+                             : static_cast<std::uint8_t>(rng() % 256);
+            }
     return t;
 }
 
 struct Case {
     const char* what;
-    bool textured;
-    bool opaque;
+    Texels texels;
     bool tinted;
-    float scale;  // pixels per texel
+    bool translucent;  // the quad's colour
+    float scale;       // pixels per texel
+    bool lessOne;      // one pixel less than its texels wide and high: a copy at its size
     bool additive;
-    bool copied;    // whether any of its quads can be a copy
-    int tolerance;  // grey levels
+    bool copied;  // whether any of its quads can be a copy
 };
 
 struct Difference {
@@ -53,40 +70,52 @@ Difference compare(const std::vector<std::uint8_t>& a, const std::vector<std::ui
 TEST(QuadCopies, GiveTheTriangleFillersPixels) {
     eng::log::setConsole(false);
     const Case cases[] = {
-        {"plain colour", false, true, false, 1, false, true, 0},
+        {"plain colour", Texels::None, false, false, 1, false, false, true},
         // SDL blends a translucent filled rectangle by other roundings: kept as triangles.
-        {"translucent colour", false, false, false, 1, false, false, 0},
-        {"additive colour", false, false, false, 1, true, true, 0},
-        {"opaque texels at their size", true, true, false, 1, false, true, 0},
-        {"opaque texels tinted", true, true, true, 1, false, true, 0},
-        {"translucent texels tinted", true, false, true, 1, false, true, 0},
-        // Untinted, SDL's copy blends translucent texels by its own rounding.
-        {"translucent texels untinted", true, false, false, 1, false, true, 2},
-        {"opaque texels enlarged", true, true, false, 2.37f, false, true, 0},
-        {"opaque texels reduced", true, true, true, 0.61f, false, true, 0},
-        {"translucent texels additive", true, false, true, 1.5f, true, true, 0},
+        {"translucent colour", Texels::None, false, true, 1, false, false, false},
+        {"additive colour", Texels::None, false, true, 1, false, true, true},
+        {"opaque texels at their size", Texels::Opaque, false, false, 1, false, false, true},
+        {"opaque texels tinted", Texels::Opaque, true, false, 1, false, false, true},
+        {"opaque texels unscaled", Texels::Opaque, false, false, 1, true, false, true},
+        {"opaque texels tinted unscaled", Texels::Opaque, true, false, 1, true, false, true},
+        {"translucent texels tinted", Texels::Noise, true, false, 1, false, false, true},
+        {"translucent texels untinted", Texels::Noise, false, false, 1, false, false, true},
+        // Unscaled and unmodulated, SDL's copy blends by its own rounding: kept as triangles.
+        {"translucent texels unscaled", Texels::Noise, false, false, 1, true, false, false},
+        {"translucent texels tinted unscaled", Texels::Noise, true, true, 1, true, false, true},
+        {"opaque texels enlarged", Texels::Opaque, false, false, 2.37f, false, false, true},
+        {"opaque texels reduced", Texels::Opaque, true, false, 0.61f, false, false, true},
+        {"translucent texels additive", Texels::Noise, true, true, 1.5f, false, true, true},
+        {"blocks enlarged", Texels::Blocks, false, false, 5.3f, false, false, true},
+        {"blocks reduced", Texels::Blocks, false, true, 0.7f, false, false, true},
+        {"one texel enlarged", Texels::Flat, false, false, 9.1f, false, false, true},
+        {"one texel tinted", Texels::Flat, true, false, 3.3f, false, false, true},
+        {"one texel translucent", Texels::Flat, true, true, 3.3f, false, false, true},
     };
     eng::Renderer r({.headless = true, .width = 160, .height = 120});
     ASSERT_TRUE(r.ok());
     std::mt19937 rng(11);
     for (const Case& c : cases) {
-        auto tex = c.textured ? noise(24, 20, rng, c.opaque) : nullptr;
+        const bool textured = c.texels != Texels::None;
+        auto tex = textured ? texture(c.texels, 24, 20, rng) : nullptr;
         auto material = c.additive ? eng::makeMaterial("additive") : nullptr;
         eng::DrawBatch batch{tex, material, {}};
-        for (int q = 0; q < 12; ++q) {
+        for (int q = 0; q < 16; ++q) {
             std::uniform_real_distribution<float> at(-8, 140), frac(0, 1);
             const int sx = static_cast<int>(rng() % 12), sy = static_cast<int>(rng() % 10);
-            const int sw = 1 + static_cast<int>(rng() % 12), sh = 1 + static_cast<int>(rng() % 10);
-            const float w = static_cast<float>(sw) * c.scale + frac(rng),
-                        h = static_cast<float>(sh) * c.scale + frac(rng);
-            const float x = at(rng), y = at(rng) * 0.8f;
-            eng::Color col = c.tinted
-                                 ? eng::Color{frac(rng), frac(rng), frac(rng), frac(rng)}
-                                 : eng::Color{1, 1, 1, c.opaque || c.textured ? 1.f : frac(rng)};
-            const float u0 = c.textured ? float(sx) / 24 : 0,
-                        u1 = c.textured ? float(sx + sw) / 24 : 0;
-            const float v0 = c.textured ? float(sy) / 20 : 0,
-                        v1 = c.textured ? float(sy + sh) / 20 : 0;
+            const int sw = 2 + static_cast<int>(rng() % 11), sh = 2 + static_cast<int>(rng() % 9);
+            const float w = c.lessOne ? float(sw - 1) + frac(rng) * 0.99f
+                                      : static_cast<float>(sw) * c.scale + frac(rng),
+                        h = c.lessOne ? float(sh - 1)
+                                      : static_cast<float>(sh) * c.scale + frac(rng);
+            // Whole pixels for the sizes at one texel less: the snapped quad keeps its size.
+            const float x = c.lessOne ? std::floor(at(rng)) : at(rng),
+                        y = c.lessOne ? std::floor(at(rng) * 0.8f) : at(rng) * 0.8f;
+            const float a = c.translucent ? frac(rng) : 1.f;
+            eng::Color col =
+                c.tinted ? eng::Color{frac(rng), frac(rng), frac(rng), a} : eng::Color{1, 1, 1, a};
+            const float u0 = textured ? float(sx) / 24 : 0, u1 = textured ? float(sx + sw) / 24 : 0;
+            const float v0 = textured ? float(sy) / 20 : 0, v1 = textured ? float(sy + sh) / 20 : 0;
             eng::addQuad(batch.vertices, {{x, y}, col, {u0, v1}}, {{x + w, y}, col, {u1, v1}},
                          {{x + w, y + h}, col, {u1, v0}}, {{x, y + h}, col, {u0, v0}});
         }
@@ -101,10 +130,94 @@ TEST(QuadCopies, GiveTheTriangleFillersPixels) {
             pictures[copies] = r.readPixels();
         }
         EXPECT_EQ(copied[0], 0) << c.what;
-        EXPECT_EQ(copied[1] > 0, c.copied) << c.what << ": " << copied[1] << " of 12 copied";
+        EXPECT_EQ(copied[1] > 0, c.copied) << c.what << ": " << copied[1] << " of 16 copied";
         const Difference d = compare(pictures[0], pictures[1]);
-        EXPECT_LE(d.max, c.tolerance) << c.what << ": " << d.differ << " pixels differ";
+        EXPECT_EQ(d.max, 0) << c.what << ": " << d.differ << " pixels differ";
     }
+}
+
+// A quad too big for the filler in one piece is cut into triangles that pick texels by their
+// own rounding: copied only when one texel fills it.
+TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
+    eng::log::setConsole(false);
+    eng::Renderer r({.headless = true, .width = 520, .height = 40});
+    ASSERT_TRUE(r.ok());
+    std::mt19937 rng(3);
+    for (Texels kind : {Texels::Noise, Texels::Blocks, Texels::Flat}) {
+        auto tex = texture(kind, 128, 64, rng);
+        // Rows of one texel each (a panel's top edge, stretched along it): any column picked
+        // shows the same, so only the rows picked tell copies from the cut triangles.
+        if (kind == Texels::Blocks)
+            for (int y = 0; y < 64; ++y)
+                for (int x = 1; x < 128; ++x)
+                    std::copy_n(&tex->pixels[std::size_t(y * 128) * 4], 4,
+                                &tex->pixels[std::size_t(y * 128 + x) * 4]);
+        eng::DrawBatch batch{tex, nullptr, {}};
+        const eng::Color white = eng::Color::white();
+        // 400 pixels over 60 texels, 25 pixels over 50.
+        eng::addQuad(batch.vertices, {{10, 5}, white, {52 / 128.f, 52 / 64.f}},
+                     {{410, 5}, white, {112 / 128.f, 52 / 64.f}},
+                     {{410, 30}, white, {112 / 128.f, 2 / 64.f}},
+                     {{10, 30}, white, {52 / 128.f, 2 / 64.f}});
+        std::vector<std::uint8_t> pictures[2];
+        std::int64_t copied = 0;
+        for (int copies = 0; copies < 2; ++copies) {
+            r.setQuadCopies(copies == 1);
+            r.clear({0.1f, 0.3f, 0.5f, 1});
+            const auto before = r.copiedQuads();
+            r.drawBatch(batch);
+            copied = r.copiedQuads() - before;
+            pictures[copies] = r.readPixels();
+        }
+        const Difference d = compare(pictures[0], pictures[1]);
+        EXPECT_EQ(d.max, 0) << int(kind) << ": " << d.differ << " pixels differ";
+        EXPECT_EQ(copied, kind == Texels::Flat ? 1 : 0) << int(kind);
+    }
+}
+
+// Triangles wholly off the target or wholly transparent change no pixel: they are not drawn.
+TEST(QuadCopies, UnseenTrianglesAreNotDrawn) {
+    eng::log::setConsole(false);
+    eng::Renderer r({.headless = true, .width = 64, .height = 48});
+    ASSERT_TRUE(r.ok());
+    std::mt19937 rng(5);
+    auto tex = texture(Texels::Noise, 16, 16, rng);
+    const eng::Color clear{1, 1, 1, 0}, red{1, 0, 0, 1};
+    struct {
+        const char* what;
+        eng::Vec2 at;
+        eng::Color color;
+        bool seen;
+    } cases[] = {
+        {"transparent", {10, 10}, clear, false},
+        {"left of the target", {-30.5f, 10}, red, false},
+        {"right of the target", {65, 10}, red, false},
+        {"below the target", {10, -21.5f}, red, false},
+        {"above the target", {10, 48}, red, false},
+        {"one pixel column in", {-18.5f, 10}, red, true},
+        {"one pixel row in", {10, 47.f}, red, true},
+    };
+    for (auto withTexture : {false, true})
+        for (const auto& c : cases) {
+            eng::DrawBatch batch{withTexture ? tex : nullptr, nullptr, {}};
+            // Rotated a little, so that no copy takes it.
+            const eng::Vec2 p = c.at;
+            eng::addQuad(
+                batch.vertices, {p, c.color, {0, 1}}, {p + eng::Vec2{20, 1}, c.color, {1, 1}},
+                {p + eng::Vec2{19, 21}, c.color, {1, 0}}, {p + eng::Vec2{-1, 20}, c.color, {0, 0}});
+            std::vector<std::uint8_t> pictures[2];
+            std::int64_t drawn[2] = {};
+            for (int copies = 0; copies < 2; ++copies) {
+                r.setQuadCopies(copies == 1);
+                r.clear({0.2f, 0.4f, 0.6f, 1});
+                const auto before = r.drawnTriangles();
+                r.drawBatch(batch);
+                drawn[copies] = r.drawnTriangles() - before;
+                pictures[copies] = r.readPixels();
+            }
+            EXPECT_EQ(compare(pictures[0], pictures[1]).max, 0) << c.what;
+            EXPECT_EQ(drawn[1] > 0, c.seen) << c.what << (withTexture ? " textured" : "");
+        }
 }
 
 // Quads that are not plain rectangles on the target keep their triangles.

@@ -193,17 +193,22 @@ public:
         std::string error;
         ASSERT_NE(renderer, nullptr);
         EXPECT_TRUE(renderer->saveScreenshot(ShotPath(name), &error)) << error;
-        // GF_SHOTS_AS_TRIANGLES=1: the same frame drawn again with every quad filled as
-        // triangles, into screenshots-triangles/game, to compare both ways of drawing
-        // (gf_shotdiff).
+        // GF_SHOTS_AS_TRIANGLES=1: the frame's list built again and drawn both ways, with
+        // quads as copies into screenshots-copies/game and every quad filled as triangles into
+        // screenshots-triangles/game, to compare them (gf_shotdiff). Both from the list built
+        // now: the shot above may differ from it, as it shows what was drawn outside the list
+        // and the state the frame's list was built from.
         if (std::getenv("GF_SHOTS_AS_TRIANGLES")) {
-            auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots-triangles" / "game";
-            std::filesystem::create_directories(dir);
             const float t = float(player->time().unscaledTime);
-            renderer->setQuadCopies(false);
-            renderer->invalidate();
-            renderer->renderFrame(t);
-            EXPECT_TRUE(renderer->saveScreenshot(dir / name, &error)) << error;
+            for (const bool copies : {true, false}) {
+                auto dir = std::filesystem::path(GF_BUILD_DIR) /
+                           (copies ? "screenshots-copies" : "screenshots-triangles") / "game";
+                std::filesystem::create_directories(dir);
+                renderer->setQuadCopies(copies);
+                renderer->invalidate();
+                renderer->renderFrame(t);
+                EXPECT_TRUE(renderer->saveScreenshot(dir / name, &error)) << error;
+            }
             renderer->setQuadCopies(true);
             renderer->invalidate();
             renderer->renderFrame(t);
