@@ -143,17 +143,21 @@ void BM_MovingLevelFrameHundredTwentyCards(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) b.player.frame();
     eng::Renderer& renderer = *b.renderer;
     int from = 0, frames = 0;
+    auto sendRun = [&] {
+        if (frames++ % 45 != 0) return;
+        game::Box& a = *b.board->boxes[std::size_t(from)].get();
+        game::Box& c = *b.board->boxes[std::size_t((from + 1) % 10)].get();
+        a.PutTopCardTo(c);
+        from = (from + 1) % 10;
+    };
+    // Steady play: a whole round of runs first, so the reused buffers have grown.
+    for (int i = 0; i < 450; ++i) sendRun(), b.player.frame();
     std::int64_t counted = 0, built = renderer.builtLists();
     gAllocations = 0;
     for (auto _ : state) {
-        if (frames++ % 45 == 0) {
-            state.PauseTiming();
-            game::Box& a = *b.board->boxes[std::size_t(from)].get();
-            game::Box& c = *b.board->boxes[std::size_t((from + 1) % 10)].get();
-            a.PutTopCardTo(c);
-            from = (from + 1) % 10;
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        sendRun();
+        state.ResumeTiming();
         gCounting = true;
         b.player.frame();
         gCounting = false;
