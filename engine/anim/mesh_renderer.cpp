@@ -48,7 +48,7 @@ void MeshRenderer::afterFields() {
 }
 
 std::vector<Vec3> MeshRenderer::positionsAt(float clock) const {
-    auto* m = material.get();
+    auto* m = material.value().get();
     if (!baked_ || baked_->frames.empty() || !m || m->effect != "bakedVertex") return vertices;
     Vec4 anim = block_.getVector("_AnimTime", m->getVector("_AnimTime"));
     bool loop = block_.getFloat("_AnimLoop", m->getFloat("_AnimLoop", 0)) >= 0.5f;

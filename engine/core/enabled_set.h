@@ -18,6 +18,8 @@ namespace eng {
 
 // Where an object sits in the tree, as sibling positions from its scene down.
 void hierarchyPosition(const Object& o, std::vector<std::uint32_t>& out);
+// The same, appended to out.
+void appendHierarchyPosition(const Object& o, std::vector<std::uint32_t>& out);
 
 template <class T>
 class EnabledSet {
@@ -49,23 +51,35 @@ public:
     }
 
 private:
+    // Keys laid end to end in one buffer kept from sort to sort: a sort after a card changes
+    // box allocates nothing once the buffers have grown to the set.
+    struct Keyed {
+        std::uint32_t begin, size;
+        T* c;
+    };
     void sort() {
         if (items_.size() < 2) return;
-        std::vector<std::pair<std::vector<std::uint32_t>, T*>> keyed;
-        keyed.reserve(items_.size());
+        path_.clear();
+        keyed_.clear();
         for (T* c : items_) {
-            keyed.push_back({{}, c});
-            hierarchyPosition(c->object(), keyed.back().first);
+            const auto begin = static_cast<std::uint32_t>(path_.size());
+            appendHierarchyPosition(c->object(), path_);
+            keyed_.push_back({begin, static_cast<std::uint32_t>(path_.size()) - begin, c});
         }
+        const std::uint32_t* path = path_.data();
         // Same object: the order its components were added in.
-        std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) {
-            if (a.first != b.first) return a.first < b.first;
-            return a.second->id() < b.second->id();
+        std::sort(keyed_.begin(), keyed_.end(), [path](const Keyed& a, const Keyed& b) {
+            const std::uint32_t *pa = path + a.begin, *pb = path + b.begin;
+            if (std::lexicographical_compare(pa, pa + a.size, pb, pb + b.size)) return true;
+            if (std::lexicographical_compare(pb, pb + b.size, pa, pa + a.size)) return false;
+            return a.c->id() < b.c->id();
         });
-        for (std::size_t i = 0; i < keyed.size(); ++i) items_[i] = keyed[i].second;
+        for (std::size_t i = 0; i < keyed_.size(); ++i) items_[i] = keyed_[i].c;
     }
 
     std::vector<T*> items_;
+    std::vector<std::uint32_t> path_;
+    std::vector<Keyed> keyed_;
     bool dirty_ = false;
     std::uint64_t tree_ = 0;
 };

@@ -22,6 +22,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/shown.h"
 
 namespace eng {
 
@@ -56,7 +57,9 @@ struct AssetRef : AssetRefBase {
 };
 
 template <class S>
-concept HasFields = requires(S s, class Fields& f) { s.fields(f); };
+concept HasFields = requires(S s, class Fields& f) {
+    s.fields(f);
+};
 
 class Fields {
 public:
@@ -81,7 +84,8 @@ public:
     virtual void field(std::string_view name, AssetRefBase& v) = 0;
     // A list: resize(n) is called first when reading, then item(i, fields) for each element;
     // scalar elements are visited as field "" of that sub-pass.
-    virtual void list(std::string_view name, std::size_t size, const std::function<void(std::size_t)>& resize,
+    virtual void list(std::string_view name, std::size_t size,
+                      const std::function<void(std::size_t)>& resize,
                       const std::function<void(std::size_t, Fields&)>& item) = 0;
     // A nested record.
     virtual void group(std::string_view name, const std::function<void(Fields&)>& body) = 0;
@@ -91,7 +95,7 @@ public:
                      const std::function<void(std::size_t, Fields&)>& item) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void field(std::string_view name, E& v) {
         int i = static_cast<int>(v);
         field(name, i);
@@ -103,7 +107,7 @@ public:
         return dynamic_cast<const T*>(p) != nullptr;
     }
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     void field(std::string_view name, Ref<T>& v) {
         Ref<Component> c = v;
         componentRef(name, c, [](const Component& x) { return isA<T>(x); });
@@ -111,8 +115,9 @@ public:
     }
     template <class T>
     void field(std::string_view name, std::vector<T>& v) {
-        list(name, v.size(), [&](std::size_t n) { v.resize(n); },
-             [&](std::size_t i, Fields& f) { f.element(v[i]); });
+        list(
+            name, v.size(), [&](std::size_t n) { v.resize(n); },
+            [&](std::size_t i, Fields& f) { f.element(v[i]); });
     }
     template <class T>
     void field(std::string_view name, std::map<std::string, T>& m) {
@@ -122,13 +127,21 @@ public:
             keys.push_back(k);
             values.push_back(val);
         }
-        map(name, keys, [&](std::size_t n) { values.resize(n); },
+        map(
+            name, keys, [&](std::size_t n) { values.resize(n); },
             [&](std::size_t i, Fields& f) { f.element(values[i]); });
         m.clear();
         for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) m[keys[i]] = values[i];
     }
+    // Visited as its value; a pass that changes it raises the draw version.
+    template <class T>
+    void field(std::string_view name, Shown<T>& v) {
+        T value = v;
+        field(name, value);
+        v = std::move(value);
+    }
     template <class S>
-        requires HasFields<S>
+    requires HasFields<S>
     void field(std::string_view name, S& s) {
         group(name, [&](Fields& f) { s.fields(f); });
     }

@@ -58,8 +58,14 @@ void Object::refresh(bool parentLive) {
         if (k->parent_ == this) k->refresh(live_);
 }
 
-void Object::setLayerRecursively(int layer) {
+void Object::setLayer(int layer) {
+    if (layer == layer_) return;
     layer_ = layer;
+    if (Player::hasCurrent()) world().touchDraw();
+}
+
+void Object::setLayerRecursively(int layer) {
+    setLayer(layer);
     for (auto& c : children_) c->setLayerRecursively(layer);
 }
 

@@ -43,7 +43,8 @@ public:
     void setActive(bool active);
 
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    // A layer decides which cameras draw the object: a change raises the draw version.
+    void setLayer(int layer);
     void setLayerRecursively(int layer);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }

@@ -5,8 +5,13 @@
 #include "engine/core/enabled_set.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
+#include "engine/core/shown.h"
 
 namespace eng {
+
+void touchShownDraw() {
+    if (Player::hasCurrent()) world().touchDraw();
+}
 
 World::World() {
     persistent_ = &createScene("Persistent");
@@ -79,6 +84,11 @@ void World::moveToScene(Object& object, Scene& scene) {
 
 void hierarchyPosition(const Object& o, std::vector<std::uint32_t>& out) {
     out.clear();
+    appendHierarchyPosition(o, out);
+}
+
+void appendHierarchyPosition(const Object& o, std::vector<std::uint32_t>& out) {
+    const std::size_t begin = out.size();
     const Object* top = &o;
     for (const Object* p = &o; p; p = p->parent()) {
         out.push_back(static_cast<std::uint32_t>(p->siblingIndex()));
@@ -90,7 +100,7 @@ void hierarchyPosition(const Object& o, std::vector<std::uint32_t>& out) {
     for (std::size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i].get() == scene) sceneIndex = static_cast<std::uint32_t>(i);
     out.push_back(sceneIndex);
-    std::reverse(out.begin(), out.end());
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
 }
 
 void World::forEachRoot(const std::function<void(Object&)>& fn) {

@@ -175,7 +175,8 @@ float MeshText::layoutScale() const {
 }
 
 Rect MeshText::layoutRect() const {
-    return {-size.x / 2, -size.y / 2, size.x, size.y};
+    const Vec2 box = size;
+    return {-box.x / 2, -box.y / 2, box.x, box.y};
 }
 
 float MeshText::pixelsPerUnit() const {

@@ -71,9 +71,9 @@ public:
     // The shared material's name, empty without one.
     std::string sharedMaterialName() const;
 
-    Color underlayColor = Color::clear();
-    Vec2 underlayOffset;
-    float underlayDilate = 0;
+    Shown<Color> underlayColor = Color::clear();
+    Shown<Vec2> underlayOffset;
+    Shown<float> underlayDilate = 0.f;
 
     bool havePropertiesChanged = true;
     // Raises havePropertiesChanged and tells the world its next picture may differ.
@@ -149,9 +149,9 @@ void MeshTextBase::forEachQuad(Fn&& fn) const {
             col = {tint->r, tint->g, tint->b, static_cast<std::uint8_t>(tint->a * col.a / 255)};
         fn(p, col, uv);
     };
-    if (underlayColor.a > 0) {
+    if (underlayColor->a > 0) {
         Color32 u = Color32::from(underlayColor);
-        Vec3 off{underlayOffset.x, underlayOffset.y, 0};
+        Vec3 off{underlayOffset->x, underlayOffset->y, 0};
         for (auto& c : chars_)
             if (c.isVisible) {
                 if (underlayDilate > 0)
@@ -170,15 +170,17 @@ void MeshTextBase::forEachQuad(Fn&& fn) const {
 class MeshText : public WorldRenderer, public MeshTextBase {
     ENG_COMPONENT(MeshText)
 public:
-    Vec2 size{4, 1};  // the layout box in world units (wrapping width when wrapping)
+    Shown<Vec2> size = Vec2{4, 1};  // the layout box in world units (wrapping width when wrapping)
 
     void fields(Fields& f) override;
-    std::shared_ptr<Material> sharedMaterial() const override { return material.shared(); }
+    std::shared_ptr<Material> sharedMaterial() const override { return material.value().shared(); }
     void setSharedMaterial(std::shared_ptr<Material> m) override;
     void worldTriangles(std::vector<Vertex>& out) const override;
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
     bool digest(Digest& d) const override;
+    // Its fields are watched and its setters raise the draw version.
+    bool watched() const override { return true; }
 
 protected:
     Rect layoutRect() const override;

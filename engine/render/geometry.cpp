@@ -41,20 +41,26 @@ void emitFan(const std::vector<Vertex>& poly, std::vector<Vertex>& out) {
     }
 }
 
-// Inward normals of a convex polygon's edges, whatever its winding.
-std::vector<Vec2> inwardNormals(const Convex& shape) {
+float twiceArea(const Convex& shape) {
     float area = 0;
     for (std::size_t i = 0; i < shape.size(); ++i) {
         Vec2 p = shape[i], q = shape[(i + 1) % shape.size()];
         area += p.x * q.y - q.x * p.y;
     }
-    float s = area >= 0 ? 1.f : -1.f;
-    std::vector<Vec2> normals;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        Vec2 e = shape[(i + 1) % shape.size()] - shape[i];
-        normals.push_back(Vec2{-e.y, e.x} * s);
-    }
-    return normals;
+    return area;
+}
+
+// Inward normal of edge i of a convex polygon whose winding gives sign s.
+Vec2 inwardNormal(const Convex& shape, std::size_t i, float s) {
+    Vec2 e = shape[(i + 1) % shape.size()] - shape[i];
+    return Vec2{-e.y, e.x} * s;
+}
+
+// Inward normals of a convex polygon's edges, whatever its winding.
+void inwardNormals(const Convex& shape, std::vector<Vec2>& normals) {
+    const float s = twiceArea(shape) >= 0 ? 1.f : -1.f;
+    normals.clear();
+    for (std::size_t i = 0; i < shape.size(); ++i) normals.push_back(inwardNormal(shape, i, s));
 }
 
 }  // namespace
@@ -94,9 +100,16 @@ void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& o
 
 void clipInside(const std::vector<Vertex>& triangles, const Convex& shape,
                 std::vector<Vertex>& out) {
+    ClipBuffers buffers;
+    clipInside(triangles, shape, out, buffers);
+}
+
+void clipInside(const std::vector<Vertex>& triangles, const Convex& shape, std::vector<Vertex>& out,
+                ClipBuffers& buffers) {
     if (shape.size() < 3) return;
-    auto normals = inwardNormals(shape);
-    std::vector<Vertex> poly, scratch;
+    auto& normals = buffers.normals;
+    inwardNormals(shape, normals);
+    auto &poly = buffers.poly, &scratch = buffers.scratch;
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         poly.assign(triangles.begin() + t, triangles.begin() + t + 3);
         for (std::size_t e = 0; e < shape.size() && poly.size() >= 3; ++e)
@@ -107,13 +120,20 @@ void clipInside(const std::vector<Vertex>& triangles, const Convex& shape,
 
 void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
                  std::vector<Vertex>& out) {
+    ClipBuffers buffers;
+    clipOutside(triangles, shape, out, buffers);
+}
+
+void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
+                 std::vector<Vertex>& out, ClipBuffers& buffers) {
     if (shape.size() < 3) {
         out.insert(out.end(), triangles.begin(), triangles.end());
         return;
     }
-    auto normals = inwardNormals(shape);
+    auto& normals = buffers.normals;
+    inwardNormals(shape, normals);
     // The outside splits into disjoint pieces: outside edge e and inside every earlier edge.
-    std::vector<Vertex> poly, piece, scratch;
+    auto &poly = buffers.poly, &piece = buffers.piece, &scratch = buffers.scratch;
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         poly.assign(triangles.begin() + t, triangles.begin() + t + 3);
         for (std::size_t e = 0; e < shape.size() && poly.size() >= 3; ++e) {
@@ -127,7 +147,8 @@ void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
 
 Convex intersectConvex(const Convex& a, const Convex& b) {
     if (a.size() < 3 || b.size() < 3) return {};
-    auto normals = inwardNormals(b);
+    std::vector<Vec2> normals;
+    inwardNormals(b, normals);
     std::vector<Vertex> poly, scratch;
     for (Vec2 p : a) poly.push_back({p, {}, {}});
     for (std::size_t e = 0; e < b.size() && poly.size() >= 3; ++e)
@@ -171,15 +192,11 @@ Convex roundedRectShape(Vec2 center, Vec2 half, float radius, int cornerSegments
 
 bool pointInConvex(Vec2 p, const Convex& shape) {
     if (shape.size() < 3) return false;
-    float area = 0;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        Vec2 a = shape[i], b = shape[(i + 1) % shape.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
+    const float area = twiceArea(shape);
     if (std::fabs(area) < 1e-6f) return false;  // a collapsed shape (scale 0) holds no point
-    auto normals = inwardNormals(shape);
+    const float s = area >= 0 ? 1.f : -1.f;
     for (std::size_t e = 0; e < shape.size(); ++e)
-        if (Vec2::dot(p - shape[e], normals[e]) < 0) return false;
+        if (Vec2::dot(p - shape[e], inwardNormal(shape, e, s)) < 0) return false;
     return true;
 }
 

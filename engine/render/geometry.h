@@ -21,12 +21,23 @@ struct Vertex {
 // A convex polygon in screen pixels, counter-clockwise or clockwise.
 using Convex = std::vector<Vec2>;
 
+// Working storage a caller keeps from clip to clip, so clipping allocates nothing once it has
+// grown to the shapes at hand.
+struct ClipBuffers {
+    std::vector<Vertex> poly, piece, scratch;
+    std::vector<Vec2> normals;
+};
+
 // Triangles (3 vertices each) clipped to the inside of a convex polygon; attributes interpolate.
 void clipInside(const std::vector<Vertex>& triangles, const Convex& shape,
                 std::vector<Vertex>& out);
+void clipInside(const std::vector<Vertex>& triangles, const Convex& shape, std::vector<Vertex>& out,
+                ClipBuffers& buffers);
 // Triangles minus the inside of a convex polygon (what a reverse mask and a hole leave).
 void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
                  std::vector<Vertex>& out);
+void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
+                 std::vector<Vertex>& out, ClipBuffers& buffers);
 // Triangles cut to where their uv lies inside each triangle's own uvBounds (triangles without
 // bounds pass whole): what keeps a widened glyph quad from showing its atlas neighbours.
 void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out);

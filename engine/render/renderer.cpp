@@ -73,20 +73,20 @@ void RenderQueue::reset() {
 
 const std::vector<std::uint32_t>& RenderQueue::sorted() {
     // Sorted beside their positions rather than through them: the items stay unread.
-    keyed_.resize(items_.size());
+    keyOrder_.clear();
     bool inOrder = true;
-    for (std::uint32_t i = 0; i < keyed_.size(); ++i) {
-        keyed_[i] = {items_[i].key, i};
-        inOrder = inOrder && (i == 0 || !(keyed_[i].first < keyed_[i - 1].first));
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const SortKey& k = items_[i].key;
+        keyOrder_.add(k.cameraDepth, k.layer, k.order, k.sequence);
+        inOrder = inOrder && (i == 0 || !(k < items_[i - 1].key));
     }
-    if (!inOrder)
-        std::sort(keyed_.begin(), keyed_.end(), [](const auto& a, const auto& b) {
-            if (a.first < b.first) return true;
-            if (b.first < a.first) return false;
-            return a.second < b.second;
-        });
-    order_.resize(keyed_.size());
-    for (std::size_t i = 0; i < keyed_.size(); ++i) order_[i] = keyed_[i].second;
+    if (inOrder) {
+        order_.resize(items_.size());
+        for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        return order_;
+    }
+    const auto& sorted = keyOrder_.sort();
+    order_.assign(sorted.begin(), sorted.end());
     return order_;
 }
 

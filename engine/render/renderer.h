@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/render/effects.h"
 #include "engine/render/geometry.h"
+#include "engine/render/key_order.h"
 #include "engine/render/quad_copy.h"
 
 struct SDL_Renderer;
@@ -90,8 +91,7 @@ private:
     std::vector<DrawItem> spareItems_;
     std::vector<std::vector<Vertex>> spareVertices_;
     std::vector<std::uint32_t> order_;
-    // The keys beside their item positions, sorted in one compact array.
-    std::vector<std::pair<SortKey, std::uint32_t>> keyed_;
+    KeyOrder keyOrder_;
     std::uint64_t sequence_ = 0;
 };
 

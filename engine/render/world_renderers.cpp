@@ -1,5 +1,6 @@
 #include "engine/render/world_renderers.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/assets/atlas_requests.h"
@@ -32,6 +33,7 @@ void SpriteRenderer::fields(Fields& f) {
 void SpriteRenderer::setSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite_.asset == sprite) return;
     sprite_ = AssetRef<Sprite>(std::move(sprite));
+    if (Player::hasCurrent()) world().touchDraw();
     auto listeners = spriteChanged_;
     for (auto& [id, fn] : listeners) fn(*this);
 }
@@ -48,7 +50,8 @@ void SpriteRenderer::unregisterSpriteChanged(int id) {
 Rect SpriteRenderer::localBounds() const {
     const Sprite* s = sprite_.get();
     if (!s) return {};
-    Vec2 sz = drawMode == SpriteDrawMode::Sliced ? size : s->nativeSize() / s->pixelsPerUnit;
+    Vec2 sz =
+        drawMode == SpriteDrawMode::Sliced ? size.value() : s->nativeSize() / s->pixelsPerUnit;
     return {-s->pivot.x * sz.x, -s->pivot.y * sz.y, sz.x, sz.y};
 }
 
@@ -154,8 +157,8 @@ void LineRenderer::worldTriangles(std::vector<Vertex>& out) const {
 }
 
 bool WorldRenderer::digest(Digest& d) const {
-    d.pointer(material.get());
-    d.text(sortingLayerName);
+    d.pointer(material.value().get());
+    d.text(sortingLayerName.value());
     d.word(static_cast<std::uint64_t>(sortingOrder));
     return false;
 }
@@ -169,7 +172,7 @@ bool SpriteRenderer::digest(Digest& d) const {
         d.real(s->border.x), d.real(s->border.y), d.real(s->border.z), d.real(s->border.w);
     }
     d.color(color);
-    d.word(flipX | flipY << 1 | static_cast<unsigned>(drawMode) << 2);
+    d.word(flipX | flipY << 1 | static_cast<unsigned>(drawMode.value()) << 2);
     d.vec(size);
     return true;
 }
@@ -195,6 +198,21 @@ void digestCamera(const Camera& c, Digest& d) {
 
 void WorldRenderer::enableChanged(bool on) {
     EnabledSet<WorldRenderer>::of(player()).set(this, on);
+    if (!watched()) DigestedRenderers::of(player()).set(this, on);
+}
+
+DigestedRenderers& DigestedRenderers::of(Player& player) {
+    if (auto* d = player.get<DigestedRenderers>()) return *d;
+    return player.set(std::make_shared<DigestedRenderers>());
+}
+
+void DigestedRenderers::set(WorldRenderer* r, bool on) {
+    auto it = std::find(items_.begin(), items_.end(), r);
+    if (on == (it != items_.end())) return;
+    if (on)
+        items_.push_back(r);
+    else
+        items_.erase(it);
 }
 
 void addWorldSource(Renderer& renderer) {
@@ -203,6 +221,8 @@ void addWorldSource(Renderer& renderer) {
         std::vector<Camera*> cameras;
     };
     auto scratch = std::make_shared<Scratch>();
+    // Watched renderers raise the draw version themselves: only the cameras and the few
+    // renderers that are not watched are read, however many cards the board holds.
     auto stamp = [scratch]() -> std::uint64_t {
         if (!Player::hasCurrent()) return 0;
         Digest d;
@@ -211,7 +231,7 @@ void addWorldSource(Renderer& renderer) {
         d.word(SortingLayers::of(player()).names().size());
         Camera::collect(scratch->cameras);
         for (const Camera* cam : scratch->cameras) digestCamera(*cam, d);
-        for (const WorldRenderer* wr : EnabledSet<WorldRenderer>::of(player()).ordered()) {
+        for (const WorldRenderer* wr : DigestedRenderers::of(player()).items()) {
             d.pointer(wr);
             d.word(wr->isActiveAndEnabled());
             d.word(static_cast<std::uint64_t>(wr->object().layer()));
@@ -244,7 +264,7 @@ void addWorldSource(Renderer& renderer) {
                 int lastLayer = 0, lastOrder = 0;
                 for (WorldRenderer* wr : renderers) {
                     if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
-                    const int layer = layers.order(wr->sortingLayerName);
+                    const int layer = layers.order(wr->sortingLayerName.value());
                     bool newItem = false, newBatch = false;
                     if (last == kNone || layer != lastLayer || wr->sortingOrder != lastOrder) {
                         queue.push({cam->depth, layer, wr->sortingOrder, queue.nextSequence()});
@@ -252,7 +272,7 @@ void addWorldSource(Renderer& renderer) {
                     }
                     DrawItem& item = queue.item(newItem ? queue.items().size() - 1 : last);
                     std::shared_ptr<Texture> texture = wr->texture();
-                    const std::shared_ptr<Material>& material = wr->material.shared();
+                    const std::shared_ptr<Material>& material = wr->material.value().shared();
                     if (item.batches.empty() || item.batches.back().texture != texture ||
                         item.batches.back().material != material) {
                         queue.addBatch(item, std::move(texture), material);

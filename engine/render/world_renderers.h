@@ -9,18 +9,21 @@
 #include "engine/assets/types.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/shown.h"
 #include "engine/render/camera.h"
 #include "engine/render/digest.h"
 #include "engine/render/geometry.h"
 
 namespace eng {
 
+class Player;
+
 // Shared by world renderers: material, sorting and the triangles in world space.
 class WorldRenderer : public Component {
 public:
-    AssetRef<Material> material;  // none: the default effect
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Shown<AssetRef<Material>> material;  // none: the default effect
+    Shown<std::string> sortingLayerName = std::string("Default");
+    Shown<int> sortingOrder = 0;
 
     void fields(Fields& f) override;
     // Triangles in world space (x, y; the object's z is ignored by the orthographic cameras).
@@ -32,6 +35,10 @@ public:
     // Adds what the triangles are made of, besides the transforms and the enabled state the
     // world's draw version follows; false: unknown (the source is then built every frame).
     virtual bool digest(Digest& d) const;
+    // True when every change to what it draws raises the world's draw version (its fields are
+    // Shown, its setters raise it): the frame's stamp then never reads it. The others are
+    // digested every frame.
+    virtual bool watched() const { return false; }
 
 protected:
     void enableChanged(bool on) override;
@@ -42,10 +49,10 @@ enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
 class SpriteRenderer : public WorldRenderer {
     ENG_COMPONENT(SpriteRenderer)
 public:
-    Color color = Color::white();
-    bool flipX = false, flipY = false;
-    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vec2 size{1, 1};  // world units, for sliced drawing
+    Shown<Color> color = Color::white();
+    Shown<bool> flipX = false, flipY = false;
+    Shown<SpriteDrawMode> drawMode = SpriteDrawMode::Simple;
+    Shown<Vec2> size = Vec2{1, 1};  // world units, for sliced drawing
 
     void fields(Fields& f) override;
     Sprite* sprite() const { return sprite_.get(); }
@@ -60,6 +67,7 @@ public:
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
     bool digest(Digest& d) const override;
+    bool watched() const override { return true; }
 
 private:
     AssetRef<Sprite> sprite_;
@@ -79,6 +87,17 @@ public:
     void fields(Fields& f) override;
     void worldTriangles(std::vector<Vertex>& out) const override;
     bool digest(Digest& d) const override;
+};
+
+// The enabled world renderers that are not watched, digested by the world's stamp each frame.
+class DigestedRenderers {
+public:
+    static DigestedRenderers& of(Player& player);
+    void set(WorldRenderer* r, bool on);
+    const std::vector<WorldRenderer*>& items() const { return items_; }
+
+private:
+    std::vector<WorldRenderer*> items_;
 };
 
 // Adds the renderer's source of world-renderer items (one per renderer per camera).

@@ -248,7 +248,7 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
             if (g->maskComparison() == MaskCompare::Equal) {
                 for (std::size_t k = ctx.clipBegin; k < ctx.clipEnd; ++k) {
                     scratch_.clear();
-                    clipInside(tris_, clips_[k], scratch_);
+                    clipInside(tris_, clips_[k], scratch_, clipBuffers_);
                     tris_.swap(scratch_);
                 }
             } else {
@@ -260,12 +260,12 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
                         continue;
                     }
                     scratch_.clear();
-                    clipInside(tris_, clips_[k], scratch_);
+                    clipInside(tris_, clips_[k], scratch_, clipBuffers_);
                     tris_.swap(scratch_);
                 }
                 if (masks) {
                     scratch_.clear();
-                    clipOutside(tris_, *masks, scratch_);
+                    clipOutside(tris_, *masks, scratch_, clipBuffers_);
                     tris_.swap(scratch_);
                 }
             }
@@ -283,7 +283,7 @@ void UiSystem::visit(Walk& w, Object& o, Ctx ctx) {
             } else {
                 for (auto& hole : holes_) {
                     scratch_.clear();
-                    clipOutside(tris_, hole, scratch_);
+                    clipOutside(tris_, hole, scratch_, clipBuffers_);
                     tris_.swap(scratch_);
                 }
             }

@@ -67,6 +67,7 @@ private:
     Convex quad_;
     std::vector<Convex> holes_;
     std::vector<Vertex> tris_, scratch_;
+    ClipBuffers clipBuffers_;
 };
 
 // Starts the UI system: layout in Phase::Layout, canvases as a renderer source, and the event

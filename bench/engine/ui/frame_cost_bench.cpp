@@ -198,9 +198,15 @@ BENCHMARK(LevelShapedSceneWithTextLabelsFrame)->Unit(benchmark::kMicrosecond);
 void AllocationsPerLevelFrame(benchmark::State& state) {
     Level level(150, true);
     const bool read = state.range(0) != 0;  // 0: list only, 1: pixels read, 2: still, read
+    const bool still = state.range(0) == 2;
+    // Steady play: the reused item and vertex buffers have grown to what the frames draw.
+    for (int i = 0; i < 300; ++i) {
+        if (!still) level.nudge();
+        level.s.player.frame();
+        if (read) level.s.renderer.rasterise();
+    }
     std::int64_t frames = 0;
     gAllocations = 0;
-    const bool still = state.range(0) == 2;
     for (auto _ : state) {
         if (!still) level.nudge();
         gCounting = true;

@@ -58,7 +58,7 @@ void Box::awake() {
     if (eng::SpriteRenderer* bg = spriteRendererBg.get())
         noCanAnim = bg->object().get<eng::ClipPlayer>();
     if (AdControl::I().isTestPack)
-        if (eng::SpriteRenderer* ad = adImage.get()) ad->color.a = 0;
+        if (eng::SpriteRenderer* ad = adImage.get()) ad->color.edit().a = 0;
 }
 
 BoxInfo& Box::boxInfo() const {

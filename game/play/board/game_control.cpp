@@ -120,7 +120,7 @@ void GameControl::awake() {
         }
     };
     if (eng::MeshText* tip = texTip.get()) tip->setAlpha(0);
-    if (eng::SpriteRenderer* tipBg = tipRender.get()) tipBg->color.a = 0;
+    if (eng::SpriteRenderer* tipBg = tipRender.get()) tipBg->color.edit().a = 0;
 }
 
 void GameControl::start() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/meshtext/mesh_text.h"
 #include "tests/engine/ui/fixture.h"
 
 namespace {
@@ -84,6 +85,104 @@ TEST(UiStillFrames, ReuseTheListUntilSomethingThatShowsChanges) {
         EXPECT_EQ(f.renderer.builtLists(), built) << "still after " << c.what;
         EXPECT_EQ(f.renderer.rasterisedFrames(), drawn) << "still after " << c.what;
         EXPECT_EQ(f.renderer.readPixels(), changed) << "the picture kept after " << c.what;
+    }
+}
+
+// World renderers are not read by a still frame: each field that shows raises the draw version
+// when it changes, so every change below must draw the next frame and only that one.
+TEST(UiStillFrames, WorldRenderersRedrawOnEveryWatchedChange) {
+    uitest::UiFixture f(120, 100);
+    auto camObj = eng::Object::create("Camera");
+    auto& cam = camObj->add<eng::Camera>();
+    cam.orthographicSize = 1;
+    cam.cullingMask = ~(1 << 3);
+    camObj->transform().setLocalPosition({0, 0, -10});
+    // Quarters of four colours, so each flip shows.
+    auto quads = std::make_shared<eng::Texture>();
+    quads->width = quads->height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool right = x >= 4, top = y >= 4;
+            quads->pixels.insert(quads->pixels.end(),
+                                 {std::uint8_t(right ? 0 : 255), std::uint8_t(top ? 255 : 0),
+                                  std::uint8_t(right && !top ? 255 : 0), 255});
+        }
+    auto backSprite = uitest::sprite(quads);
+    backSprite->pixelsPerUnit = 8;  // one unit square
+    auto frontSprite = uitest::sprite(uitest::solidTexture(2, 2, {0.9f, 0.6f, 0.1f, 1}));
+    frontSprite->pixelsPerUnit = 4;  // half a unit, over the back's middle
+    auto backObj = eng::Object::create("Back");
+    auto& back = backObj->add<eng::SpriteRenderer>();
+    back.setSprite(backSprite);
+    back.size = {1.6f, 1.2f};  // drawn once sliced
+    auto frontObj = eng::Object::create("Front");
+    auto& front = frontObj->add<eng::SpriteRenderer>();
+    front.setSprite(frontSprite);
+    front.sortingOrder = 1;
+    auto labelObj = eng::Object::create("Label");
+    labelObj->transform().setLocalPosition({0, -0.6f, 0});
+    auto& label = labelObj->add<eng::MeshText>();
+    label.setFontSize(0.3f);
+    label.setAlignment(eng::TextAnchor::UpperLeft);
+    label.size = {1, 0.4f};
+    label.setText("12");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool shows = true;  // false: drawn again, the pixels the same
+    } changes[] = {
+        {"colour",
+         [&] {
+             back.color = {0.5f, 1, 1, 1};
+         }},
+        {"colour in place", [&] { back.color.edit().a = 0.5f; }},
+        {"flipped across", [&] { back.flipX = true; }},
+        {"flipped upright", [&] { back.flipY = true; }},
+        {"sliced", [&] { back.drawMode = eng::SpriteDrawMode::Sliced; }},
+        {"sliced size",
+         [&] {
+             back.size = {1.8f, 1.4f};
+         }},
+        {"sorting order", [&] { front.sortingOrder = -1; }},
+        {"sorting layer", [&] { front.sortingLayerName = std::string("Top"); }},
+        {"object layer", [&] { frontObj->setLayer(3); }},
+        {"material",
+         [&] { back.material = eng::AssetRef<eng::Material>(std::make_shared<eng::Material>()); },
+         false},
+        {"text box",
+         [&] {
+             label.size = {1.6f, 0.6f};
+         }},
+        {"underlay colour",
+         [&] {
+             label.underlayColor = {0, 0, 0, 1};
+         }},
+        {"underlay offset",
+         [&] {
+             label.underlayOffset = {0.05f, -0.05f};
+         }},
+        {"underlay dilate", [&] { label.underlayDilate = 0.03f; }},
+    };
+    for (int i = 0; i < 2; ++i) {
+        f.player.frame();
+        f.renderer.rasterise();
+    }
+    for (auto& c : changes) {
+        const auto built = f.renderer.builtLists();
+        const auto pixels = f.renderer.readPixels();
+        c.apply();
+        f.player.frame();
+        f.renderer.rasterise();
+        EXPECT_EQ(f.renderer.builtLists(), built + 1) << c.what;
+        const auto changed = f.renderer.readPixels();
+        if (c.shows) EXPECT_NE(changed, pixels) << c.what;
+        const auto drawn = f.renderer.rasterisedFrames();
+        for (int still = 0; still < 3; ++still) {
+            f.player.frame();
+            f.renderer.rasterise();
+        }
+        EXPECT_EQ(f.renderer.builtLists(), built + 1) << "still after " << c.what;
+        EXPECT_EQ(f.renderer.rasterisedFrames(), drawn) << "still after " << c.what;
     }
 }
 

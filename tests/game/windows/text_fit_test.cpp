@@ -292,8 +292,9 @@ std::string MeasureMesh(eng::MeshText& text, const std::string& value) {
     if (!text.fitsBox()) return "a word cut in two or lines beyond the box";
     eng::Rect b = text.bounds();
     constexpr float slack = 0.02f;
-    if (b.width > text.size.x + slack) return "width " + Over(b.width * 100, text.size.x * 100);
-    if (b.height > text.size.y + slack) return "height " + Over(b.height * 100, text.size.y * 100);
+    if (b.width > text.size->x + slack) return "width " + Over(b.width * 100, text.size->x * 100);
+    if (b.height > text.size->y + slack)
+        return "height " + Over(b.height * 100, text.size->y * 100);
     return {};
 }
 

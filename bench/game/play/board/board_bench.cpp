@@ -1,13 +1,19 @@
 // The board's costs: one headless level frame (10 boxes, 150 resting cards, no render system),
-// and a deal and a run's move from 20 to 2,000 cards.
+// the same board drawn (draw list only) while runs of cards fly between boxes with its heap
+// calls counted, and a deal and a run's move from 20 to 2,000 cards.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "engine/core/core.h"
+#include "engine/meshtext/mesh_text.h"
+#include "engine/render/render.h"
 #include "framework/data/clog.h"
 #include "framework/kernel/global/random_helper.h"
 #include "game/play/board/box.h"
@@ -17,13 +23,37 @@
 #include "game/play/board/game_control.h"
 #include "game/registry/register_all.h"
 
+// The replaced operators pair malloc with free; GCC cannot see that once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+// Heap calls made through operator new while counting is on.
+std::atomic<bool> gCounting{false};
+std::atomic<std::int64_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // A board of 10 open boxes built by hand, cards placed directly (no pool, no tables).
 struct Board {
-    explicit Board(int cardsPerBox)
+    // drawn: a renderer (list only, no pixels), a camera over the boxes, and each card a
+    // face sprite with a two-digit label, as the level's cards are drawn.
+    explicit Board(int cardsPerBox, bool drawn = false)
         : dir(fs::temp_directory_path() / ("board-bench-" + std::to_string(::getpid()))),
           player({.headless = true, .persistentDir = dir, .logToFile = false}) {
         eng::log::setConsole(false);
@@ -33,6 +63,21 @@ struct Board {
         game::BoxControl::I().boxInfos = game::BuildBoxInfos(*parser, std::vector<int>(10, 0));
         root = eng::Object::create("Board");
         auto boxes = eng::Object::create("Boxes", root.get());
+        std::shared_ptr<eng::Sprite> face;
+        if (drawn) {
+            renderer =
+                &eng::startRenderer(player, {.headless = true, .width = 720, .height = 1280});
+            auto camera = eng::Object::create("Camera", root.get());
+            camera->add<eng::Camera>().orthographicSize = 7;
+            camera->transform().setLocalPosition({4.3f, -3, -10});
+            auto t = std::make_shared<eng::Texture>();
+            t->width = t->height = 16;
+            t->pixels.assign(16 * 16 * 4, 255);
+            face = std::make_shared<eng::Sprite>();
+            face->texture = t;
+            face->rect = {0, 0, 16, 16};
+            face->pixelsPerUnit = 10;
+        }
         for (int b = 0; b < 10; ++b) {
             auto o = eng::Object::create("Box" + std::to_string(b), boxes.get());
             o->transform().setLocalPosition({float(b % 5) * 2.16f, float(b / 5) * -6.0f, 0});
@@ -43,6 +88,17 @@ struct Board {
             box.index = b;
             for (int c = 0; c < cardsPerBox; ++c) {
                 auto card = eng::Object::create("Card", bg.get());
+                if (drawn) {
+                    auto& sr = card->add<eng::SpriteRenderer>();
+                    sr.setSprite(face);
+                    sr.sortingOrder = 2 * c;
+                    auto label = eng::Object::create("Num", card.get());
+                    auto& text = label->add<eng::MeshText>();
+                    text.setFontSize(0.4f);
+                    text.size = eng::Vec2{1.4f, 0.5f};
+                    text.sortingOrder = 2 * c + 1;
+                    text.setText(std::to_string(10 + (b * 15 + c) % 90));
+                }
                 auto& k = card->add<game::Card>();
                 k.funID = 1 + (c / 3) % 7;
                 box.CardIDs().push_back(k.funID);
@@ -70,6 +126,7 @@ struct Board {
     std::unique_ptr<game::BoxStateParser> parser;
     eng::Ref<eng::Object> root;
     game::GameControl* board = nullptr;
+    eng::Renderer* renderer = nullptr;
 };
 
 void BM_LevelFrameTenBoxesHundredFiftyCards(benchmark::State& state) {
@@ -77,6 +134,41 @@ void BM_LevelFrameTenBoxesHundredFiftyCards(benchmark::State& state) {
     for (auto _ : state) b.player.frame();
 }
 BENCHMARK(BM_LevelFrameTenBoxesHundredFiftyCards)->Unit(benchmark::kMicrosecond);
+
+// The board drawn while it moves: a run of three cards lifted and flown to the next box and,
+// once landed, on to the next, frame after frame. The heap calls of the frames are counted
+// (the tap that sends a run is not a frame's work).
+void BM_MovingLevelFrameHundredTwentyCards(benchmark::State& state) {
+    Board b(12, true);
+    for (int i = 0; i < 3; ++i) b.player.frame();
+    eng::Renderer& renderer = *b.renderer;
+    int from = 0, frames = 0;
+    auto sendRun = [&] {
+        if (frames++ % 45 != 0) return;
+        game::Box& a = *b.board->boxes[std::size_t(from)].get();
+        game::Box& c = *b.board->boxes[std::size_t((from + 1) % 10)].get();
+        a.PutTopCardTo(c);
+        from = (from + 1) % 10;
+    };
+    // Steady play: a whole round of runs first, so the reused buffers have grown.
+    for (int i = 0; i < 450; ++i) sendRun(), b.player.frame();
+    std::int64_t counted = 0, built = renderer.builtLists();
+    gAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sendRun();
+        state.ResumeTiming();
+        gCounting = true;
+        b.player.frame();
+        gCounting = false;
+        ++counted;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load()) / static_cast<double>(counted);
+    state.counters["built/frame"] =
+        static_cast<double>(renderer.builtLists() - built) / static_cast<double>(counted);
+}
+BENCHMARK(BM_MovingLevelFrameHundredTwentyCards)->Unit(benchmark::kMicrosecond);
 
 // The deal's plan and draws for n cards: plan over n / 5 boxes with room, classes, streaks.
 void BM_DealOfNCards(benchmark::State& state) {
