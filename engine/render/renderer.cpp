@@ -180,6 +180,7 @@ Renderer::Renderer(RenderOptions options)
 }
 
 Renderer::~Renderer() {
+    releaseCanvas();
     for (auto& w : uploads_)
         if (auto g = w.lock()) {
             g->release();
@@ -455,24 +456,42 @@ void Renderer::drawPending() {
         shownIsBuilt_ = true;
         return;
     }
-    drawNow();
+    if (!drawChangedPart(overlaysKnown)) drawNow();
     shown_->take(queue_, pendingTime_, overlayDigests_);
     shownIsBuilt_ = true;
 }
 
 void Renderer::drawShownAgain() {
-    clearNow(options_.clearColor);
-    drawList(shown_->list());
-    for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    if (onCanvas() && shown_->valid() && shown_->batchesMatch(pendingTime_)) {
+        composite();  // only the overlays changed: the canvas holds the list
+    } else if (canvasReady()) {
+        toCanvas(true);
+        clearNow(options_.clearColor);
+        drawList(shown_->list());
+        toCanvas(false);
+        composite();
+    } else {
+        clearNow(options_.clearColor);
+        drawList(shown_->list());
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    }
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
 }
 
 void Renderer::drawNow() {
-    clearNow(options_.clearColor);
-    drawList(queue_);
-    for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    if (canvasReady()) {
+        toCanvas(true);
+        clearNow(options_.clearColor);
+        drawList(queue_);
+        toCanvas(false);
+        composite();
+    } else {
+        clearNow(options_.clearColor);
+        drawList(queue_);
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    }
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
@@ -487,7 +506,10 @@ void Renderer::drawList(const RenderQueue& list) {
 void Renderer::readyForRead() {
     rasterise();
     // A presented window's back buffer holds nothing certain: the shown picture again.
-    if (!defersRaster() && !backHolds_ && shown_->valid()) {
+    if (!defersRaster() && !backHolds_ && shown_->valid() && onCanvas()) {
+        composite();
+        backHolds_ = true;
+    } else if (!defersRaster() && !backHolds_ && shown_->valid()) {
         clearNow(options_.clearColor);
         drawList(shown_->list());
         for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();

@@ -15,6 +15,7 @@
 #include "engine/render/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
 union SDL_Event;
@@ -159,6 +160,8 @@ public:
     std::int64_t unchangedFrames() const { return unchanged_; }
     // Frames a window presented.
     std::int64_t presentedFrames() const { return presented_; }
+    // Frames a window drew only where they differ from the picture shown (the rest kept).
+    std::int64_t partialFrames() const { return partial_; }
     // Drawn over the draw list when it is rasterised (the immediate-mode GUI). digest tells
     // what it would draw now (equal digests: the same pixels); without one it always differs.
     int addOverlay(std::function<void()> draw, std::function<std::uint64_t()> digest = {});
@@ -249,6 +252,18 @@ private:
     std::uint64_t built_ = 0;
     bool stampsUnchanged(float time);
     void drawShownAgain();
+    // A window keeps its list's picture in a target texture (the canvas), so a frame that
+    // changes a small part redraws only that part; the window gets a copy with the overlays.
+    // False when there is no canvas of the window's size and none can be made.
+    bool canvasReady();
+    bool onCanvas() const { return canvas_ != nullptr; }
+    void toCanvas(bool on);
+    // Draws the pending list over the part of the canvas that differs from the list shown;
+    // false when that part is not known or is most of the window (the caller draws it all).
+    bool drawChangedPart(bool overlaysKnown);
+    // The canvas onto the window with the overlays over it.
+    void composite();
+    void releaseCanvas();
     struct Overlay {
         int id;
         std::function<void()> draw;
@@ -261,6 +276,9 @@ private:
     // A window's back buffer holds the shown picture (until it is presented); a present is due.
     bool backHolds_ = false;
     bool presentDue_ = false;
+    SDL_Texture* canvas_ = nullptr;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    std::int64_t partial_ = 0;
     std::int64_t unchanged_ = 0;
     std::int64_t presented_ = 0;
     bool pending_ = false;

@@ -1,0 +1,95 @@
+// A window's picture kept in a target texture: a frame that moves one small thing (a scrolling
+// line, a ticking counter) redraws only the pixels around it instead of every layer of the
+// screen, which on a GL driver that rasterises on the CPU is most of a frame's cost.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/render/shown_frame.h"
+
+namespace eng {
+
+namespace {
+
+// Past this share of the window a partial redraw saves little over a whole one.
+constexpr int kWholeRedrawPercent = 60;
+
+std::uint8_t colourByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+}  // namespace
+
+bool Renderer::canvasReady() {
+    if (options_.headless || software_ || !renderer_) return false;
+    if (canvas_ && canvasWidth_ == width_ && canvasHeight_ == height_) return true;
+    releaseCanvas();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return false;
+    const Uint32 format = info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!canvas_) return false;
+    // Copied one texel to one pixel, replacing what the window held.
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    canvasWidth_ = width_, canvasHeight_ = height_;
+    shown_->forget();  // a new canvas holds nothing yet
+    return true;
+}
+
+void Renderer::releaseCanvas() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    canvasWidth_ = canvasHeight_ = 0;
+}
+
+void Renderer::toCanvas(bool on) {
+    SDL_SetRenderTarget(renderer_, on ? canvas_ : nullptr);
+}
+
+bool Renderer::drawChangedPart(bool overlaysKnown) {
+    if (!onCanvas() || canvasWidth_ != width_ || canvasHeight_ != height_) return false;
+    PixelBox box;
+    if (!shown_->damage(queue_, pendingTime_, width_, height_, box)) return false;
+    if (box.area() * 100 > width_ * height_ * kWholeRedrawPercent) return false;
+    if (!box.empty()) {
+        toCanvas(true);
+        const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        // The clear colour under the clip (a clear would cover the whole target).
+        const Color& c = options_.clearColor;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, colourByte(c.r), colourByte(c.g), colourByte(c.b),
+                               colourByte(c.a));
+        SDL_RenderFillRect(renderer_, &clip);
+        const auto& items = queue_.items();
+        const float h = static_cast<float>(height_);
+        for (std::uint32_t i : queue_.order())
+            for (const DrawBatch& batch : items[i].batches)
+                if (box.overlaps(batchBounds(batch, h, effectReach(batch))))
+                    drawOne(batch, pendingTime_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        toCanvas(false);
+    } else if (overlaysKnown && shown_->overlaysMatch(overlayDigests_)) {
+        // Only what lies off the window changed.
+        ++unchanged_;
+        return true;
+    }
+    composite();
+    ++partial_;
+    ++rasterised_;
+    backHolds_ = true;
+    presentDue_ = true;
+    return true;
+}
+
+void Renderer::composite() {
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    for (auto& o : overlays_) o.draw();
+}
+
+}  // namespace eng
