@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "engine/render/effects.h"
+#include "engine/render/part_present.h"
 #include "engine/render/quad_copy.h"
 #include "engine/render/shown_frame.h"
 #include "engine/render/world_renderers.h"
@@ -358,6 +359,7 @@ void Renderer::clear(Color c) {
     shown_->forget();
     clearNow(c);
     presentDue_ = true;
+    wholeDue_ = true;
 }
 
 void Renderer::invalidate() {
@@ -478,6 +480,7 @@ void Renderer::drawShownAgain() {
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
+    wholeDue_ = true;
 }
 
 void Renderer::drawNow() {
@@ -495,6 +498,7 @@ void Renderer::drawNow() {
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
+    wholeDue_ = true;
 }
 
 void Renderer::drawList(const RenderQueue& list) {
@@ -668,6 +672,7 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     // The target now shows something no list describes.
     shown_->forget();
     presentDue_ = true;
+    wholeDue_ = true;
     drawOne(batch, time);
 }
 
@@ -808,7 +813,7 @@ void Renderer::present() {
     }
     // The window keeps showing the last picture when nothing new was drawn.
     if (!presentDue_) return;
-    SDL_RenderPresent(renderer_);
+    if (!presentPart()) SDL_RenderPresent(renderer_);
     ++presented_;
     presentDue_ = false;
     backHolds_ = false;
