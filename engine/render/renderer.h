@@ -287,7 +287,10 @@ private:
     // A window's back buffer holds the shown picture (until it is presented); a present is due.
     bool backHolds_ = false;
     bool presentDue_ = false;
-    SDL_Texture* canvas_ = nullptr;
+    struct DestroyTexture {
+        void operator()(SDL_Texture* t) const;
+    };
+    std::unique_ptr<SDL_Texture, DestroyTexture> canvas_;  // released before the renderer
     int canvasWidth_ = 0, canvasHeight_ = 0;
     std::int64_t partial_ = 0;
     std::unique_ptr<PartPresent> partPresent_;

@@ -41,24 +41,27 @@ bool Renderer::canvasReady() {
     const Uint32 format = info.num_texture_formats > 0
                               ? info.texture_formats[0]
                               : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-    canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    canvas_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_));
     if (!canvas_) return false;
     // Copied one texel to one pixel, replacing what the window held.
-    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
     canvasWidth_ = width_, canvasHeight_ = height_;
     shown_->forget();  // a new canvas holds nothing yet
     return true;
 }
 
+void Renderer::DestroyTexture::operator()(SDL_Texture* t) const {
+    SDL_DestroyTexture(t);
+}
+
 void Renderer::releaseCanvas() {
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = nullptr;
+    canvas_.reset();
     canvasWidth_ = canvasHeight_ = 0;
 }
 
 void Renderer::toCanvas(bool on) {
-    SDL_SetRenderTarget(renderer_, on ? canvas_ : nullptr);
+    SDL_SetRenderTarget(renderer_, on ? canvas_.get() : nullptr);
 }
 
 void Renderer::drawPart(const PixelBox& box) {
@@ -127,7 +130,7 @@ bool Renderer::presentPart() {
 }
 
 void Renderer::composite() {
-    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
     for (auto& o : overlays_) o.draw();
 }
 
