@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "engine/render/effects.h"
+#include "engine/render/part_present.h"
 #include "engine/render/quad_copy.h"
 #include "engine/render/shown_frame.h"
 #include "engine/render/world_renderers.h"
@@ -183,6 +184,7 @@ Renderer::Renderer(RenderOptions options)
 }
 
 Renderer::~Renderer() {
+    releaseCanvas();
     for (auto& w : uploads_)
         if (auto g = w.lock()) {
             g->release();
@@ -360,6 +362,7 @@ void Renderer::clear(Color c) {
     shown_->forget();
     clearNow(c);
     presentDue_ = true;
+    wholeDue_ = true;
 }
 
 void Renderer::invalidate() {
@@ -458,27 +461,47 @@ void Renderer::drawPending() {
         shownIsBuilt_ = true;
         return;
     }
-    drawNow();
+    if (!drawChangedPart(overlaysKnown)) drawNow();
     shown_->take(queue_, pendingTime_, overlayDigests_);
     shownIsBuilt_ = true;
 }
 
 void Renderer::drawShownAgain() {
-    clearNow(options_.clearColor);
-    drawList(shown_->list());
-    for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    if (onCanvas() && shown_->valid() && shown_->batchesMatch(pendingTime_)) {
+        composite();  // only the overlays changed: the canvas holds the list
+    } else if (canvasReady()) {
+        toCanvas(true);
+        clearNow(options_.clearColor);
+        drawList(shown_->list());
+        toCanvas(false);
+        composite();
+    } else {
+        clearNow(options_.clearColor);
+        drawList(shown_->list());
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    }
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
+    wholeDue_ = true;
 }
 
 void Renderer::drawNow() {
-    clearNow(options_.clearColor);
-    drawList(queue_);
-    for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    if (canvasReady()) {
+        toCanvas(true);
+        clearNow(options_.clearColor);
+        drawList(queue_);
+        toCanvas(false);
+        composite();
+    } else {
+        clearNow(options_.clearColor);
+        drawList(queue_);
+        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    }
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
+    wholeDue_ = true;
 }
 
 void Renderer::drawList(const RenderQueue& list) {
@@ -490,7 +513,10 @@ void Renderer::drawList(const RenderQueue& list) {
 void Renderer::readyForRead() {
     rasterise();
     // A presented window's back buffer holds nothing certain: the shown picture again.
-    if (!defersRaster() && !backHolds_ && shown_->valid()) {
+    if (!defersRaster() && !backHolds_ && shown_->valid() && onCanvas()) {
+        composite();
+        backHolds_ = true;
+    } else if (!defersRaster() && !backHolds_ && shown_->valid()) {
         clearNow(options_.clearColor);
         drawList(shown_->list());
         for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
@@ -649,6 +675,7 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
     // The target now shows something no list describes.
     shown_->forget();
     presentDue_ = true;
+    wholeDue_ = true;
     drawOne(batch, time);
 }
 
@@ -853,7 +880,7 @@ void Renderer::present() {
     }
     // The window keeps showing the last picture when nothing new was drawn.
     if (!presentDue_) return;
-    SDL_RenderPresent(renderer_);
+    if (!presentPart()) SDL_RenderPresent(renderer_);
     ++presented_;
     presentDue_ = false;
     backHolds_ = false;

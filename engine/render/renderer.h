@@ -14,9 +14,11 @@
 #include "engine/render/effects.h"
 #include "engine/render/geometry.h"
 #include "engine/render/key_order.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/quad_copy.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
 union SDL_Event;
@@ -24,6 +26,7 @@ union SDL_Event;
 namespace eng {
 
 class Player;
+class PartPresent;
 class ShownFrame;
 
 struct RenderOptions {
@@ -158,6 +161,8 @@ public:
     std::int64_t unchangedFrames() const { return unchanged_; }
     // Frames a window presented.
     std::int64_t presentedFrames() const { return presented_; }
+    // Frames a window drew only where they differ from the picture shown (the rest kept).
+    std::int64_t partialFrames() const { return partial_; }
     // Drawn over the draw list when it is rasterised (the immediate-mode GUI). digest tells
     // what it would draw now (equal digests: the same pixels); without one it always differs.
     int addOverlay(std::function<void()> draw, std::function<std::uint64_t()> digest = {});
@@ -255,6 +260,27 @@ private:
     std::uint64_t built_ = 0;
     bool stampsUnchanged(float time);
     void drawShownAgain();
+    // A window whose driver shows a part of the back buffer on its own draws and shows only
+    // the part a frame changes.
+    bool partShowable();
+    // Otherwise it keeps its list's picture in a target texture (the canvas), so a frame that
+    // changes a small part redraws only that part; the window gets a copy with the overlays.
+    // False when parts are shown directly, or there is no canvas of the window's size and none
+    // can be made.
+    bool canvasReady();
+    bool onCanvas() const { return canvas_ != nullptr; }
+    void toCanvas(bool on);
+    // Draws the pending list over the part of the picture that differs from the list shown;
+    // false when that part is not known or is most of the window (the caller draws it all).
+    bool drawChangedPart(bool overlaysKnown);
+    // The pending list under a clip to the box, over the clear colour, on the current target.
+    void drawPart(const PixelBox& box);
+    // The canvas onto the window with the overlays over it.
+    void composite();
+    void releaseCanvas();
+    // Shows only the part drawn since the last present, where the driver can and nothing
+    // else is due; false: the caller presents the whole window.
+    bool presentPart();
     struct Overlay {
         int id;
         std::function<void()> draw;
@@ -267,6 +293,17 @@ private:
     // A window's back buffer holds the shown picture (until it is presented); a present is due.
     bool backHolds_ = false;
     bool presentDue_ = false;
+    struct DestroyTexture {
+        void operator()(SDL_Texture* t) const;
+    };
+    std::unique_ptr<SDL_Texture, DestroyTexture> canvas_;  // released before the renderer
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    std::int64_t partial_ = 0;
+    std::unique_ptr<PartPresent> partPresent_;
+    // The present due shows only this part of the window (the rest shows it already), unless
+    // something drew the whole of it.
+    PixelBox partDue_;
+    bool wholeDue_ = true;
     std::int64_t unchanged_ = 0;
     std::int64_t presented_ = 0;
     bool pending_ = false;

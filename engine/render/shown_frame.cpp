@@ -1,5 +1,7 @@
 #include "engine/render/shown_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -20,7 +22,38 @@ bool sameKey(const SortKey& a, const SortKey& b) {
            a.sequence == b.sequence;
 }
 
+bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t v = 0; v < a.size(); ++v)
+        if (!sameVertex(a[v], b[v])) return false;
+    return true;
+}
+
 }  // namespace
+
+float effectReach(const DrawBatch& b) {
+    if (!b.material || effectOf(b.material.get()) != Effect::Outline) return 0;
+    const Material& m = *b.material;
+    const Vec4 off = m.getVector("_OutlineOffset");
+    const float units = std::abs(off.x) + std::abs(off.y) + m.getFloat("_ShadowOutlineWidth", 0) +
+                        m.getFloat("_OutlineWidth", 1);
+    return units * std::abs(b.unitScale);
+}
+
+PixelBox batchBounds(const DrawBatch& b, float targetHeight, float reach) {
+    if (b.vertices.empty()) return {};
+    float x0 = b.vertices[0].pos.x, x1 = x0, y0 = b.vertices[0].pos.y, y1 = y0;
+    for (const Vertex& v : b.vertices) {
+        x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x);
+        y0 = std::min(y0, v.pos.y), y1 = std::max(y1, v.pos.y);
+    }
+    const float pad = reach + 1;
+    // Far off-target geometry stays far off without overflowing an int.
+    auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    // Vertices have y up from the bottom; the box has it down from the top.
+    return {px(std::floor(x0 - pad)), px(std::floor(targetHeight - y1 - pad)),
+            px(std::ceil(x1 + pad)), px(std::ceil(targetHeight - y0 + pad))};
+}
 
 std::uint64_t materialDigest(const Material* m) {
     if (!m) return 0;
@@ -99,10 +132,42 @@ bool ShownFrame::matches(const RenderQueue& list, float time,
     return true;
 }
 
+bool ShownFrame::damage(const RenderQueue& list, float time, int width, int height,
+                        PixelBox& out) const {
+    out = {};
+    if (!valid_) return false;
+    const auto& now = list.items();
+    const auto& then = list_.items();
+    if (now.size() != then.size()) return false;
+    const float h = static_cast<float>(height);
+    std::size_t batch = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const DrawItem &a = now[i], &b = then[i];
+        if (!sameKey(a.key, b.key) || a.batches.size() != b.batches.size()) return false;
+        for (std::size_t k = 0; k < a.batches.size(); ++k, ++batch) {
+            const DrawBatch &x = a.batches[k], &y = b.batches[k];
+            const BatchState s = stateOf(x, time);
+            const BatchState& t = states_[batch];
+            const bool same = x.texture == y.texture && x.material == y.material &&
+                              x.unitScale == y.unitScale && s.textureVersion == t.textureVersion &&
+                              s.material == t.material && s.glow == t.glow &&
+                              sameVertices(x.vertices, y.vertices);
+            if (same) continue;
+            out.add(batchBounds(x, h, effectReach(x)));
+            out.add(batchBounds(y, h, t.reach));
+        }
+    }
+    out.clampTo(width, height);
+    return true;
+}
+
 void ShownFrame::retake(float time, const std::vector<std::uint64_t>& overlays) {
     states_.clear();
     for (const DrawItem& item : list_.items())
-        for (const DrawBatch& b : item.batches) states_.push_back(stateOf(b, time));
+        for (const DrawBatch& b : item.batches) {
+            states_.push_back(stateOf(b, time));
+            states_.back().reach = effectReach(b);
+        }
     overlays_ = overlays;
     valid_ = true;
 }
@@ -110,7 +175,10 @@ void ShownFrame::retake(float time, const std::vector<std::uint64_t>& overlays) 
 void ShownFrame::take(RenderQueue& list, float time, const std::vector<std::uint64_t>& overlays) {
     states_.clear();
     for (const DrawItem& item : list.items())
-        for (const DrawBatch& b : item.batches) states_.push_back(stateOf(b, time));
+        for (const DrawBatch& b : item.batches) {
+            states_.push_back(stateOf(b, time));
+            states_.back().reach = effectReach(b);
+        }
     overlays_ = overlays;
     std::swap(list_, list);
     valid_ = true;

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/pixel_box.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
+
+// The pixels a batch can touch on a target of that height: its vertices' extent, widened by
+// reach (what its effect draws around them, effectReach()) and by a pixel for filtering.
+PixelBox batchBounds(const DrawBatch& batch, float targetHeight, float reach);
+// How far past its vertices a batch's effect draws now, in target pixels.
+float effectReach(const DrawBatch& batch);
 
 class ShownFrame {
 public:
@@ -19,6 +26,14 @@ public:
     bool statesMatch(float time, const std::vector<std::uint64_t>& overlays) const;
     // The same without the overlays.
     bool batchesMatch(float time) const;
+    bool overlaysMatch(const std::vector<std::uint64_t>& overlays) const {
+        return valid_ && overlays == overlays_;
+    }
+    // Where drawing this list instead of the one shown changes the picture: the bounds, old
+    // and new, of every batch that differs (clamped to the target; empty: nothing shows a
+    // change). False when no such rectangle tells it: nothing shown, or items or batches added,
+    // removed or re-keyed.
+    bool damage(const RenderQueue& list, float time, int width, int height, PixelBox& out) const;
     // The list was drawn: it becomes what is shown (its storage swaps with the old list's).
     void take(RenderQueue& list, float time, const std::vector<std::uint64_t>& overlays);
     // The same list was drawn again: its states and the overlays become the ones shown.
@@ -34,6 +49,7 @@ private:
         std::uint64_t textureVersion = 0;
         std::uint64_t material = 0;
         float glow = 0;
+        float reach = 0;  // effectReach() when drawn (set by take and retake)
     };
     static BatchState stateOf(const DrawBatch& batch, float time);
     RenderQueue list_;

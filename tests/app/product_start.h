@@ -35,12 +35,14 @@ protected:
         fs::remove_all(dir_);
     }
     // profilePatch: what a --device-profile file lays over the default profile (none: empty).
-    eng::Player& Start(const nlohmann::json& profilePatch = {}) {
+    // inWindow: drawn in a window of the default size, as the executable's window mode does
+    // (the clock stays the headless one, so frames repeat).
+    eng::Player& Start(const nlohmann::json& profilePatch = {}, bool inWindow = false) {
         player_.reset();  // one player at a time
         player_ = std::make_unique<eng::Player>(
             eng::PlayerOptions{.headless = true, .persistentDir = dir_, .logToFile = false});
         app::Options o;
-        o.headless = true;
+        o.headless = !inWindow;
         if (!profilePatch.is_null()) {
             fs::create_directories(dir_);
             o.deviceProfile = (dir_ / "profile.json").string();
