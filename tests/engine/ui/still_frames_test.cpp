@@ -175,7 +175,9 @@ TEST(UiStillFrames, WorldRenderersRedrawOnEveryWatchedChange) {
         f.renderer.rasterise();
         EXPECT_EQ(f.renderer.builtLists(), built + 1) << c.what;
         const auto changed = f.renderer.readPixels();
-        if (c.shows) EXPECT_NE(changed, pixels) << c.what;
+        if (c.shows) {
+            EXPECT_NE(changed, pixels) << c.what;
+        }
         const auto drawn = f.renderer.rasterisedFrames();
         for (int still = 0; still < 3; ++still) {
             f.player.frame();
