@@ -13,8 +13,9 @@ namespace {
 constexpr int kTopId = 2147483645;
 
 template <class List>
-bool EraseFirst(List& list, const UpdateManager::UpdateHandle& handle) {
-    auto it = std::find(list.begin(), list.end(), handle);
+bool EraseFirst(List& list, const HandlerKey& key) {
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const UpdateManager::UpdateHandle& h) { return h.Key() == key; });
     if (it == list.end()) return false;
     list.erase(it);
     return true;
@@ -51,8 +52,8 @@ int UpdateManager::NextHandleId() {
 
 int UpdateManager::Register(std::deque<UpdateHandle>& list, UpdateHandle handle) {
     int id = NextHandleId();
-    list.push_back(handle);
-    index_.emplace(id, std::move(handle));
+    index_.emplace(id, handle.Key());
+    list.push_back(std::move(handle));
     return id;
 }
 
@@ -104,25 +105,31 @@ void UpdateManager::StopRoutine(const eng::RoutineHandle& handle) {
     Instance().stopRoutine(handle);
 }
 
-void UpdateManager::RemoveFromLists(const UpdateHandle& handle) {
-    if (!EraseFirst(handles_, handle)) EraseFirst(forceHandles_, handle);
-    EraseFirst(fixedHandles_, handle);
+void UpdateManager::RemoveFromLists(const HandlerKey& key) {
+    if (!EraseFirst(handles_, key)) EraseFirst(forceHandles_, key);
+    EraseFirst(fixedHandles_, key);
 }
 
 void UpdateManager::ApplyPendingRemovals() {
-    for (int id : std::exchange(pendingIds_, {})) {
+    removingIds_.clear();
+    removingIds_.swap(pendingIds_);
+    for (int id : removingIds_) {
         auto it = index_.find(id);
         if (it == index_.end()) continue;
         RemoveFromLists(it->second);
         index_.erase(it);
         updateData_.erase(id);
     }
-    for (const UpdateHandle& handle : std::exchange(pendingHandles_, {})) {
-        RemoveFromLists(handle);
-        auto it =
-            std::find_if(index_.begin(), index_.end(), [&](auto& e) { return e.second == handle; });
+    removingIds_.clear();
+    removingHandles_.clear();
+    removingHandles_.swap(pendingHandles_);
+    for (const UpdateHandle& handle : removingHandles_) {
+        RemoveFromLists(handle.Key());
+        auto it = std::find_if(index_.begin(), index_.end(),
+                               [&](auto& e) { return e.second == handle.Key(); });
         if (it != index_.end()) index_.erase(it);
     }
+    removingHandles_.clear();
 }
 
 void UpdateManager::update() {

@@ -64,14 +64,19 @@ private:
     int Register(std::deque<UpdateHandle>& list, UpdateHandle handle);
     void ApplyPendingRemovals();
     // Takes out one equal entry of the normal (else force) list and one of the fixed list.
-    void RemoveFromLists(const UpdateHandle& handle);
+    void RemoveFromLists(const HandlerKey& key);
 
     std::deque<UpdateHandle> handles_;
     std::deque<UpdateHandle> forceHandles_;
     std::deque<UpdateHandle> fixedHandles_;
-    std::map<int, UpdateHandle> index_;
+    // Id to the handle's identity: the lists hold the one copy of each callable.
+    std::map<int, HandlerKey> index_;
     std::vector<int> pendingIds_;
     std::vector<UpdateHandle> pendingHandles_;
+    // What ApplyPendingRemovals works through; swapped with the pending lists so that both keep
+    // their capacity and removals asked for meanwhile wait for the next pass.
+    std::vector<int> removingIds_;
+    std::vector<UpdateHandle> removingHandles_;
     std::map<int, UpdateData> updateData_;
     int lastId_ = 0;
 

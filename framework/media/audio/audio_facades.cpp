@@ -56,6 +56,15 @@ std::optional<std::vector<int>> UIAudioManager::Play(AudioCompositeType type,
     return it->second(audioIds);
 }
 
+int UIAudioManager::PlayParallel(int audioId) {
+    if (!parallelNode)
+        parallelNode = AudioManager::Instance().CreateNode(AudioCompositeType::Parallel, nullptr);
+    if (auto* node = dynamic_cast<AudioParallel*>(parallelNode.get()))
+        return node->PlayOne(audioId);
+    auto ids = Play(AudioCompositeType::Parallel, {audioId});
+    return ids && !ids->empty() ? ids->front() : 0;
+}
+
 void UIAudioManager::StopParallelAudioByGUID(int guid) {
     if (parallelNode) parallelNode->StopByGUID(guid);
 }

@@ -28,6 +28,9 @@ public:
 
     // Parallel: the GUIDs in request order; the other kinds and unknown types: none.
     std::optional<std::vector<int>> Play(AudioCompositeType type, const std::vector<int>& audioIds);
+    // One parallel sound, as Play(Parallel, {audioId}) gives it, without building the lists:
+    // its GUID, or 0.
+    int PlayParallel(int audioId);
     void StopParallelAudioByGUID(int guid);
     void StopParallelNode(int voiceType);
     void PauseParallerNode(bool pause);

@@ -27,13 +27,17 @@ std::shared_ptr<AudioActionBase> AudioCompositeBase::NewAudio(AudioActionType ty
     eng::Object* root = s_AudioRoot.get();
     switch (type) {
         case AudioActionType::Once:
-            return AudioActionBase::Make<AudioOnceAction>(root, audioId, start, end);
+            return AudioActionBase::Make<AudioOnceAction>(root, audioId, std::move(start),
+                                                          std::move(end));
         case AudioActionType::Loop:
-            return AudioActionBase::Make<AudioLoopAction>(root, audioId, start, end);
+            return AudioActionBase::Make<AudioLoopAction>(root, audioId, std::move(start),
+                                                          std::move(end));
         case AudioActionType::Fade:
-            return AudioActionBase::Make<AudioFadeAction>(root, audioId, start, end);
+            return AudioActionBase::Make<AudioFadeAction>(root, audioId, std::move(start),
+                                                          std::move(end));
         case AudioActionType::LoopFade:
-            return AudioActionBase::Make<AudioLoopFadeAction>(root, audioId, start, end);
+            return AudioActionBase::Make<AudioLoopFadeAction>(root, audioId, std::move(start),
+                                                              std::move(end));
     }
     CLog::Error(fmt::format("Audio:音效[{}]的播放类型({})未知", audioId, static_cast<int>(type)));
     return nullptr;

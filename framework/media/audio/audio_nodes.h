@@ -65,10 +65,10 @@ public:
     void Destroy() override;
     std::size_t ActionCount() const { return actionDic.size(); }
     AudioActionBase* Action(int guid) const;
-
-private:
+    // One sound: its GUID, 0 when no action was made.
     int PlayOne(int audioId);
 
+private:
     // Entered when made, so that a stop by GUID reaches an action whose clip is loading.
     std::map<int, std::shared_ptr<AudioActionBase>> actionDic;
     std::recursive_mutex actionLock;

@@ -24,8 +24,7 @@ void AudioControl::OnDispose() {
 }
 
 int AudioControl::PlayAudio(int audioId) {
-    auto ids = gf::UIAudioManager::Instance().Play(gf::AudioCompositeType::Parallel, {audioId});
-    const int playId = ids && !ids->empty() ? ids->front() : 0;
+    const int playId = gf::UIAudioManager::Instance().PlayParallel(audioId);
     if (std::find(playAudioID.begin(), playAudioID.end(), playId) == playAudioID.end())
         playAudioID.push_back(playId);
     return playId;
