@@ -172,8 +172,9 @@ TEST(RankQuery, TestDomainTypeQueriesTheTableTestDomain) {
     ASSERT_GT(run.RunToStartMenu(), 0);
     RankControl& rank = RankControl::I();
     const std::string expected = "https://" + ip + ":20089" + kRankQueryPath;
+    // The local simulation fills the totals before the answer lands: wait for the answer itself.
     ASSERT_GT(
-        RunUntilAnswered(run, [&] { return !server.Seen().empty() && rank.curTotalPassNum > 0; }),
+        RunUntilAnswered(run, [&] { return !server.Seen().empty() && rank.serverDataArrived; }),
         0)
         << rank.url;
     gf::GameFrameMono::DomainTableAddressHex = savedAddress;
