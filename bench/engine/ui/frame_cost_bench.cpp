@@ -7,34 +7,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/support/counting_new.h"
 #include "engine/core/core.h"
 #include "engine/core/enabled_set.h"
 #include "engine/input/input.h"
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
 #include "engine/ui/ui.h"
-
-// The replaced operators pair malloc with free; GCC cannot see that once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-// Heap calls made through operator new while counting is on (SDL's own malloc is not seen).
-std::atomic<bool> gCounting{false};
-std::atomic<std::int64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (gCounting.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -106,15 +85,15 @@ void AllocationsPerStaticWindowFrame(benchmark::State& state) {
     s.canvas(static_cast<int>(state.range(0)), squareSprite(8));
     for (int i = 0; i < 3; ++i) s.player.frame();
     std::int64_t frames = 0;
-    gAllocations = 0;
+    benchsupport::allocations = 0;
     for (auto _ : state) {
-        gCounting = true;
+        benchsupport::counting = true;
         s.player.frame();
-        gCounting = false;
+        benchsupport::counting = false;
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
+        static_cast<double>(benchsupport::allocations.load()) / static_cast<double>(frames);
 }
 BENCHMARK(AllocationsPerStaticWindowFrame)->Arg(20)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -206,17 +185,17 @@ void AllocationsPerLevelFrame(benchmark::State& state) {
         if (read) level.s.renderer.rasterise();
     }
     std::int64_t frames = 0;
-    gAllocations = 0;
+    benchsupport::allocations = 0;
     for (auto _ : state) {
         if (!still) level.nudge();
-        gCounting = true;
+        benchsupport::counting = true;
         level.s.player.frame();
         if (read) level.s.renderer.rasterise();
-        gCounting = false;
+        benchsupport::counting = false;
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load()) / static_cast<double>(frames);
+        static_cast<double>(benchsupport::allocations.load()) / static_cast<double>(frames);
 }
 BENCHMARK(AllocationsPerLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "bench/support/counting_new.h"
 #include "engine/core/core.h"
 #include "engine/meshtext/mesh_text.h"
 #include "engine/render/render.h"
@@ -22,28 +23,6 @@
 #include "game/play/board/deal_rules.h"
 #include "game/play/board/game_control.h"
 #include "game/registry/register_all.h"
-
-// The replaced operators pair malloc with free; GCC cannot see that once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-// Heap calls made through operator new while counting is on.
-std::atomic<bool> gCounting{false};
-std::atomic<std::int64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (gCounting.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -153,18 +132,18 @@ void BM_MovingLevelFrameHundredTwentyCards(benchmark::State& state) {
     // Steady play: a whole round of runs first, so the reused buffers have grown.
     for (int i = 0; i < 450; ++i) sendRun(), b.player.frame();
     std::int64_t counted = 0, built = renderer.builtLists();
-    gAllocations = 0;
+    benchsupport::allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         sendRun();
         state.ResumeTiming();
-        gCounting = true;
+        benchsupport::counting = true;
         b.player.frame();
-        gCounting = false;
+        benchsupport::counting = false;
         ++counted;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load()) / static_cast<double>(counted);
+        static_cast<double>(benchsupport::allocations.load()) / static_cast<double>(counted);
     state.counters["built/frame"] =
         static_cast<double>(renderer.builtLists() - built) / static_cast<double>(counted);
 }
