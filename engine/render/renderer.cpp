@@ -469,35 +469,32 @@ void Renderer::drawPending() {
 void Renderer::drawShownAgain() {
     if (onCanvas() && shown_->valid() && shown_->batchesMatch(pendingTime_)) {
         composite();  // only the overlays changed: the canvas holds the list
-    } else if (canvasReady()) {
-        toCanvas(true);
-        clearNow(options_.clearColor);
-        drawList(shown_->list());
-        toCanvas(false);
-        composite();
-    } else {
-        clearNow(options_.clearColor);
-        drawList(shown_->list());
-        for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+        drawn();
+        return;
     }
-    ++rasterised_;
-    backHolds_ = true;
-    presentDue_ = true;
-    wholeDue_ = true;
+    drawWhole(shown_->list());
 }
 
 void Renderer::drawNow() {
+    drawWhole(queue_);
+}
+
+void Renderer::drawWhole(const RenderQueue& list) {
     if (canvasReady()) {
         toCanvas(true);
         clearNow(options_.clearColor);
-        drawList(queue_);
+        drawList(list);
         toCanvas(false);
         composite();
     } else {
         clearNow(options_.clearColor);
-        drawList(queue_);
+        drawList(list);
         for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
     }
+    drawn();
+}
+
+void Renderer::drawn() {
     ++rasterised_;
     backHolds_ = true;
     presentDue_ = true;
@@ -774,6 +771,14 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
     const float h = static_cast<float>(height_);
     const int tw = batch.texture ? batch.texture->width : 0;
     const int th = batch.texture ? batch.texture->height : 0;
+    // A vertex's colour as the platform takes it: tinted, or multiplied by an effect pass.
+    auto rgbaOf = [&](const Vertex& v, const Color* tint, float alpha, Color multiply,
+                      std::uint8_t out[4]) {
+        const Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
+                             : Color{v.color.r * multiply.r, v.color.g * multiply.g,
+                                     v.color.b * multiply.b, v.color.a};
+        out[0] = byte(c.r), out[1] = byte(c.g), out[2] = byte(c.b), out[3] = byte(c.a * alpha);
+    };
     // Triangles [from, to) of the batch through SDL's triangle filler.
     auto triangles = [&](std::size_t from, std::size_t to, const Color* tint, float alpha,
                          SDL_BlendMode blend, Color multiply, SDL_Texture* tex) {
@@ -792,11 +797,10 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
         auto* sv = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
         for (std::size_t i = 0; i < n; ++i) {
             const Vertex& v = verts[i];
-            Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
-                           : Color{v.color.r * multiply.r, v.color.g * multiply.g,
-                                   v.color.b * multiply.b, v.color.a};
+            std::uint8_t c[4];
+            rgbaOf(v, tint, alpha, multiply, c);
             sv[i].position = {v.pos.x, h - v.pos.y};
-            sv[i].color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+            sv[i].color = {c[0], c[1], c[2], c[3]};
             sv[i].tex_coord = texCoord(v.uv);
         }
         if (tex) SDL_SetTextureBlendMode(tex, blend);
@@ -815,16 +819,10 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
         std::size_t run = 0, i = 0;
         bool modded = false;
         CopyPlan plan;
-        auto rgbaOf = [&](const Vertex& v, std::uint8_t out[4]) {
-            const Color c = tint ? Color{tint->r, tint->g, tint->b, tint->a * v.color.a}
-                                 : Color{v.color.r * multiply.r, v.color.g * multiply.g,
-                                         v.color.b * multiply.b, v.color.a};
-            out[0] = byte(c.r), out[1] = byte(c.g), out[2] = byte(c.b), out[3] = byte(c.a * alpha);
-        };
         const float w = static_cast<float>(width_);
         while (i + 3 <= count) {
             std::uint8_t rgba[3][4];
-            for (int k = 0; k < 3; ++k) rgbaOf(all[i + k], rgba[k]);
+            for (int k = 0; k < 3; ++k) rgbaOf(all[i + k], tint, alpha, multiply, rgba[k]);
             const std::uint8_t alphas[3] = {rgba[0][3], rgba[1][3], rgba[2][3]};
             if (unseenTriangle(all.data() + i, w, h, alphas)) {
                 triangles(run, i, tint, alpha, blend, multiply, tex);

@@ -217,6 +217,10 @@ private:
     // Draws the pending list unless the target already shows its picture.
     void drawPending();
     void drawNow();
+    // The whole target: the list, then the overlays (through the canvas where there is one).
+    void drawWhole(const RenderQueue& list);
+    // A whole picture is on the target, due to be shown.
+    void drawn();
     void readyForRead();
     void clearNow(Color color);
     void* textureFor(const Texture* texture, TexelCopy copy);

@@ -173,15 +173,8 @@ void ShownFrame::retake(float time, const std::vector<std::uint64_t>& overlays) 
 }
 
 void ShownFrame::take(RenderQueue& list, float time, const std::vector<std::uint64_t>& overlays) {
-    states_.clear();
-    for (const DrawItem& item : list.items())
-        for (const DrawBatch& b : item.batches) {
-            states_.push_back(stateOf(b, time));
-            states_.back().reach = effectReach(b);
-        }
-    overlays_ = overlays;
     std::swap(list_, list);
-    valid_ = true;
+    retake(time, overlays);
 }
 
 }  // namespace eng
