@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "bench/support/counting_new.h"
 #include "engine/core/core.h"
 #include "engine/web/web.h"
 #include "framework/data/user_data_prefs.h"
@@ -28,28 +29,6 @@
 #include "framework/net/remote_log_manager.h"
 #include "framework/net/web_request_manager.h"
 #include "tests/support/game_server.h"
-
-namespace {
-
-std::atomic<std::uint64_t> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the process (the collector's lines should make none once warm).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -94,13 +73,15 @@ void BM_CollectorLine(benchmark::State& state) {
         const eng::LogEntry warm{eng::LogLevel::Info, "warm-up line of the usual length 000", {}};
         for (std::size_t i = 0; i < gf::RemoteLogManager::MaxPendingRecords + 100; ++i)
             rig->collector->OnEngineLog(warm);
-        allocations = 0;
+        benchsupport::allocations = 0;
+        benchsupport::counting = true;  // every thread's heap calls from here on
     }
     const eng::LogEntry entry{eng::LogLevel::Info, "a line from a worker of the usual len", {}};
     for (auto _ : state) rig->collector->OnEngineLog(entry);
     state.SetItemsProcessed(state.iterations());
     if (state.thread_index() == 0) {
-        state.counters["allocs_after_warmup"] = double(allocations.load());
+        benchsupport::counting = false;
+        state.counters["allocs_after_warmup"] = double(benchsupport::allocations.load());
         state.counters["records_made"] = double(rig->collector->RecordsMade());
         delete rig;
         rig = nullptr;
