@@ -32,32 +32,83 @@ std::optional<float> FloatArg(const std::any& v) {
 }  // namespace
 
 void AudioActionBase::Construct(eng::Object* root, int audioId, Callback start, Callback end) {
-    s_Vol = 1;
-    s_AudioRoot = root;
-    s_AudioId = audioId;
     s_StartCall = std::move(start);
     s_EndCall = std::move(end);
-    s_AudioGuid = ++guidSeed_;
-    ++liveCount_;
-    OnAwake();
-    // The registration holds the action: it lives until Dispose takes it out.
-    std::shared_ptr<AudioActionBase> self = shared_from_this();
-    s_UpdateId = UpdateManager::AddHandle(UpdateManager::UpdateHandle([self] {
-        if (self->disposed_) return;
-        if (self->sourceMade_ && !self->s_audioSource) {
-            // The sound object was destroyed behind the action's back: the sound is over.
-            self->OnEndCall();
-            self->Dispose();
-            return;
-        }
-        self->OnUpdate();
-    }));
+    Start(root, audioId);
+    Register();
     if (volumeHandler_) MsgDispatcher::RemoveEventListener(kVolumeEvent, volumeHandler_);
-    std::weak_ptr<AudioActionBase> weak = self;
+    std::weak_ptr<AudioActionBase> weak = shared_from_this();
     volumeHandler_ = MsgDispatcher::EventHandler([weak](const Args& args) {
         if (auto a = weak.lock()) a->OnVolumeEvent(args);
     });
     MsgDispatcher::AddEventListener(kVolumeEvent, volumeHandler_);
+}
+
+void AudioActionBase::ConstructPooled(Callback start, Callback end) {
+    pooled_ = true;
+    disposed_ = true;
+    s_StartCall = std::move(start);
+    s_EndCall = std::move(end);
+}
+
+void AudioActionBase::Begin(eng::Object* root, int audioId) {
+    s_VoiceType = VoiceType::Sound;
+    s_AudioData.reset();
+    s_audioSource.reset();
+    sourceMade_ = clipLoading_ = clipHeld_ = false;
+    clipPath_.clear();
+    ResetKind();
+    Start(root, audioId);
+    if (registration_.expired()) Register();
+}
+
+bool AudioActionBase::Reusable() const {
+    const long holders = registration_.expired() ? 1 : 2;
+    return pooled_ && disposed_ && weak_from_this().use_count() == holders;
+}
+
+void AudioActionBase::Start(eng::Object* root, int audioId) {
+    s_Vol = 1;
+    s_AudioRoot = root;
+    s_AudioId = audioId;
+    s_AudioGuid = ++guidSeed_;
+    ++liveCount_;
+    disposed_ = false;
+    startPass_ = UpdateManager::Instance().HandlePasses();
+    OnAwake();
+}
+
+void AudioActionBase::Register() {
+    // The registration holds the action: an unpooled one lives until Dispose takes it out, a
+    // pooled one as long as the manager's handles do (or, orphaned, until it is over).
+    std::shared_ptr<AudioActionBase> self = shared_from_this();
+    if (!pooled_) {
+        s_UpdateId =
+            UpdateManager::AddHandle(UpdateManager::UpdateHandle([self] { self->Tick(); }));
+        return;
+    }
+    auto token = std::make_shared<bool>();
+    registration_ = token;
+    s_UpdateId =
+        UpdateManager::AddHandle(UpdateManager::UpdateHandle([self, token] { self->Tick(); }));
+}
+
+void AudioActionBase::Tick() {
+    if (disposed_) {
+        if (!pooled_ && s_UpdateId != 0) {
+            UpdateManager::RemoveHandleById(s_UpdateId);
+            s_UpdateId = 0;
+        }
+        return;
+    }
+    if (UpdateManager::Instance().HandlePasses() <= startPass_) return;
+    if (sourceMade_ && !s_audioSource) {
+        // The sound object was destroyed behind the action's back: the sound is over.
+        OnEndCall();
+        Dispose();
+        return;
+    }
+    OnUpdate();
 }
 
 void AudioActionBase::OnVolumeEvent(const Args& args) {
@@ -89,7 +140,8 @@ void AudioActionBase::Play() {
     if (disposed_) return;
     s_AudioData = GetConfig(s_AudioId);
     if (!s_AudioData || !s_AudioRoot) {
-        if (!s_AudioData) CLog::Warning(fmt::format("Audio:音效表中没有ID[{}]", s_AudioId));
+        if (!s_AudioData && CLog::IsShowLog())
+            CLog::Warning(fmt::format("Audio:音效表中没有ID[{}]", s_AudioId));
         Dispose();
         return;
     }
@@ -182,7 +234,8 @@ void AudioActionBase::Stop() {
 }
 
 void AudioActionBase::Dispose() {
-    if (s_UpdateId != 0) {
+    // A pooled action stays registered for its next sound.
+    if (s_UpdateId != 0 && !pooled_) {
         UpdateManager::RemoveHandleById(s_UpdateId);
         s_UpdateId = 0;
     }
