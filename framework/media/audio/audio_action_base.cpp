@@ -53,7 +53,7 @@ void AudioActionBase::ConstructPooled(Callback start, Callback end) {
 
 void AudioActionBase::Begin(eng::Object* root, int audioId) {
     s_VoiceType = VoiceType::Sound;
-    s_AudioData.reset();
+    hasRow_ = false;
     s_audioSource.reset();
     sourceMade_ = clipLoading_ = clipHeld_ = false;
     clipPath_.clear();
@@ -138,22 +138,29 @@ float AudioActionBase::RowVolume(const AudioData& row) const {
 
 void AudioActionBase::Play() {
     if (disposed_) return;
-    s_AudioData = GetConfig(s_AudioId);
-    if (!s_AudioData || !s_AudioRoot) {
-        if (!s_AudioData && CLog::IsShowLog())
+    const AudioData* found = AudioManager::Instance().GetAudioData(s_AudioId);
+    if (found) {
+        // Assigned, not made: a pooled action keeps the room of its last row.
+        s_AudioData = *found;
+        hasRow_ = true;
+    }
+    if (!found || !s_AudioRoot) {
+        if (!found && CLog::IsShowLog())
             CLog::Warning(fmt::format("Audio:音效表中没有ID[{}]", s_AudioId));
         Dispose();
         return;
     }
-    s_Vol = s_AudioData->Vol > 0 ? s_AudioData->Vol : 1.f;
-    s_VoiceType = s_AudioData->Voice();
-    UpdateManager::StartRoutine(PlayRoutine(shared_from_this(), *s_AudioData));
+    s_Vol = s_AudioData.Vol > 0 ? s_AudioData.Vol : 1.f;
+    s_VoiceType = s_AudioData.Voice();
+    UpdateManager::StartRoutine(PlayRoutine(shared_from_this()));
 }
 
-eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self, AudioData row) {
+eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self) {
     eng::Ref<eng::AudioSource> source;
     try {
-        source = co_await self->OnPlay(std::move(row));
+        // The row stays put while the routine holds the action: it is only reassigned by the
+        // next Play, of a new sound.
+        source = co_await self->OnPlay(self->s_AudioData);
     } catch (const std::exception& e) {
         CLog::Error(fmt::format("Audio:播放出错[{}]: {}", self->s_AudioId, e.what()));
         co_return;
@@ -168,7 +175,7 @@ eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self,
     self->OnStartCall();
 }
 
-eng::Task<std::shared_ptr<eng::AudioClip>> AudioActionBase::LoadClip(AudioData row) {
+eng::Task<std::shared_ptr<eng::AudioClip>> AudioActionBase::LoadClip(const AudioData& row) {
     std::shared_ptr<AudioActionBase> keep = shared_from_this();
     clipPath_ = row.ResPath;
     clipLoading_ = true;
@@ -246,10 +253,10 @@ void AudioActionBase::Dispose() {
     if (!disposed_) --liveCount_;
     disposed_ = true;
     OnDispose();
-    if (s_AudioData) {
+    if (hasRow_) {
         if (clipHeld_) AudioClipLoader::UnLoadAudioClip(clipPath_);
         clipHeld_ = false;
-        s_AudioData.reset();
+        hasRow_ = false;
     }
 }
 
@@ -259,11 +266,6 @@ void AudioActionBase::OnStartCall() {
 
 void AudioActionBase::OnEndCall() {
     if (s_EndCall) s_EndCall(s_AudioGuid);
-}
-
-std::optional<AudioData> AudioActionBase::GetConfig(int id) {
-    const AudioData* row = AudioManager::Instance().GetAudioData(id);
-    return row ? std::optional<AudioData>(*row) : std::nullopt;
 }
 
 }  // namespace gf

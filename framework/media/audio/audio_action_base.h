@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/audio/source.h"
@@ -89,7 +88,8 @@ protected:
     // Pooled: the kind's own per-sound state back to a fresh action's.
     virtual void ResetKind() {}
     // Loads the clip and makes the source; null when nothing could be made.
-    virtual eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) = 0;
+    // row: the action's own, unchanged until the action's next sound.
+    virtual eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) = 0;
     virtual void OnPause(bool pause) = 0;
     virtual void OnStop() = 0;
     virtual void OnUpdate() = 0;
@@ -97,11 +97,10 @@ protected:
 
     void OnStartCall();
     void OnEndCall();
-    static std::optional<AudioData> GetConfig(int id);
 
     // Algorithm 1 of the kinds, in two halves: the clip (null when it did not load, or when
     // the action was disposed meanwhile), then the source made and set from it.
-    eng::Task<std::shared_ptr<eng::AudioClip>> LoadClip(AudioData row);
+    eng::Task<std::shared_ptr<eng::AudioClip>> LoadClip(const AudioData& row);
     eng::Ref<eng::AudioSource> CreateSource(const AudioData& row,
                                             std::shared_ptr<eng::AudioClip> clip,
                                             const std::string& prefix, bool loop, float volume);
@@ -115,7 +114,7 @@ protected:
     float s_Vol = 1;
     gf::VoiceType s_VoiceType = gf::VoiceType::Sound;
     eng::Ref<eng::Object> s_AudioRoot;
-    std::optional<AudioData> s_AudioData;
+    AudioData s_AudioData;  // the row of the sound, while hasRow_
     eng::Ref<eng::AudioSource> s_audioSource;
     Callback s_StartCall, s_EndCall;
 
@@ -126,7 +125,7 @@ private:
     void Start(eng::Object* root, int audioId);
     void Register();
     void Tick();
-    static eng::Routine PlayRoutine(std::shared_ptr<AudioActionBase> self, AudioData row);
+    static eng::Routine PlayRoutine(std::shared_ptr<AudioActionBase> self);
 
     MsgDispatcher::EventHandler volumeHandler_;
     bool disposed_ = false;
@@ -134,6 +133,7 @@ private:
     bool clipLoading_ = false;  // a load is under way; its reference is released on arrival
     bool clipHeld_ = false;     // a loaded clip's reference is held
     bool pooled_ = false;
+    bool hasRow_ = false;
     std::string clipPath_;
     // The pass of the update manager's handles this sound started in: it is first called in the
     // next one, as a handle registered at the start would be.

@@ -23,7 +23,7 @@ public:
     int NativeSoundId() const { return nativeSoundId; }
 
 protected:
-    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) override;
+    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) override;
     void OnPause(bool pause) override { isPause = pause; }
     void OnStop() override;
     void OnUpdate() override;
@@ -42,7 +42,7 @@ protected:
 
 class AudioLoopAction : public AudioActionBase {
 protected:
-    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) override;
+    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) override;
     void OnPause(bool) override {}
     void OnStop() override;
     void OnUpdate() override {}
@@ -65,7 +65,7 @@ protected:
         bool Gone() const;
     };
 
-    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) override;
+    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) override;
     void OnPause(bool) override {}
     void OnStop() override;
     void OnUpdate() override;

@@ -5,7 +5,7 @@
 
 namespace gf {
 
-eng::Task<eng::Ref<eng::AudioSource>> AudioFadeAction::OnPlay(AudioData row) {
+eng::Task<eng::Ref<eng::AudioSource>> AudioFadeAction::OnPlay(const AudioData& row) {
     startTime = static_cast<float>(row.StartTime);
     endTime = static_cast<float>(row.EndTime);
     targetVolume = RowVolume(row);
