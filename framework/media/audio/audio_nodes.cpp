@@ -44,12 +44,15 @@ std::shared_ptr<AudioActionBase> AudioCompositeBase::NewAudio(AudioActionType ty
     return nullptr;
 }
 
+// The arguments are only made for someone to hear them: most sounds start and end unheard.
 void AudioCompositeBase::SendStart(int guid) {
-    MsgDispatcher::SendMessage("AudioPlayStart", Args::Of(guid));
+    if (MsgDispatcher::HasEventListener("AudioPlayStart"))
+        MsgDispatcher::SendMessage("AudioPlayStart", Args::Of(guid));
 }
 
 void AudioCompositeBase::SendEnd(int guid) {
-    MsgDispatcher::SendMessage("AudioPlayEnd", Args::Of(guid));
+    if (MsgDispatcher::HasEventListener("AudioPlayEnd"))
+        MsgDispatcher::SendMessage("AudioPlayEnd", Args::Of(guid));
 }
 
 // Parallel.
