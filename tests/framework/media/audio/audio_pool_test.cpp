@@ -61,6 +61,19 @@ TEST_F(AudioPoolTest, SoundsStartedInSteadyPlayMakeNoNewActionRegistrationOrList
     CLog::SetIsShowLog(true);
 }
 
+TEST_F(AudioPoolTest, FramesWhileSoundsPlayLoopAndFadeAllocateNothing) {
+    for (int id : {103, 105, 106, 110}) UI().PlayParallel(id);
+    UI().Play(AudioCompositeType::Single, {104});
+    UI().Play(AudioCompositeType::Sequence, {101, 109});
+    Frame(), Frame(), Frame();  // loaded and started: the fades in are under way
+    ASSERT_EQ(Count("AudioPlayStart"), 6);
+    EXPECT_EQ(Allocations([&] {
+                  for (int i = 0; i < 10; ++i) Frame();
+              }),
+              0);
+    EXPECT_EQ(Count("AudioPlayEnd"), 0);
+}
+
 TEST_F(AudioPoolTest, APooledActionIsNeverHandedToASecondSoundWhileTheFirstNeedsIt) {
     const auto n = static_cast<int>(AudioParallel::kPoolCap);
     struct Case {
