@@ -12,6 +12,10 @@
 
 namespace gf {
 
+namespace {
+constexpr std::string_view kVolumeEvent = "GlobalVolumeChange";
+}  // namespace
+
 // Base.
 
 AudioCompositeBase::AudioCompositeBase(eng::Object* parent, int nodeId, std::string name)
@@ -103,6 +107,9 @@ std::shared_ptr<AudioActionBase> AudioParallel::MakePooled(AudioActionType type)
 }
 
 std::shared_ptr<AudioActionBase> AudioParallel::Take(AudioActionType type, int audioId) {
+    // The relay is (re)entered while the node has pooled actions: clearing the bus drops it.
+    if (volumeRelay_ && !MsgDispatcher::HasEventListener(kVolumeEvent, volumeRelay_))
+        MsgDispatcher::AddEventListener(kVolumeEvent, volumeRelay_);
     eng::Object* root = s_AudioRoot.get();
     Slot* spare = nullptr;  // a free action of another kind, replaced at the cap
     for (auto& slot : pool_) {
@@ -123,7 +130,6 @@ std::shared_ptr<AudioActionBase> AudioParallel::Take(AudioActionType type, int a
             if (auto node = std::static_pointer_cast<AudioParallel>(weak.lock()))
                 node->RelayVolume(args);
         });
-        MsgDispatcher::AddEventListener("GlobalVolumeChange", volumeRelay_);
         pool_.reserve(kPoolCap);
         actionDic.reserve(kPoolCap);
     }
@@ -133,6 +139,8 @@ std::shared_ptr<AudioActionBase> AudioParallel::Take(AudioActionType type, int a
     } else {
         pool_.push_back(Slot{type, made});
     }
+    if (!MsgDispatcher::HasEventListener(kVolumeEvent, volumeRelay_))
+        MsgDispatcher::AddEventListener(kVolumeEvent, volumeRelay_);
     made->Begin(root, audioId);
     return made;
 }

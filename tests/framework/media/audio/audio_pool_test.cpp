@@ -74,6 +74,26 @@ TEST_F(AudioPoolTest, FramesWhileSoundsPlayLoopAndFadeAllocateNothing) {
     EXPECT_EQ(Count("AudioPlayEnd"), 0);
 }
 
+TEST_F(AudioPoolTest, VolumeChangesReachPooledSoundsAndThosePastTheCap) {
+    auto volumeOf = [&](int guid) {
+        auto* action = Parallel().Action(guid);
+        return action && action->GetAudioSource() ? action->GetAudioSource()->volume() : -1.f;
+    };
+    std::vector<int> guids;
+    for (std::size_t i = 0; i < AudioParallel::kPoolCap + 2; ++i) guids.push_back(PlayOne(101));
+    Frame(), Frame();
+    AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, 0.5f);
+    for (int guid : guids) EXPECT_FLOAT_EQ(volumeOf(guid), 0.5f) << guid;
+    // Clearing the bus drops the node's relay with every listener; the next sound enters it
+    // again.
+    MsgDispatcher::ClearEvent();
+    guids.push_back(PlayOne(101));
+    Frame(), Frame();
+    AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, 0.25f);
+    EXPECT_FLOAT_EQ(volumeOf(guids.front()), 0.25f);
+    EXPECT_FLOAT_EQ(volumeOf(guids.back()), 0.25f);
+}
+
 TEST_F(AudioPoolTest, APooledActionIsNeverHandedToASecondSoundWhileTheFirstNeedsIt) {
     const auto n = static_cast<int>(AudioParallel::kPoolCap);
     struct Case {
