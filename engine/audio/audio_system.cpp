@@ -120,9 +120,9 @@ void Audio::update(float unscaledDt, bool appPaused) {
     if (!device_ && !paused()) mixer_.advance(unscaledDt);
     // The card's callback mixes as time passes; the capturing device the frame just gone.
     if (capturing()) device_->pull(unscaledDt);
-    // A copy: the end of a clip may disable or destroy sources.
-    auto sources = sources_;
-    for (AudioSource* s : sources)
+    // A copy: the end of a clip may disable or destroy sources. Kept, so its room is reused.
+    syncing_.assign(sources_.begin(), sources_.end());
+    for (AudioSource* s : syncing_)
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->sync();
 }
 

@@ -71,6 +71,7 @@ private:
     Mixer mixer_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> syncing_;  // what update works through
     AudioListener* listener_ = nullptr;
     float volume_ = 1;
     bool paused_ = false;

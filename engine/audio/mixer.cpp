@@ -20,8 +20,19 @@ Mixer::VoiceId Mixer::start(std::shared_ptr<const Pcm> pcm, double position,
     }
     std::lock_guard lock(mutex_);
     const VoiceId id = ++nextId_;
-    voices_[id] = std::move(v);
+    if (voices_.capacity() == 0) voices_.reserve(32);
+    voices_.emplace_back(id, std::move(v));
     return id;
+}
+
+Mixer::Voices::iterator Mixer::find(VoiceId id) {
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), id,
+                               [](const auto& entry, VoiceId v) { return entry.first < v; });
+    return it != voices_.end() && it->first == id ? it : voices_.end();
+}
+
+Mixer::Voices::const_iterator Mixer::find(VoiceId id) const {
+    return const_cast<Mixer*>(this)->find(id);
 }
 
 void Mixer::Voice::ensure(std::int64_t i) {
@@ -36,13 +47,14 @@ void Mixer::Voice::ensure(std::int64_t i) {
 
 void Mixer::set(VoiceId id, const VoiceParams& params) {
     std::lock_guard lock(mutex_);
-    auto it = voices_.find(id);
+    auto it = find(id);
     if (it != voices_.end()) it->second.params = params;
 }
 
 void Mixer::stop(VoiceId id) {
     std::lock_guard lock(mutex_);
-    voices_.erase(id);
+    auto it = find(id);
+    if (it != voices_.end()) voices_.erase(it);
 }
 
 void Mixer::stopAll() {
@@ -52,13 +64,13 @@ void Mixer::stopAll() {
 
 void Mixer::seek(VoiceId id, double seconds) {
     std::lock_guard lock(mutex_);
-    auto it = voices_.find(id);
+    auto it = find(id);
     if (it != voices_.end()) it->second.position = std::clamp(seconds, 0.0, it->second.pcm->length);
 }
 
 bool Mixer::position(VoiceId id, double& seconds) const {
     std::lock_guard lock(mutex_);
-    auto it = voices_.find(id);
+    auto it = find(id);
     if (it == voices_.end()) return false;
     seconds = it->second.position;
     return true;
@@ -66,7 +78,7 @@ bool Mixer::position(VoiceId id, double& seconds) const {
 
 bool Mixer::playing(VoiceId id) const {
     std::lock_guard lock(mutex_);
-    return voices_.count(id) > 0;
+    return find(id) != voices_.end();
 }
 
 std::size_t Mixer::voiceCount() const {
@@ -86,8 +98,7 @@ bool Mixer::step(Voice& v, double dt) {
 
 void Mixer::advance(double dt) {
     std::lock_guard lock(mutex_);
-    for (auto it = voices_.begin(); it != voices_.end();)
-        it = step(it->second, dt) ? std::next(it) : voices_.erase(it);
+    std::erase_if(voices_, [dt](auto& entry) { return !step(entry.second, dt); });
 }
 
 void Mixer::mix(float* out, int frames, int rate) {

@@ -5,9 +5,9 @@
 
 #include <climits>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/ogg_stream.h"
@@ -72,8 +72,14 @@ private:
     // Moves one voice by dt; false when it ended.
     static bool step(Voice& v, double dt);
 
+    using Voices = std::vector<std::pair<VoiceId, Voice>>;
+    Voices::iterator find(VoiceId id);
+    Voices::const_iterator find(VoiceId id) const;
+
     mutable std::mutex mutex_;
-    std::map<VoiceId, Voice> voices_;
+    // In start order (ids only grow), the order they are summed in; a vector, so that a voice
+    // started in steady play reuses the room of ended ones.
+    Voices voices_;
     VoiceId nextId_ = 0;
 };
 

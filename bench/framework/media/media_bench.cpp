@@ -1,10 +1,12 @@
 // Frame cost of the audio and effect layers: a headless frame with 100 live sound actions (all
 // four kinds, on the null device, fades running) and 50 live effects, against the same frame
-// with neither. The difference is what audio and effects cost per frame.
+// with neither. The difference is what audio and effects cost per frame. And a frame that starts
+// a short one-shot sound (its clip already loaded), with the heap calls a sound costs counted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "bench/support/counting_new.h"
 #include "engine/core/log.h"
 #include "engine/core/player.h"
 #include "engine/render/world_renderers.h"
@@ -95,7 +97,37 @@ void FrameWith100ActionsAnd50Effects(benchmark::State& state) {
         static_cast<double>(gf::GameFrameEntry::GetModule<gf::EffectModule>().LiveCount());
 }
 
+// Steady play: sounds of 0.2 s started one a frame, so a few sound at once and the ended ones
+// are done with; the clip answers at once, as a loaded bundle's does.
+void FrameStartingASound(benchmark::State& state) {
+    Scene scene(false);
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->length = 0.2f;
+    gf::AudioClipLoader::SetSource(
+        {.load = [clip](const std::string&, const std::string&)
+             -> eng::Task<std::shared_ptr<eng::AudioClip>> { co_return clip; },
+         .unload = [](const std::string&) {}});
+    gf::AudioData row;
+    row.id = 1;
+    row.ResPath = "Audio/Once/click";
+    gf::AudioManager::Instance().InitAudioManager({row});
+    auto& ui = gf::UIAudioManager::Instance();
+    for (int i = 0; i < 300; ++i) ui.PlayParallel(1), scene.Frames(1);
+    benchsupport::allocations = 0;
+    std::int64_t sounds = 0;
+    for (auto _ : state) {
+        benchsupport::counting = true;
+        ui.PlayParallel(1);
+        scene.Frames(1);
+        benchsupport::counting = false;
+        ++sounds;
+    }
+    state.counters["allocs/sound"] =
+        static_cast<double>(benchsupport::allocations.load()) / static_cast<double>(sounds);
+}
+
 BENCHMARK(FrameIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameStartingASound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWith100ActionsAnd50Effects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,6 +34,10 @@ struct Registry {
     std::vector<std::function<void()>> disposableActions;
     std::vector<std::pair<std::string, std::function<void()>>> shutdownHooks;
     CommonSettingsHooks hooks;
+    // The modules a frame's update walks, kept so that their room is reused; a nested update
+    // walks a copy of its own.
+    std::vector<std::shared_ptr<GameFrameModule>> updating;
+    bool inUpdate = false;
 };
 
 Registry& TheRegistry() {
@@ -144,8 +148,25 @@ void GameFrameEntry::Start() {
 }
 
 void GameFrameEntry::Update(float deltaTime, float unscaledDeltaTime) {
-    if (!TheRegistry().started) return;
-    for (auto& module : Snapshot()) module->OnUpdate(deltaTime, unscaledDeltaTime);
+    Registry& registry = TheRegistry();
+    if (!registry.started) return;
+    if (registry.inUpdate) {
+        for (auto& module : Snapshot()) module->OnUpdate(deltaTime, unscaledDeltaTime);
+        return;
+    }
+    struct Walk {
+        Registry& r;
+        explicit Walk(Registry& registry) : r(registry) {
+            r.inUpdate = true;
+            r.updating.clear();
+            for (auto& entry : r.modules) r.updating.push_back(entry.module);
+        }
+        ~Walk() {
+            r.updating.clear();
+            r.inUpdate = false;
+        }
+    } walk(registry);
+    for (auto& module : registry.updating) module->OnUpdate(deltaTime, unscaledDeltaTime);
 }
 
 void GameFrameEntry::ResourcesModuleUpdate(float deltaTime, float unscaledDeltaTime) {

@@ -80,6 +80,12 @@ bool MsgDispatcher::HasEventListener(std::string_view name) {
     return Snapshot(name) != nullptr;
 }
 
+bool MsgDispatcher::HasEventListener(std::string_view name, const EventHandler& handler) {
+    auto listeners = Snapshot(name);
+    return listeners &&
+           std::find(listeners->begin(), listeners->end(), handler) != listeners->end();
+}
+
 void MsgDispatcher::ClearEvent() {
     TheBus().clear();
 }

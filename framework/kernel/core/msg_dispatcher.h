@@ -34,6 +34,8 @@ public:
     // Sends a copy of args with the event name appended as a std::string.
     static void SendMessageGetKey(std::string_view name, const Args& args);
     static bool HasEventListener(std::string_view name);
+    // Whether this very handler (by identity) listens to name.
+    static bool HasEventListener(std::string_view name, const EventHandler& handler);
     // Drops every listener of every event.
     static void ClearEvent();
 };

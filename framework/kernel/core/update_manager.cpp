@@ -136,6 +136,7 @@ void UpdateManager::update() {
     if (isPause) return;
     ApplyPendingRemovals();
     CallAll(forceHandles_);
+    ++handlePasses_;
     CallAll(handles_);
 }
 

@@ -12,6 +12,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -53,6 +54,9 @@ public:
     // While set, nothing is dispatched.
     bool isPause = false;
     std::size_t HandleCount() const { return index_.size(); }
+    // Passes over the normal handles begun so far: a handle registered now first runs in the
+    // pass after this count, which lets a handle kept registered across uses start the same.
+    std::uint64_t HandlePasses() const { return handlePasses_; }
     const UpdateData* FindUpdateData(int id) const;
 
 protected:
@@ -79,6 +83,7 @@ private:
     std::vector<UpdateHandle> removingHandles_;
     std::map<int, UpdateData> updateData_;
     int lastId_ = 0;
+    std::uint64_t handlePasses_ = 0;
 
     static inline eng::Ref<UpdateManager> instance_;
 };

@@ -32,32 +32,83 @@ std::optional<float> FloatArg(const std::any& v) {
 }  // namespace
 
 void AudioActionBase::Construct(eng::Object* root, int audioId, Callback start, Callback end) {
-    s_Vol = 1;
-    s_AudioRoot = root;
-    s_AudioId = audioId;
     s_StartCall = std::move(start);
     s_EndCall = std::move(end);
-    s_AudioGuid = ++guidSeed_;
-    ++liveCount_;
-    OnAwake();
-    // The registration holds the action: it lives until Dispose takes it out.
-    std::shared_ptr<AudioActionBase> self = shared_from_this();
-    s_UpdateId = UpdateManager::AddHandle(UpdateManager::UpdateHandle([self] {
-        if (self->disposed_) return;
-        if (self->sourceMade_ && !self->s_audioSource) {
-            // The sound object was destroyed behind the action's back: the sound is over.
-            self->OnEndCall();
-            self->Dispose();
-            return;
-        }
-        self->OnUpdate();
-    }));
+    Start(root, audioId);
+    Register();
     if (volumeHandler_) MsgDispatcher::RemoveEventListener(kVolumeEvent, volumeHandler_);
-    std::weak_ptr<AudioActionBase> weak = self;
+    std::weak_ptr<AudioActionBase> weak = shared_from_this();
     volumeHandler_ = MsgDispatcher::EventHandler([weak](const Args& args) {
         if (auto a = weak.lock()) a->OnVolumeEvent(args);
     });
     MsgDispatcher::AddEventListener(kVolumeEvent, volumeHandler_);
+}
+
+void AudioActionBase::ConstructPooled(Callback start, Callback end) {
+    pooled_ = true;
+    disposed_ = true;
+    s_StartCall = std::move(start);
+    s_EndCall = std::move(end);
+}
+
+void AudioActionBase::Begin(eng::Object* root, int audioId) {
+    s_VoiceType = VoiceType::Sound;
+    hasRow_ = false;
+    s_audioSource.reset();
+    sourceMade_ = clipLoading_ = clipHeld_ = false;
+    clipPath_.clear();
+    ResetKind();
+    Start(root, audioId);
+    if (registration_.expired()) Register();
+}
+
+bool AudioActionBase::Reusable() const {
+    const long holders = registration_.expired() ? 1 : 2;
+    return pooled_ && disposed_ && weak_from_this().use_count() == holders;
+}
+
+void AudioActionBase::Start(eng::Object* root, int audioId) {
+    s_Vol = 1;
+    s_AudioRoot = root;
+    s_AudioId = audioId;
+    s_AudioGuid = ++guidSeed_;
+    ++liveCount_;
+    disposed_ = false;
+    startPass_ = UpdateManager::Instance().HandlePasses();
+    OnAwake();
+}
+
+void AudioActionBase::Register() {
+    // The registration holds the action: an unpooled one lives until Dispose takes it out, a
+    // pooled one as long as the manager's handles do (or, orphaned, until it is over).
+    std::shared_ptr<AudioActionBase> self = shared_from_this();
+    if (!pooled_) {
+        s_UpdateId =
+            UpdateManager::AddHandle(UpdateManager::UpdateHandle([self] { self->Tick(); }));
+        return;
+    }
+    auto token = std::make_shared<bool>();
+    registration_ = token;
+    s_UpdateId =
+        UpdateManager::AddHandle(UpdateManager::UpdateHandle([self, token] { self->Tick(); }));
+}
+
+void AudioActionBase::Tick() {
+    if (disposed_) {
+        if (!pooled_ && s_UpdateId != 0) {
+            UpdateManager::RemoveHandleById(s_UpdateId);
+            s_UpdateId = 0;
+        }
+        return;
+    }
+    if (UpdateManager::Instance().HandlePasses() <= startPass_) return;
+    if (sourceMade_ && !s_audioSource) {
+        // The sound object was destroyed behind the action's back: the sound is over.
+        OnEndCall();
+        Dispose();
+        return;
+    }
+    OnUpdate();
 }
 
 void AudioActionBase::OnVolumeEvent(const Args& args) {
@@ -87,21 +138,29 @@ float AudioActionBase::RowVolume(const AudioData& row) const {
 
 void AudioActionBase::Play() {
     if (disposed_) return;
-    s_AudioData = GetConfig(s_AudioId);
-    if (!s_AudioData || !s_AudioRoot) {
-        if (!s_AudioData) CLog::Warning(fmt::format("Audio:音效表中没有ID[{}]", s_AudioId));
+    const AudioData* found = AudioManager::Instance().GetAudioData(s_AudioId);
+    if (found) {
+        // Assigned, not made: a pooled action keeps the room of its last row.
+        s_AudioData = *found;
+        hasRow_ = true;
+    }
+    if (!found || !s_AudioRoot) {
+        if (!found && CLog::IsShowLog())
+            CLog::Warning(fmt::format("Audio:音效表中没有ID[{}]", s_AudioId));
         Dispose();
         return;
     }
-    s_Vol = s_AudioData->Vol > 0 ? s_AudioData->Vol : 1.f;
-    s_VoiceType = s_AudioData->Voice();
-    UpdateManager::StartRoutine(PlayRoutine(shared_from_this(), *s_AudioData));
+    s_Vol = s_AudioData.Vol > 0 ? s_AudioData.Vol : 1.f;
+    s_VoiceType = s_AudioData.Voice();
+    UpdateManager::StartRoutine(PlayRoutine(shared_from_this()));
 }
 
-eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self, AudioData row) {
+eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self) {
     eng::Ref<eng::AudioSource> source;
     try {
-        source = co_await self->OnPlay(std::move(row));
+        // The row stays put while the routine holds the action: it is only reassigned by the
+        // next Play, of a new sound.
+        source = co_await self->OnPlay(self->s_AudioData);
     } catch (const std::exception& e) {
         CLog::Error(fmt::format("Audio:播放出错[{}]: {}", self->s_AudioId, e.what()));
         co_return;
@@ -116,7 +175,7 @@ eng::Routine AudioActionBase::PlayRoutine(std::shared_ptr<AudioActionBase> self,
     self->OnStartCall();
 }
 
-eng::Task<std::shared_ptr<eng::AudioClip>> AudioActionBase::LoadClip(AudioData row) {
+eng::Task<std::shared_ptr<eng::AudioClip>> AudioActionBase::LoadClip(const AudioData& row) {
     std::shared_ptr<AudioActionBase> keep = shared_from_this();
     clipPath_ = row.ResPath;
     clipLoading_ = true;
@@ -182,7 +241,8 @@ void AudioActionBase::Stop() {
 }
 
 void AudioActionBase::Dispose() {
-    if (s_UpdateId != 0) {
+    // A pooled action stays registered for its next sound.
+    if (s_UpdateId != 0 && !pooled_) {
         UpdateManager::RemoveHandleById(s_UpdateId);
         s_UpdateId = 0;
     }
@@ -193,10 +253,10 @@ void AudioActionBase::Dispose() {
     if (!disposed_) --liveCount_;
     disposed_ = true;
     OnDispose();
-    if (s_AudioData) {
+    if (hasRow_) {
         if (clipHeld_) AudioClipLoader::UnLoadAudioClip(clipPath_);
         clipHeld_ = false;
-        s_AudioData.reset();
+        hasRow_ = false;
     }
 }
 
@@ -206,11 +266,6 @@ void AudioActionBase::OnStartCall() {
 
 void AudioActionBase::OnEndCall() {
     if (s_EndCall) s_EndCall(s_AudioGuid);
-}
-
-std::optional<AudioData> AudioActionBase::GetConfig(int id) {
-    const AudioData* row = AudioManager::Instance().GetAudioData(id);
-    return row ? std::optional<AudioData>(*row) : std::nullopt;
 }
 
 }  // namespace gf

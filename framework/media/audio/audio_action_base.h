@@ -9,11 +9,16 @@
 //
 // GUIDs come from one counter: live actions never share one. Sound objects are held by weak
 // handles, so an object destroyed behind the action's back reads as gone. Main thread only.
+//
+// A node may instead keep pooled actions (MakePooled): made once with their callbacks and
+// registered for per-frame calls for good, each Begin starts one as a new sound with a new
+// GUID, and the node relays the volume changes to them. A pooled action is reused only when it
+// is disposed and nobody else holds it (Reusable).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/audio/source.h"
@@ -34,11 +39,28 @@ public:
         action->Construct(root, audioId, std::move(start), std::move(end));
         return action;
     }
+    // Idle (disposed) until Begin.
+    template <class T>
+    static std::shared_ptr<T> MakePooled(Callback start, Callback end) {
+        auto action = std::shared_ptr<T>(new T());
+        action->ConstructPooled(std::move(start), std::move(end));
+        return action;
+    }
     virtual ~AudioActionBase() = default;
     AudioActionBase(const AudioActionBase&) = delete;
     AudioActionBase& operator=(const AudioActionBase&) = delete;
 
     virtual void RefreshAudioVolume(gf::VoiceType type, float volume);
+    // A "GlobalVolumeChange" message, as the action's own listener hears it.
+    void OnVolumeEvent(const Args& args);
+
+    // Pooled: a new sound of audioId under root, as a freshly made action would start.
+    void Begin(eng::Object* root, int audioId);
+    // Pooled, disposed, and held by no one but its pool and its per-frame registration.
+    bool Reusable() const;
+    // The pool is gone: once disposed, the action leaves the per-frame calls.
+    void Orphan() { pooled_ = false; }
+    bool Pooled() const { return pooled_; }
 
     float GetSettingVolume() const;
     // Starts the asynchronous play and returns at once. Without a row (or a root) nothing
@@ -63,8 +85,11 @@ protected:
     AudioActionBase() = default;
 
     virtual void OnAwake() {}
+    // Pooled: the kind's own per-sound state back to a fresh action's.
+    virtual void ResetKind() {}
     // Loads the clip and makes the source; null when nothing could be made.
-    virtual eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) = 0;
+    // row: the action's own, unchanged until the action's next sound.
+    virtual eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) = 0;
     virtual void OnPause(bool pause) = 0;
     virtual void OnStop() = 0;
     virtual void OnUpdate() = 0;
@@ -72,11 +97,10 @@ protected:
 
     void OnStartCall();
     void OnEndCall();
-    static std::optional<AudioData> GetConfig(int id);
 
     // Algorithm 1 of the kinds, in two halves: the clip (null when it did not load, or when
     // the action was disposed meanwhile), then the source made and set from it.
-    eng::Task<std::shared_ptr<eng::AudioClip>> LoadClip(AudioData row);
+    eng::Task<std::shared_ptr<eng::AudioClip>> LoadClip(const AudioData& row);
     eng::Ref<eng::AudioSource> CreateSource(const AudioData& row,
                                             std::shared_ptr<eng::AudioClip> clip,
                                             const std::string& prefix, bool loop, float volume);
@@ -90,21 +114,32 @@ protected:
     float s_Vol = 1;
     gf::VoiceType s_VoiceType = gf::VoiceType::Sound;
     eng::Ref<eng::Object> s_AudioRoot;
-    std::optional<AudioData> s_AudioData;
+    AudioData s_AudioData;  // the row of the sound, while hasRow_
     eng::Ref<eng::AudioSource> s_audioSource;
     Callback s_StartCall, s_EndCall;
 
 private:
     void Construct(eng::Object* root, int audioId, Callback start, Callback end);
-    void OnVolumeEvent(const Args& args);
-    static eng::Routine PlayRoutine(std::shared_ptr<AudioActionBase> self, AudioData row);
+    void ConstructPooled(Callback start, Callback end);
+    // Fields of a new sound: GUID, root, id, a fresh state.
+    void Start(eng::Object* root, int audioId);
+    void Register();
+    void Tick();
+    static eng::Routine PlayRoutine(std::shared_ptr<AudioActionBase> self);
 
     MsgDispatcher::EventHandler volumeHandler_;
     bool disposed_ = false;
     bool sourceMade_ = false;
     bool clipLoading_ = false;  // a load is under way; its reference is released on arrival
     bool clipHeld_ = false;     // a loaded clip's reference is held
+    bool pooled_ = false;
+    bool hasRow_ = false;
     std::string clipPath_;
+    // The pass of the update manager's handles this sound started in: it is first called in the
+    // next one, as a handle registered at the start would be.
+    std::uint64_t startPass_ = 0;
+    // Alive while the per-frame registration is (it holds the other end).
+    std::weak_ptr<void> registration_;
     static inline int guidSeed_ = 0;
     static inline int liveCount_ = 0;
 };

@@ -6,7 +6,7 @@ namespace gf {
 
 // One-shot.
 
-eng::Task<eng::Ref<eng::AudioSource>> AudioOnceAction::OnPlay(AudioData row) {
+eng::Task<eng::Ref<eng::AudioSource>> AudioOnceAction::OnPlay(const AudioData& row) {
     startTime = static_cast<float>(row.StartTime);
     endTime = static_cast<float>(row.EndTime);
     const float volume = RowVolume(row);
@@ -48,7 +48,7 @@ void AudioOnceAction::RefreshAudioVolume(gf::VoiceType type, float volume) {
 
 // Loop.
 
-eng::Task<eng::Ref<eng::AudioSource>> AudioLoopAction::OnPlay(AudioData row) {
+eng::Task<eng::Ref<eng::AudioSource>> AudioLoopAction::OnPlay(const AudioData& row) {
     const float volume = RowVolume(row);
     auto clip = co_await LoadClip(row);
     co_return CreateSource(row, std::move(clip), "loop_", true, volume);

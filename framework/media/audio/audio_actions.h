@@ -23,11 +23,16 @@ public:
     int NativeSoundId() const { return nativeSoundId; }
 
 protected:
-    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) override;
+    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) override;
     void OnPause(bool pause) override { isPause = pause; }
     void OnStop() override;
     void OnUpdate() override;
     void OnDispose() override { DestroySource(); }
+    void ResetKind() override {
+        startTime = endTime = 0;
+        isPause = false;
+        nativeSoundId = 0;
+    }
 
     float startTime = 0;
     float endTime = 0;
@@ -37,7 +42,7 @@ protected:
 
 class AudioLoopAction : public AudioActionBase {
 protected:
-    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) override;
+    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) override;
     void OnPause(bool) override {}
     void OnStop() override;
     void OnUpdate() override {}
@@ -55,14 +60,24 @@ protected:
         eng::Ref<eng::AudioSource> audio;
         bool isHigh = false;  // fade in
         std::weak_ptr<AudioActionBase> action;
+        int guid = 0;  // the sound the fade belongs to (a pooled action plays many)
         std::function<void()> onFadeEnd;
+        bool Gone() const;
     };
 
-    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(AudioData row) override;
+    eng::Task<eng::Ref<eng::AudioSource>> OnPlay(const AudioData& row) override;
     void OnPause(bool) override {}
     void OnStop() override;
     void OnUpdate() override;
     void OnDispose() override;
+    void ResetKind() override {
+        targetVolume = 1;
+        fadeTime = 1000;
+        clipLength = 0;
+        isFadingOut = false;
+        startTime = endTime = 0;
+        fadeTimerId = 0;
+    }
     // The loop-fade kind loops and fades around the loop point instead of stopping.
     virtual bool Looping() const { return false; }
     virtual void OnFadePoint() { OnStop(); }

@@ -5,7 +5,7 @@
 
 namespace gf {
 
-eng::Task<eng::Ref<eng::AudioSource>> AudioFadeAction::OnPlay(AudioData row) {
+eng::Task<eng::Ref<eng::AudioSource>> AudioFadeAction::OnPlay(const AudioData& row) {
     startTime = static_cast<float>(row.StartTime);
     endTime = static_cast<float>(row.EndTime);
     targetVolume = RowVolume(row);
@@ -30,12 +30,18 @@ void AudioFadeAction::OnUpdate() {
     if (reached) OnFadePoint();
 }
 
+bool AudioFadeAction::FadeContext::Gone() const {
+    auto a = action.lock();
+    return !a || a->GetAudioGuid() != guid || !audio;
+}
+
 void AudioLoopFadeAction::OnFadePoint() {
     // The clip loops by itself: only the volume dips around the loop point.
     isFadingOut = true;
     std::weak_ptr<AudioActionBase> weak = weak_from_this();
-    StartFade(s_audioSource, false, [this, weak] {
-        if (weak.expired()) return;
+    const int guid = s_AudioGuid;
+    StartFade(s_audioSource, false, [this, weak, guid] {
+        if (weak.expired() || s_AudioGuid != guid) return;
         isFadingOut = false;
         StartFade(s_audioSource, true, {});
     });
@@ -56,8 +62,9 @@ void AudioFadeAction::OnStop() {
     // The ramp starts where the volume is now (the setting is already inside it).
     targetVolume = s_audioSource->volume();
     std::weak_ptr<AudioActionBase> weak = weak_from_this();
-    StartFade(s_audioSource, false, [this, weak] {
-        if (weak.expired()) return;
+    const int guid = s_AudioGuid;
+    StartFade(s_audioSource, false, [this, weak, guid] {
+        if (weak.expired() || s_AudioGuid != guid) return;
         if (s_audioSource) s_audioSource->stop();
         OnEndCall();
         Dispose();
@@ -82,7 +89,7 @@ void AudioFadeAction::RefreshAudioVolume(gf::VoiceType type, float volume) {
 
 void AudioFadeAction::StartFade(eng::Ref<eng::AudioSource> source, bool fadeIn,
                                 std::function<void()> onFadeEnd) {
-    FadeContext ctx{source, fadeIn, weak_from_this(), std::move(onFadeEnd)};
+    FadeContext ctx{source, fadeIn, weak_from_this(), s_AudioGuid, std::move(onFadeEnd)};
     if (!ctx.audio) return;
     auto& time = GameFrameEntry::GetModule<TimeModule>();
     if (fadeTimerId != 0) time.RemoveTime(fadeTimerId);
@@ -91,12 +98,12 @@ void AudioFadeAction::StartFade(eng::Ref<eng::AudioSource> source, bool fadeIn,
         fadeTime,
         [self, ctx](int id) {
             GameFrameEntry::GetModule<TimeModule>().RemoveTime(id);
-            if (ctx.action.expired() || !ctx.audio) return;
+            if (ctx.Gone()) return;
             ctx.audio->setVolume(ctx.isHigh ? self->targetVolume : 0.f);
             if (!ctx.isHigh && ctx.onFadeEnd) ctx.onFadeEnd();
         },
         [self, ctx](int, int remain) {
-            if (ctx.action.expired() || !ctx.audio) return;
+            if (ctx.Gone()) return;
             const float t = static_cast<float>(remain) / static_cast<float>(self->fadeTime);
             ctx.audio->setVolume(self->targetVolume * (ctx.isHigh ? 1.f - t : t));
         });

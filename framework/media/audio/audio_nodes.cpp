@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "framework/data/clog.h"
 #include "framework/kernel/core/msg_dispatcher.h"
@@ -10,6 +11,10 @@
 #include "framework/media/audio/audio_manager.h"
 
 namespace gf {
+
+namespace {
+constexpr std::string_view kVolumeEvent = "GlobalVolumeChange";
+}  // namespace
 
 // Base.
 
@@ -43,15 +48,23 @@ std::shared_ptr<AudioActionBase> AudioCompositeBase::NewAudio(AudioActionType ty
     return nullptr;
 }
 
+// The arguments are only made for someone to hear them: most sounds start and end unheard.
 void AudioCompositeBase::SendStart(int guid) {
-    MsgDispatcher::SendMessage("AudioPlayStart", Args::Of(guid));
+    if (MsgDispatcher::HasEventListener("AudioPlayStart"))
+        MsgDispatcher::SendMessage("AudioPlayStart", Args::Of(guid));
 }
 
 void AudioCompositeBase::SendEnd(int guid) {
-    MsgDispatcher::SendMessage("AudioPlayEnd", Args::Of(guid));
+    if (MsgDispatcher::HasEventListener("AudioPlayEnd"))
+        MsgDispatcher::SendMessage("AudioPlayEnd", Args::Of(guid));
 }
 
 // Parallel.
+
+AudioParallel::~AudioParallel() {
+    // Pooled actions still sounding end as unpooled ones do; idle ones leave the frame calls.
+    for (auto& slot : pool_) slot.action->Orphan();
+}
 
 std::optional<std::vector<int>> AudioParallel::Play(const std::vector<int>& audioIds) {
     if (audioIds.empty()) return std::nullopt;
@@ -68,32 +81,117 @@ std::optional<std::vector<int>> AudioParallel::Play(eng::Object* target,
     return Play(audioIds);
 }
 
-int AudioParallel::PlayOne(int audioId) {
+AudioActionBase::Callback AudioParallel::EndCall() {
     std::weak_ptr<AudioCompositeBase> weak = weak_from_this();
-    auto action = NewAudio(getAudioType(audioId), audioId, SendStart, [weak](int guid) {
+    return [weak](int guid) {
         if (auto node = std::static_pointer_cast<AudioParallel>(weak.lock())) {
             std::lock_guard lock(node->actionLock);
-            node->actionDic.erase(guid);
+            node->Erase(guid);
         }
         SendEnd(guid);
-    });
+    };
+}
+
+std::shared_ptr<AudioActionBase> AudioParallel::MakePooled(AudioActionType type) {
+    switch (type) {
+        case AudioActionType::Once:
+            return AudioActionBase::MakePooled<AudioOnceAction>(SendStart, EndCall());
+        case AudioActionType::Loop:
+            return AudioActionBase::MakePooled<AudioLoopAction>(SendStart, EndCall());
+        case AudioActionType::Fade:
+            return AudioActionBase::MakePooled<AudioFadeAction>(SendStart, EndCall());
+        case AudioActionType::LoopFade:
+            return AudioActionBase::MakePooled<AudioLoopFadeAction>(SendStart, EndCall());
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AudioActionBase> AudioParallel::Take(AudioActionType type, int audioId) {
+    // The relay is (re)entered while the node has pooled actions: clearing the bus drops it.
+    if (volumeRelay_ && !MsgDispatcher::HasEventListener(kVolumeEvent, volumeRelay_))
+        MsgDispatcher::AddEventListener(kVolumeEvent, volumeRelay_);
+    eng::Object* root = s_AudioRoot.get();
+    Slot* spare = nullptr;  // a free action of another kind, replaced at the cap
+    for (auto& slot : pool_) {
+        if (!slot.action->Reusable()) continue;
+        if (slot.kind == type) {
+            slot.action->Begin(root, audioId);
+            return slot.action;
+        }
+        if (!spare) spare = &slot;
+    }
+    // Past the cap with every action busy (or an unknown kind, which NewAudio reports).
+    if (pool_.size() >= kPoolCap && !spare) return NewAudio(type, audioId, SendStart, EndCall());
+    auto made = MakePooled(type);
+    if (!made) return NewAudio(type, audioId, SendStart, EndCall());
+    if (!volumeRelay_) {
+        std::weak_ptr<AudioCompositeBase> weak = weak_from_this();
+        volumeRelay_ = MsgDispatcher::EventHandler([weak](const Args& args) {
+            if (auto node = std::static_pointer_cast<AudioParallel>(weak.lock()))
+                node->RelayVolume(args);
+        });
+        pool_.reserve(kPoolCap);
+        actionDic.reserve(kPoolCap);
+    }
+    if (pool_.size() >= kPoolCap) {
+        spare->action->Orphan();
+        *spare = Slot{type, made};
+    } else {
+        pool_.push_back(Slot{type, made});
+    }
+    if (!MsgDispatcher::HasEventListener(kVolumeEvent, volumeRelay_))
+        MsgDispatcher::AddEventListener(kVolumeEvent, volumeRelay_);
+    made->Begin(root, audioId);
+    return made;
+}
+
+void AudioParallel::RelayVolume(const Args& args) {
+    // In start order, as the actions' own listeners would hear it.
+    std::array<AudioActionBase*, kPoolCap> live{};
+    std::size_t n = 0;
+    for (auto& slot : pool_)
+        if (!slot.action->IsDisposed()) live[n++] = slot.action.get();
+    std::sort(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(n),
+              [](auto* a, auto* b) { return a->GetAudioGuid() < b->GetAudioGuid(); });
+    for (std::size_t i = 0; i < n; ++i) live[i]->OnVolumeEvent(args);
+}
+
+std::vector<AudioParallel::Entry>::iterator AudioParallel::Find(int guid) {
+    auto it = std::lower_bound(actionDic.begin(), actionDic.end(), guid,
+                               [](const Entry& e, int g) { return e.first < g; });
+    return it != actionDic.end() && it->first == guid ? it : actionDic.end();
+}
+
+std::vector<AudioParallel::Entry>::const_iterator AudioParallel::Find(int guid) const {
+    return const_cast<AudioParallel*>(this)->Find(guid);
+}
+
+void AudioParallel::Erase(int guid) {
+    auto it = Find(guid);
+    if (it != actionDic.end()) actionDic.erase(it);
+}
+
+int AudioParallel::PlayOne(int audioId) {
+    // Actions that ended without a word (no clip) leave no entry behind, and free their record.
+    std::erase_if(actionDic, [](const Entry& entry) { return entry.second->IsDisposed(); });
+    auto action = Take(getAudioType(audioId), audioId);
     if (!action) return 0;
-    // Actions that ended without a word (no clip) leave no entry behind.
-    std::erase_if(actionDic, [](const auto& entry) { return entry.second->IsDisposed(); });
     const int guid = action->GetAudioGuid();
-    actionDic[guid] = action;
+    auto at = std::lower_bound(actionDic.begin(), actionDic.end(), guid,
+                               [](const Entry& e, int g) { return e.first < g; });
+    actionDic.insert(at, Entry{guid, action});
     action->Play();
-    if (action->IsDisposed()) actionDic.erase(guid);
+    if (action->IsDisposed()) Erase(guid);
     return guid;
 }
 
 AudioActionBase* AudioParallel::Action(int guid) const {
-    auto it = actionDic.find(guid);
+    auto it = Find(guid);
     return it == actionDic.end() ? nullptr : it->second.get();
 }
 
 void AudioParallel::StopByGUID(int guid) {
-    auto it = actionDic.find(guid);
+    auto it = Find(guid);
     if (it == actionDic.end()) return;
     auto action = it->second;
     action->Stop();
@@ -106,12 +204,12 @@ void AudioParallel::Stop(int voiceType) {
     keys.reserve(actionDic.size());
     for (const auto& entry : actionDic) keys.push_back(entry.first);
     for (int key : keys) {
-        auto it = actionDic.find(key);
+        auto it = Find(key);
         if (it == actionDic.end()) continue;
         auto action = it->second;
         if (voiceType != 0 && static_cast<int>(action->S_VoiceType()) != voiceType) continue;
         action->Stop();
-        actionDic.erase(key);
+        Erase(key);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "framework/kernel/core/msg_dispatcher.h"
 #include "framework/media/audio/audio_action_base.h"
 
 namespace gf {
@@ -52,9 +53,15 @@ protected:
     eng::Ref<eng::Object> s_AudioRoot;
 };
 
+// Keeps up to kPoolCap pooled actions for its sounds, so that a sound started in steady play
+// makes nothing new; with every one of them busy, a sound gets an action of its own, made and
+// freed as an unpooled one.
 class AudioParallel : public AudioCompositeBase {
 public:
     using AudioCompositeBase::AudioCompositeBase;
+    ~AudioParallel() override;
+    static constexpr std::size_t kPoolCap = 32;
+
     void StopByGUID(int guid) override;
     // An id whose row has an unknown Ptype makes no action: its slot holds 0.
     std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) override;
@@ -67,11 +74,31 @@ public:
     AudioActionBase* Action(int guid) const;
     // One sound: its GUID, 0 when no action was made.
     int PlayOne(int audioId);
+    std::size_t PoolSize() const { return pool_.size(); }
 
 private:
-    // Entered when made, so that a stop by GUID reaches an action whose clip is loading.
-    std::map<int, std::shared_ptr<AudioActionBase>> actionDic;
+    using Entry = std::pair<int, std::shared_ptr<AudioActionBase>>;
+    struct Slot {
+        AudioActionType kind;
+        std::shared_ptr<AudioActionBase> action;
+    };
+    // A pooled action begun as audioId's sound, or an unpooled one past the cap; null for an
+    // unknown kind.
+    std::shared_ptr<AudioActionBase> Take(AudioActionType type, int audioId);
+    std::shared_ptr<AudioActionBase> MakePooled(AudioActionType type);
+    AudioActionBase::Callback EndCall();
+    // The node's one volume listener, for its pooled actions.
+    void RelayVolume(const Args& args);
+    std::vector<Entry>::iterator Find(int guid);
+    std::vector<Entry>::const_iterator Find(int guid) const;
+    void Erase(int guid);
+
+    // Entered when made, so that a stop by GUID reaches an action whose clip is loading. In
+    // GUID order.
+    std::vector<Entry> actionDic;
     std::recursive_mutex actionLock;
+    std::vector<Slot> pool_;
+    MsgDispatcher::EventHandler volumeRelay_;
 };
 
 class AudioSequence : public AudioCompositeBase {

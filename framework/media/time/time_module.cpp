@@ -158,7 +158,7 @@ bool TimeModule::IsFocus() {
 void TimeModule::TickCounter::Call(int id, int remain, float elapsed) {
     curTime += elapsed;
     if (curTime < float(maxTime)) return;
-    handle(id, remain);
+    (*handle)(id, remain);
     curTime = 0;
 }
 
@@ -166,9 +166,9 @@ int TimeModule::addDeadline(double deadline, CompleteHandler onComplete, EveryHa
                             Ticks& group) {
     if (!onComplete) return -1;
     int id = nextId();
-    completeHandlers_[id] = std::move(onComplete);
+    completeHandlers_[id] = std::make_shared<const CompleteHandler>(std::move(onComplete));
     deadLines_[id] = deadline;
-    if (tick) group[id] = TickCounter{std::move(tick), 1, 0};
+    if (tick) group[id] = TickCounter{std::make_shared<const EveryHandle>(std::move(tick)), 1, 0};
     return id;
 }
 
@@ -209,7 +209,7 @@ int TimeModule::SetDeadLineStr(std::string_view text, CompleteHandler onComplete
 int TimeModule::addPeriodic(EveryHandle handle, int period, Ticks& group) {
     if (!handle) return -1;
     int id = nextId();
-    group[id] = TickCounter{std::move(handle), period, 0};
+    group[id] = TickCounter{std::make_shared<const EveryHandle>(std::move(handle)), period, 0};
     return id;
 }
 
@@ -235,10 +235,11 @@ void TimeModule::RemoveTime(int id) {
 }
 
 void TimeModule::callGroup(Ticks& group, double nowMs, double unitMs, float elapsed) {
-    // Handlers may add or remove timers: walk a snapshot.
-    std::vector<int> ids;
-    for (auto& entry : group) ids.push_back(entry.first);
-    for (int id : ids) {
+    // Handlers may add or remove timers: walk a snapshot. The groups are walked one after
+    // another, never inside each other, so one list serves them all.
+    tickIds_.clear();
+    for (auto& entry : group) tickIds_.push_back(entry.first);
+    for (int id : tickIds_) {
         auto it = group.find(id);
         if (it == group.end()) continue;
         auto deadline = deadLines_.find(id);
@@ -252,15 +253,16 @@ void TimeModule::callGroup(Ticks& group, double nowMs, double unitMs, float elap
 
 void TimeModule::wallClockPass(double nowMs) {
     if (!completeHandlers_.empty()) {
-        auto snapshot = completeHandlers_;
-        std::vector<int> finished;
-        for (auto& [id, handler] : snapshot) {
+        completeSnapshot_.assign(completeHandlers_.begin(), completeHandlers_.end());
+        finished_.clear();
+        for (auto& [id, handler] : completeSnapshot_) {
             auto deadline = deadLines_.find(id);
-            if (!handler || deadline == deadLines_.end() || nowMs < deadline->second) continue;
-            handler(id);
-            finished.push_back(id);
+            if (!*handler || deadline == deadLines_.end() || nowMs < deadline->second) continue;
+            (*handler)(id);
+            finished_.push_back(id);
         }
-        for (int id : finished) RemoveTime(id);
+        completeSnapshot_.clear();
+        for (int id : finished_) RemoveTime(id);
     }
     if (nowMs - lastSecondTime_ >= 1000) {
         if (!everySecondHandles_.empty())

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -91,8 +92,9 @@ public:
     std::size_t WallTimerCount() const;
 
 private:
+    // Handlers are shared, so that the passes' snapshots copy no callable.
     struct TickCounter {
-        EveryHandle handle;
+        std::shared_ptr<const EveryHandle> handle;
         int maxTime = 1;
         float curTime = 0;
         void Call(int id, int remain, float elapsed);
@@ -144,7 +146,7 @@ private:
     double realtime_ = 0;
     double lastSecondTime_ = 0, lastMillisecondTime_ = 0, lastMinuteTime_ = 0;
 
-    std::map<int, CompleteHandler> completeHandlers_;
+    std::map<int, std::shared_ptr<const CompleteHandler>> completeHandlers_;
     std::map<int, double> deadLines_;
     Ticks everySecondHandles_, everyMillisecondHandles_, everyMinuteHandles_;
 
@@ -157,6 +159,10 @@ private:
     std::vector<int> removeLoopTimerIds_;
 
     MsgDispatcher::EventHandler focusHandler_, pauseHandler_;
+
+    // What the wall-clock pass works through, kept so that their room is reused.
+    std::vector<std::pair<int, std::shared_ptr<const CompleteHandler>>> completeSnapshot_;
+    std::vector<int> finished_, tickIds_;
 };
 
 }  // namespace gf

@@ -44,29 +44,35 @@ BoardRules::TapResult BoardRules::Tap(const NearestCard& nearest, int boxIndex, 
     return {};
 }
 
+namespace {
+
+// Whether an open box before `at` shows `top`. Those boxes all have cards: the walks below
+// answer at the first open box without.
+bool TopShownBefore(std::span<const BoxLook> boxes, std::size_t at, int top) {
+    for (std::size_t j = 0; j < at; ++j)
+        if (boxes[j].open && BoardRules::TopKind(*boxes[j].ids) == top) return true;
+    return false;
+}
+
+}  // namespace
+
 bool BoardRules::CanMove(std::span<const BoxLook> boxes, int putMaxCardNum, bool canDeal) {
-    std::vector<int> tops;
-    tops.reserve(boxes.size());
-    for (const BoxLook& b : boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const BoxLook& b = boxes[i];
         if (!b.open) continue;
         if (!b.ids || b.cardCount == 0 || (canDeal && b.cardCount < putMaxCardNum)) return true;
         if (b.cardCount >= kCupRunMin && IsSameTopTen(*b.ids)) return true;
-        int top = TopKind(*b.ids);
-        if (std::find(tops.begin(), tops.end(), top) != tops.end()) return true;
-        tops.push_back(top);
+        if (TopShownBefore(boxes, i, TopKind(*b.ids))) return true;
     }
     return false;
 }
 
 BoardRules::ClogAnswer BoardRules::Clog(std::span<const BoxLook> boxes) {
-    std::vector<int> tops;
-    tops.reserve(boxes.size());
-    for (const BoxLook& b : boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const BoxLook& b = boxes[i];
         if (!b.open) continue;
         if (!b.ids || b.cardCount == 0) return ClogAnswer::EmptyBox;
-        int top = TopKind(*b.ids);
-        if (std::find(tops.begin(), tops.end(), top) != tops.end()) return ClogAnswer::TopsMatch;
-        tops.push_back(top);
+        if (TopShownBefore(boxes, i, TopKind(*b.ids))) return ClogAnswer::TopsMatch;
     }
     return ClogAnswer::Clogged;
 }
