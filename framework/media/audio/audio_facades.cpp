@@ -69,6 +69,10 @@ void UIAudioManager::StopParallelAudioByGUID(int guid) {
     if (parallelNode) parallelNode->StopByGUID(guid);
 }
 
+bool UIAudioManager::IsParallelAudioLive(int guid) const {
+    return parallelNode && parallelNode->Holds(guid);
+}
+
 void UIAudioManager::StopParallelNode(int voiceType) {
     CLog::AudioLog("StopParallelNode==StopParallelNode[" + std::to_string(voiceType) + "]");
     if (parallelNode) parallelNode->Stop(voiceType);

@@ -32,6 +32,8 @@ public:
     // its GUID, or 0.
     int PlayParallel(int audioId);
     void StopParallelAudioByGUID(int guid);
+    // Whether a parallel sound is still loading or playing (it ended or was stopped: false).
+    bool IsParallelAudioLive(int guid) const;
     void StopParallelNode(int voiceType);
     void PauseParallerNode(bool pause);
     void PauseAll(bool pause);

@@ -30,6 +30,8 @@ public:
     AudioCompositeBase& operator=(const AudioCompositeBase&) = delete;
 
     virtual void StopByGUID(int) {}
+    // Whether the sound of that GUID is still loading or playing.
+    virtual bool Holds(int) const { return false; }
     virtual std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) = 0;
     virtual std::optional<std::vector<int>> Play(eng::Object* target,
                                                  const std::vector<int>& audioIds) = 0;
@@ -63,6 +65,7 @@ public:
     static constexpr std::size_t kPoolCap = 32;
 
     void StopByGUID(int guid) override;
+    bool Holds(int guid) const override { return Action(guid) != nullptr; }
     // An id whose row has an unknown Ptype makes no action: its slot holds 0.
     std::optional<std::vector<int>> Play(const std::vector<int>& audioIds) override;
     std::optional<std::vector<int>> Play(eng::Object* target,

@@ -24,7 +24,12 @@ void AudioControl::OnDispose() {
 }
 
 int AudioControl::PlayAudio(int audioId) {
-    const int playId = gf::UIAudioManager::Instance().PlayParallel(audioId);
+    auto& audio = gf::UIAudioManager::Instance();
+    const int playId = audio.PlayParallel(audioId);
+    // Sounds that ended on their own are no longer playing: without this the list would keep
+    // every click of a long session and be searched on each sound.
+    std::erase_if(playAudioID,
+                  [&](int id) { return id != playId && !audio.IsParallelAudioLive(id); });
     if (std::find(playAudioID.begin(), playAudioID.end(), playId) == playAudioID.end())
         playAudioID.push_back(playId);
     return playId;

@@ -38,7 +38,12 @@ protected:
         gf::AudioData odd = loop;
         odd.id = 4242;
         odd.Ptype = 9;
-        gf::AudioManager::Instance().InitAudioManager({loop, odd});
+        gf::AudioData once = loop;
+        once.id = AudioDefine::click;
+        once.Ptype = 1;
+        once.VoiceType = 2;
+        once.ResPath = "Audio/Once/click";
+        gf::AudioManager::Instance().InitAudioManager({loop, odd, once});
         AudioControl::I().OnInit();
     }
     ~GameAudioTest() override {
@@ -87,6 +92,24 @@ TEST_F(GameAudioTest, PlayIdsAreListedOnceAndEveryStopIsForwarded) {
     AudioControl::I().StopAudio(music);
     EXPECT_EQ(ended, (std::vector<int>{foreign, music}));
     EXPECT_EQ(AudioControl::I().playAudioID, std::vector<int>{0});
+}
+
+TEST_F(GameAudioTest, SoundsThatEndedLeaveTheListAndPlayingOnesStay) {
+    const int music = AudioControl::I().PlayAudio(AudioDefine::bgm_game);
+    ASSERT_GT(music, 0);
+    std::vector<int> clicks;
+    for (int i = 0; i < 6; ++i) {
+        clicks.push_back(AudioControl::I().PlayAudio(AudioDefine::click));
+        Frames(100);  // past the 4 s clip
+    }
+    ASSERT_GT(clicks.back(), 0);
+    EXPECT_FALSE(gf::UIAudioManager::Instance().IsParallelAudioLive(clicks.front()));
+    EXPECT_EQ(AudioControl::I().playAudioID, (std::vector<int>{music, clicks.back()}))
+        << "the music loops on; of the clicks only the last was started after the others ended";
+    const int overlapping = AudioControl::I().PlayAudio(AudioDefine::click);
+    EXPECT_EQ(AudioControl::I().playAudioID, (std::vector<int>{music, overlapping}));
+    AudioControl::I().StopAudio(music);
+    EXPECT_EQ(AudioControl::I().playAudioID, std::vector<int>{overlapping});
 }
 
 TEST_F(GameAudioTest, PrunerDestroysSoundObjectsNoLongerListed) {
