@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "engine/assets/media.h"
@@ -52,23 +52,42 @@ std::shared_ptr<Pcm> encoded(const AudioClip& clip) {
     return pcm;
 }
 
-// Interleaved samples in `format` to the mixer's float stereo at `rate`; empty when SDL
-// cannot convert them (the reason is in SDL_GetError).
+// The most a clip decoded whole may take while it is converted (a few seconds of sound take a
+// few megabytes): a header claiming more is refused before anything is allocated.
+constexpr std::uint64_t kMaxConvertBytes = 256u << 20;
+
+// Interleaved samples in `format` to the mixer's float stereo at `rate`; empty with the reason
+// when SDL cannot convert them or they would take too much memory.
 std::vector<float> converted(SDL_AudioFormat format, int channels, int from, const Uint8* bytes,
-                             std::size_t size, int rate) {
+                             std::size_t size, int rate, std::string& error) {
     SDL_AudioCVT cvt;
-    if (size > std::size_t(std::numeric_limits<int>::max() / 16) ||
+    if (channels < 1 || channels > 255 ||
         SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), from, AUDIO_F32SYS, kChannels,
-                          rate) < 0)
+                          rate) < 0) {
+        error = SDL_GetError();
         return {};
+    }
     const std::size_t frame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<std::size_t>(channels);
-    cvt.len = static_cast<int>(size / frame * frame);
+    const std::uint64_t whole = size / frame * frame;
+    if (whole * static_cast<std::uint64_t>(cvt.len_mult) > kMaxConvertBytes) {
+        error = "it is too long to decode whole";
+        return {};
+    }
+    if (whole == 0) {
+        error = "it holds no samples";
+        return {};
+    }
+    cvt.len = static_cast<int>(whole);
     std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
     if (cvt.len) std::memcpy(work.data(), bytes, static_cast<std::size_t>(cvt.len));
     cvt.buf = work.data();
-    if (SDL_ConvertAudio(&cvt) != 0) return {};
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        error = SDL_GetError();
+        return {};
+    }
     std::vector<float> out(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float) / kChannels *
                            kChannels);
+    if (out.empty()) error = "it holds no samples";
     std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
     return out;
 }
@@ -78,14 +97,18 @@ std::vector<float> converted(SDL_AudioFormat format, int channels, int from, con
 std::vector<float> decodedWhole(const AudioClip& clip, int rate, std::string& error) {
     if (auto ogg = OggStream::open(clip.bytes)) {
         const OggInfo& f = ogg->format();
+        // Its 16-bit samples are held beside the conversion: both within the bound.
+        if (static_cast<std::uint64_t>(f.frames) * 2 * static_cast<std::uint64_t>(f.channels) >
+            kMaxConvertBytes) {
+            error = "it is too long to decode whole";
+            return {};
+        }
         std::vector<std::int16_t> pcm(static_cast<std::size_t>(f.frames) *
                                       static_cast<std::size_t>(f.channels));
         const std::int64_t read = ogg->read(0, pcm.data(), f.frames);
-        auto out =
-            converted(AUDIO_S16LSB, f.channels, f.rate, reinterpret_cast<const Uint8*>(pcm.data()),
-                      static_cast<std::size_t>(read) * 2 * f.channels, rate);
-        if (out.empty()) error = read > 0 ? SDL_GetError() : "it holds no samples";
-        return out;
+        return converted(AUDIO_S16LSB, f.channels, f.rate,
+                         reinterpret_cast<const Uint8*>(pcm.data()),
+                         static_cast<std::size_t>(read) * 2 * f.channels, rate, error);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
     SDL_AudioSpec spec;
@@ -95,9 +118,8 @@ std::vector<float> decodedWhole(const AudioClip& clip, int rate, std::string& er
         error = SDL_GetError();
         return {};
     }
-    auto out = converted(spec.format, spec.channels, spec.freq, buf, len, rate);
+    auto out = converted(spec.format, spec.channels, spec.freq, buf, len, rate, error);
     SDL_FreeWAV(buf);
-    if (out.empty()) error = len > 0 ? SDL_GetError() : "it holds no samples";
     return out;
 }
 }  // namespace
