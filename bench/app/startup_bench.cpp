@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/game_run.h"
@@ -48,7 +50,9 @@ void BM_ProductStartToGameStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ProductStartToGameStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-int Spawn(std::vector<std::string> args) {
+// Runs the program with its output silenced; its exit code (-1 when it could not run or was
+// killed) and, when asked, the CPU time it used (user and system, seconds).
+int Spawn(std::vector<std::string> args, double* cpuSeconds = nullptr) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -61,8 +65,19 @@ int Spawn(std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&quiet);
     if (rc != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    if (cpuSeconds) {
+        auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        *cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The game as a player starts it headless, through the frames of its start-up chain.
@@ -78,6 +93,33 @@ void BM_WholeProcessGame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_WholeProcessGame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The start's price against the bare SDL program, in CPU time (what a loaded machine does not
+// distort): the game from a fresh data folder and the bare program alternately, medians of
+// each, and their ratio.
+void BM_WholeProcessCpuAgainstBareSdl(benchmark::State& state) {
+    const auto dir = fs::temp_directory_path() / "gf-startup-bench-ratio";
+    std::vector<double> game, bare;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        double cpu = 0;
+        if (Spawn({GF_GAME_EXE, "--headless", "--frames", "50", "--data-dir", dir.string()},
+                  &cpu) != 0)
+            state.SkipWithError("the game exited with an error");
+        game.push_back(cpu);
+        if (Spawn({GF_BARE_SDL_EXE}, &cpu) != 0) state.SkipWithError("the bare SDL program failed");
+        bare.push_back(cpu);
+    }
+    fs::remove_all(dir);
+    const double g = Median(game), b = Median(bare);
+    state.counters["game_cpu_ms"] = g * 1e3;
+    state.counters["bare_cpu_ms"] = b * 1e3;
+    state.counters["cpu_ratio"] = b > 0 ? g / b : 0;
+}
+BENCHMARK(BM_WholeProcessCpuAgainstBareSdl)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->UseRealTime();
 
 void BM_WholeProcessBareSdl(benchmark::State& state) {
     for (auto _ : state)

@@ -1,14 +1,13 @@
 #include "engine/assets/media.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 
 namespace eng::media {
@@ -87,17 +86,24 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
             return std::nullopt;
         }
     }
-    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
-        error = "image does not decode: too many bytes";
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    // Every content picture is a PNG: libpng turns each of its layouts (palette, grey,
+    // 16-bit, transparency chunk) into straight RGBA8.
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        error = std::string("image does not decode: ") + png.message;
+        png_image_free(&png);
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface s(rw ? IMG_Load_RW(rw, 1) : nullptr);
-    if (!s) {
-        error = std::string("image does not decode: ") + IMG_GetError();
+    png.format = PNG_FORMAT_RGBA;
+    Image img{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+    img.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr)) {
+        error = std::string("image does not decode: ") + png.message;
+        png_image_free(&png);
         return std::nullopt;
     }
-    return fromSurface(s.get());
+    return img;
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image) {

@@ -1,5 +1,5 @@
 // Sound: clips (WAV or OGG bytes from the content bundles) played by AudioSource components
-// and heard from the one AudioListener, mixed in software onto the SDL_mixer output.
+// and heard from the one AudioListener, mixed in software onto SDL's audio output.
 //
 //   auto& src = obj->add<eng::AudioSource>();
 //   src.setPlayOnAwake(false);

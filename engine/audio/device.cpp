@@ -1,9 +1,10 @@
 #include "engine/audio/device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/assets/media.h"
 #include "engine/assets/types.h"
@@ -50,10 +51,81 @@ std::shared_ptr<Pcm> encoded(const AudioClip& clip) {
     pcm->length = length;
     return pcm;
 }
+
+// The most a clip decoded whole may take while it is converted (a few seconds of sound take a
+// few megabytes): a header claiming more is refused before anything is allocated.
+constexpr std::uint64_t kMaxConvertBytes = 256u << 20;
+
+// Interleaved samples in `format` to the mixer's float stereo at `rate`; empty with the reason
+// when SDL cannot convert them or they would take too much memory.
+std::vector<float> converted(SDL_AudioFormat format, int channels, int from, const Uint8* bytes,
+                             std::size_t size, int rate, std::string& error) {
+    SDL_AudioCVT cvt;
+    if (channels < 1 || channels > 255 ||
+        SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), from, AUDIO_F32SYS, kChannels,
+                          rate) < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    const std::size_t frame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<std::size_t>(channels);
+    const std::uint64_t whole = size / frame * frame;
+    if (whole * static_cast<std::uint64_t>(cvt.len_mult) > kMaxConvertBytes) {
+        error = "it is too long to decode whole";
+        return {};
+    }
+    if (whole == 0) {
+        error = "it holds no samples";
+        return {};
+    }
+    cvt.len = static_cast<int>(whole);
+    std::vector<Uint8> work(static_cast<std::size_t>(cvt.len) * cvt.len_mult);
+    if (cvt.len) std::memcpy(work.data(), bytes, static_cast<std::size_t>(cvt.len));
+    cvt.buf = work.data();
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    std::vector<float> out(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float) / kChannels *
+                           kChannels);
+    if (out.empty()) error = "it holds no samples";
+    std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+    return out;
+}
+
+// A short clip decoded whole: WAV through SDL's reader (any encoding it knows), OGG Vorbis
+// through our reader; an error text when the bytes are neither or hold no frame.
+std::vector<float> decodedWhole(const AudioClip& clip, int rate, std::string& error) {
+    if (auto ogg = OggStream::open(clip.bytes)) {
+        const OggInfo& f = ogg->format();
+        // Its 16-bit samples are held beside the conversion: both within the bound.
+        if (static_cast<std::uint64_t>(f.frames) * 2 * static_cast<std::uint64_t>(f.channels) >
+            kMaxConvertBytes) {
+            error = "it is too long to decode whole";
+            return {};
+        }
+        std::vector<std::int16_t> pcm(static_cast<std::size_t>(f.frames) *
+                                      static_cast<std::size_t>(f.channels));
+        const std::int64_t read = ogg->read(0, pcm.data(), f.frames);
+        return converted(AUDIO_S16LSB, f.channels, f.rate,
+                         reinterpret_cast<const Uint8*>(pcm.data()),
+                         static_cast<std::size_t>(read) * 2 * f.channels, rate, error);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        error = SDL_GetError();
+        return {};
+    }
+    auto out = converted(spec.format, spec.channels, spec.freq, buf, len, rate, error);
+    SDL_FreeWAV(buf);
+    return out;
+}
 }  // namespace
 
 AudioDevice::AudioDevice(Mixer& mixer, Output output) : mixer_(mixer), output_(output) {
-    // Capturing, SDL's silent driver stands in for the card: SDL_mixer decodes to its format.
+    // Capturing, SDL's silent driver stands in for the card.
     if (capturing()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (capturing()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -61,23 +133,32 @@ AudioDevice::AudioDevice(Mixer& mixer, Output output) : mixer_(mixer), output_(o
         error_ = SDL_GetError();
         return;
     }
-    // No format changes allowed: SDL converts to float stereo, the mixer's only format.
-    if (Mix_OpenAudioDevice(rate_, AUDIO_F32SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
-        error_ = Mix_GetError();
+    // No format changes allowed: SDL converts from float stereo, the mixer's only format.
+    SDL_AudioSpec want{};
+    want.freq = rate_;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = kChunkFrames;
+    want.callback = &AudioDevice::feed;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        error_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
+    log::info("Audio output: ", SDL_GetCurrentAudioDriver(), " at ", rate_, " Hz");
+    // Capturing, the device stays paused: pull() mixes, the callback never runs.
     if (capturing())
         captured_.reserve(static_cast<std::size_t>(kCaptureSeconds) * rate_ * kChannels);
     else
-        Mix_HookMusic(&AudioDevice::feed, this);
+        SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    if (!capturing()) Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_);  // waits for a running callback
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -121,24 +202,17 @@ std::shared_ptr<Pcm> AudioDevice::decode(const AudioClip& clip) const {
     if (!open_ || clip.bytes.empty()) return nullptr;
     if (auto pcm = streamed(clip)) return pcm;
     if (auto pcm = encoded(clip)) return pcm;
-    SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        log::error("Audio clip '", clip.name, "' does not decode: ", Mix_GetError());
-        return nullptr;
-    }
-    if (chunk->alen < sizeof(float) * kChannels) {  // a header without a single frame
-        Mix_FreeChunk(chunk);
-        log::error("Audio clip '", clip.name, "' does not decode: it holds no samples");
+    std::string error;
+    auto samples = decodedWhole(clip, rate_, error);
+    if (samples.empty()) {
+        log::error("Audio clip '", clip.name, "' does not decode: ", error);
         return nullptr;
     }
     auto pcm = std::make_shared<Pcm>();
     pcm->channels = kChannels;
     pcm->rate = rate_;
-    pcm->samples.resize(chunk->alen / sizeof(float));
-    std::memcpy(pcm->samples.data(), chunk->abuf, pcm->samples.size() * sizeof(float));
+    pcm->samples = std::move(samples);
     pcm->length = static_cast<double>(pcm->samples.size() / kChannels) / rate_;
-    Mix_FreeChunk(chunk);
     return pcm;
 }
 

@@ -1,9 +1,10 @@
-// The SDL_mixer audio device: opens the output, decodes clips to the mixer's float format and
+// The audio device: opens SDL's output, decodes clips to the mixer's float format and
 // feeds the mixer from the device's callback. The capturing device decodes the same way but
 // keeps what the mixer mixes in a buffer instead of sending it to a sound card; it is pulled
 // once a frame by the frame's length, so tests hear exactly what a player would.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ private:
 
     Mixer& mixer_;
     Output output_;
+    std::uint32_t device_ = 0;  // SDL's device id
     bool open_ = false;
     int rate_ = 44100;
     std::string error_;

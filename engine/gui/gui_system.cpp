@@ -81,6 +81,12 @@ bool cjk(unsigned int c) {
 // Lays the fonts into the atlas: the base font at its size and, once large text was drawn,
 // the large font with only the characters seen drawn large.
 void loadFont(ImGuiIO& io, const GuiOptions& o, Gui::State& s) {
+    if (!s.textSeen) {
+        s.placeholder = true;
+        s.baseFont = io.Fonts->AddFontDefault();
+        io.Fonts->Build();
+        return;
+    }
     ++s.atlasBuilds;
     s.atlasMade = true;
     s.largeBuilt = s.largeWanted;
@@ -420,6 +426,7 @@ bool Gui::handleEvent(const void* raw) {
 
 bool Gui::atlasOutdated() const {
     const State& s = *state_;
+    if (!s.textSeen) return !s.placeholder;
     return !s.atlasMade || !s.missingGlyphs.empty() || !s.missingLarge.empty() || s.fontChanged ||
            s.largeWanted != s.largeBuilt || s.cjkWanted != s.cjkBuilt;
 }
@@ -479,7 +486,8 @@ void Gui::frame(float deltaSeconds) {
         io.DisplaySize = ImVec2(static_cast<float>(player().app().screen().width),
                                 static_cast<float>(player().app().screen().height));
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.f / 60.f;
-    // The first frame, a new font, or characters the atlas lacked last frame: the atlas anew.
+    // The first frame, the first text, a new font, or characters the atlas lacked last frame:
+    // the atlas anew.
     if (atlasOutdated()) makeAtlas();
     if (s.sdl) ImGui_ImplSDLRenderer_NewFrame();
 
@@ -560,6 +568,7 @@ float largeText() {
 
 void noteGlyphs(std::string_view utf8, float fontPx) {
     Gui::State& s = active();
+    if (!utf8.empty()) s.textSeen = true;
     if (!s.baseFont) return;
     const bool large = fontPx > largeText() && activeGui().options().largeFontSize > 0;
     if (large && !s.largeFont) s.largeWanted = true;

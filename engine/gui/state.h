@@ -31,7 +31,11 @@ struct Gui::State {
     bool largeBuilt = false;   // the atlas was made with the large font asked for
     bool cjkWanted = false;    // a Chinese character was drawn: the common set joins the atlas
     bool cjkBuilt = false;
-    bool atlasMade = false;  // made at the first frame, not before
+    bool atlasMade = false;  // made at the first frame that draws text, not before
+    // Until a pass draws text, a font-less atlas (the GUI library's own small font) lets the
+    // frames run: the font's copy and glyphs are not made for a GUI that shows nothing.
+    bool textSeen = false;
+    bool placeholder = false;
     ImFont* baseFont = nullptr;
     ImFont* largeFont = nullptr;  // none until wanted, or when the font cannot be read
     int atlasBuilds = 0;

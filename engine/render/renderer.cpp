@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <tuple>
@@ -920,14 +920,11 @@ bool Renderer::saveScreenshot(const std::filesystem::path& path, std::string* er
     }
     std::vector<std::uint8_t> px(static_cast<std::size_t>(r.w) * r.h * 4);
     SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px.data(), r.w * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), r.w, r.h, 32, r.w * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    if (!s) return fail(SDL_GetError());
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    int rc = IMG_SavePNG(s, path.string().c_str());
-    SDL_FreeSurface(s);
-    return rc == 0 ? true : fail(IMG_GetError());
+    if (stbi_write_png(path.c_str(), r.w, r.h, 4, px.data(), r.w * 4) == 0)
+        return fail("cannot write the file");
+    return true;
 }
 
 Renderer& startRenderer(Player& player, RenderOptions options) {

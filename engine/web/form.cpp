@@ -1,16 +1,20 @@
 #include "engine/web/form.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "engine/web/curl_library.h"
 
 namespace eng::web {
 
 namespace {
+// Empty without the library: the form cannot be sent then either.
 std::string escape(const std::string& text) {
-    std::unique_ptr<char, decltype(&curl_free)> e(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+    std::string error;
+    const CurlLibrary* lib = CurlLibrary::get(error);
+    if (!lib) return {};
+    std::unique_ptr<char, decltype(lib->free)> e(
+        lib->easy_escape(nullptr, text.data(), static_cast<int>(text.size())), lib->free);
     return e ? std::string(e.get()) : std::string();
 }
 }  // namespace

@@ -55,7 +55,7 @@ ContentRange parseContentRange(std::string_view v) {
 Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
                    const std::filesystem::path& caFile)
     : shared_(std::move(shared)),
-      curl_(curl_easy_init()),
+      curl_(lib_.easy_init()),
       url_(fileUrl(request.url)),
       body_(request.body),
       file_(request.file),
@@ -65,27 +65,27 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
         setupError_ = "could not create a transfer";
         return;
     }
-    curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
+    lib_.easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+    lib_.easy_setopt(curl_, CURLOPT_PRIVATE, this);
+    lib_.easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+    lib_.easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    lib_.easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    lib_.easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+    lib_.easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
     // A secure request stays secure: its redirects may only lead to https.
-    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(url_) ? "https" : "http,https");
-    curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(curl_, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS,
+    lib_.easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(url_) ? "https" : "http,https");
+    lib_.easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib_.easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) lib_.easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
+    lib_.easy_setopt(curl_, CURLOPT_ACCEPT_ENCODING, "");
+    lib_.easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(request.connectTimeout * 1000));
     if (request.timeout > 0)
-        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+        lib_.easy_setopt(curl_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
 
     for (auto& [name, value] : request.headers)
-        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
-    if (headerList_) curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headerList_);
+        headerList_ = lib_.slist_append(headerList_, (name + ": " + value).c_str());
+    if (headerList_) lib_.easy_setopt(curl_, CURLOPT_HTTPHEADER, headerList_);
 
     Method method = request.method;
     const bool form = !request.form.empty();
@@ -97,39 +97,39 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
         case Method::Get:
             break;
         case Method::Put:
-            curl_easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, "PUT");
+            lib_.easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, "PUT");
             [[fallthrough]];
         case Method::Post:
-            curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body_.data());
-            curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE,
+            lib_.easy_setopt(curl_, CURLOPT_POSTFIELDS, body_.data());
+            lib_.easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(body_.size()));
             break;
     }
     if (form && request.form.multipart()) {
-        mime_ = curl_mime_init(curl_);
+        mime_ = lib_.mime_init(curl_);
         for (const Form::Part& p : request.form.parts()) {
-            curl_mimepart* part = curl_mime_addpart(mime_);
-            curl_mime_name(part, p.name.c_str());
-            curl_mime_data(part, p.data.data(), p.data.size());
+            curl_mimepart* part = lib_.mime_addpart(mime_);
+            lib_.mime_name(part, p.name.c_str());
+            lib_.mime_data(part, p.data.data(), p.data.size());
             if (!p.file) continue;
-            curl_mime_filename(part, (p.fileName.empty() ? p.name : p.fileName).c_str());
-            curl_mime_type(part,
+            lib_.mime_filename(part, (p.fileName.empty() ? p.name : p.fileName).c_str());
+            lib_.mime_type(part,
                            p.mimeType.empty() ? "application/octet-stream" : p.mimeType.c_str());
         }
-        curl_easy_setopt(curl_, CURLOPT_MIMEPOST, mime_);
+        lib_.easy_setopt(curl_, CURLOPT_MIMEPOST, mime_);
     }
     // An announced length over the limit is refused before any of the body is read; a body
     // without one is cut off in write().
     if (maxBody_ > 0)
-        curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
+        lib_.easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBody_));
 
-    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
-    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-    curl_easy_setopt(curl_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+    lib_.easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
+    lib_.easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+    lib_.easy_setopt(curl_, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    lib_.easy_setopt(curl_, CURLOPT_HEADERDATA, this);
+    lib_.easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    lib_.easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
+    lib_.easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
 
     if (!file_.empty()) {
         part_ = file_;
@@ -138,16 +138,16 @@ Transfer::Transfer(const Request& request, std::shared_ptr<Shared> shared,
         if (request.resume && std::filesystem::is_regular_file(part_, ec))
             offset_ = std::filesystem::file_size(part_, ec);
         if (offset_ > 0)
-            curl_easy_setopt(curl_, CURLOPT_RANGE, (std::to_string(offset_) + "-").c_str());
+            lib_.easy_setopt(curl_, CURLOPT_RANGE, (std::to_string(offset_) + "-").c_str());
         if (!openFile(offset_ > 0)) return;
     }
 }
 
 Transfer::~Transfer() {
     closeFile();
-    if (curl_) curl_easy_cleanup(curl_);
-    curl_mime_free(mime_);
-    curl_slist_free_all(headerList_);
+    if (curl_) lib_.easy_cleanup(curl_);
+    lib_.mime_free(mime_);
+    lib_.slist_free_all(headerList_);
 }
 
 bool Transfer::openFile(bool append) {
@@ -172,14 +172,14 @@ void Transfer::closeFile() {
 bool Transfer::beginBody() {
     bodyStarted_ = true;
     long code = 0;
-    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
+    lib_.easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
     if (code >= 400) return true;  // an error page is kept in memory for its text
     bodyToMemory_ = !streaming_ && file_.empty();
     if (file_.empty() || offset_ == 0) return true;
     if (code == 206) {
         auto range = parseContentRange([&] {
             for (auto& [n, v] : headers_)
-                if (curl_strequal(n.c_str(), "Content-Range")) return v;
+                if (lib_.strequal(n.c_str(), "Content-Range")) return v;
             return std::string();
         }());
         if (range.first != static_cast<std::int64_t>(offset_)) {
@@ -196,7 +196,7 @@ bool Transfer::beginBody() {
 bool Transfer::write(const char* data, size_t n) {
     if (!bodyStarted_ && !beginBody()) return false;
     long code = 0;
-    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
+    lib_.easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &code);
     if (maxBody_ > 0 && receivedBytes_ + n > maxBody_) {
         tooLarge_ = true;
         std::string().swap(received_);
@@ -209,7 +209,7 @@ bool Transfer::write(const char* data, size_t n) {
         // growing.
         if (maxBody_ > 0 && received_.capacity() == 0) {
             curl_off_t length = -1;
-            curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            lib_.easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             const std::uint64_t size =
                 length >= 0 && std::uint64_t(length) < maxBody_ ? std::uint64_t(length) : maxBody_;
             received_.reserve(static_cast<std::size_t>(std::max<std::uint64_t>(size, n)));
@@ -296,7 +296,7 @@ void Transfer::finishFile(Response& r) {
 
 void Transfer::finish(CURLcode code) {
     Response r;
-    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &r.code);
+    lib_.easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &r.code);
     r.headers = std::move(headers_);
     r.received = receivedBytes_;
     r.resumedFrom = offset_;
@@ -316,7 +316,7 @@ void Transfer::finish(CURLcode code) {
         r.status = Status::NetworkError;
         r.error = !writeError_.empty() ? writeError_
                   : errorBuffer_[0]    ? errorBuffer_
-                                       : curl_easy_strerror(code);
+                                       : lib_.easy_strerror(code);
     } else if (r.code >= 400) {
         r.status = Status::HttpError;
         r.error = "HTTP " + std::to_string(r.code) + (reason_.empty() ? "" : " " + reason_);

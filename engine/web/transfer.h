@@ -1,4 +1,5 @@
-// One transfer on the worker: the curl handle and everything it writes to.
+// One transfer on the worker: the curl handle and everything it writes to. Made only once the
+// library has loaded (CurlLibrary::get).
 #pragma once
 
 #include <curl/curl.h>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/web/curl_library.h"
 #include "engine/web/shared.h"
 
 namespace eng::web {
@@ -38,6 +40,7 @@ private:
     void finishFile(Response& r);
     void publish(Response r);
 
+    const CurlLibrary& lib_ = CurlLibrary::loaded();
     std::shared_ptr<Shared> shared_;
     CURL* curl_ = nullptr;
     curl_slist* headerList_ = nullptr;

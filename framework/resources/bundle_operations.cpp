@@ -26,15 +26,11 @@ bool reportError(const std::string& error, bool& logged) {
     return true;
 }
 
-// The whole open file, read from its start.
-std::optional<std::vector<std::uint8_t>> readAll(std::FILE* file, const std::string& path,
-                                                 std::uint64_t size, std::string& error) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return bytes;
+std::string CheckDigest(const std::string& actual, std::string_view md5) {
+    std::string expected(md5);
+    for (auto& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (actual != expected) return "MD5 " + actual + " differs from the bundle list's " + expected;
+    return {};
 }
 
 }  // namespace
@@ -44,13 +40,7 @@ std::string CheckBundleIntegrity(std::span<const std::uint8_t> bytes, std::strin
     if (size != 0 && bytes.size() != size)
         return "size " + std::to_string(bytes.size()) + " differs from the bundle list's " +
                std::to_string(size);
-    if (!md5.empty()) {
-        auto actual = digest::md5Hex(bytes);
-        std::string expected(md5);
-        for (auto& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (actual != expected)
-            return "MD5 " + actual + " differs from the bundle list's " + expected;
-    }
+    if (!md5.empty()) return CheckDigest(digest::md5Hex(bytes), md5);
     return {};
 }
 
@@ -180,10 +170,14 @@ void FileAssetBundleLoader::Load(Result& out, const std::string& path, std::uint
                     " differs from the bundle list's " + std::to_string(size);
         return;
     }
-    {
-        auto bytes = readAll(file.get(), path, onDisk, out.error);
-        if (!bytes) return;
-        out.error = CheckBundleIntegrity(*bytes, md5, size);
+    // Hashed a piece at a time: the whole file is never held for its check.
+    if (!md5.empty()) {
+        auto sum = digest::md5Stream(file.get());
+        if (!sum || sum->size != onDisk) {
+            out.error = "cannot read " + path;
+            return;
+        }
+        out.error = CheckDigest(sum->md5, md5);
         if (!out.error.empty()) {
             out.error = path + ": refused, " + out.error;
             return;

@@ -40,6 +40,21 @@ std::string md5Hex(std::string_view text) {
     return c.hex();
 }
 
+std::optional<FileDigest> md5Stream(std::FILE* file) {
+    Context c;
+    FileDigest result;
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        c.add(buffer, got);
+        result.size += got;
+        if (got < sizeof buffer) break;
+    }
+    if (std::ferror(file)) return std::nullopt;
+    result.md5 = c.hex();
+    return result;
+}
+
 std::optional<FileDigest> md5File(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

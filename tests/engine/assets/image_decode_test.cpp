@@ -77,4 +77,24 @@ TEST(ImageDecode, EveryPixelLayoutGivesStraightRgbaTopDown) {
     }
 }
 
+// Bytes that are no whole picture are refused with the reason, never half decoded: a file cut
+// short, one that is not a PNG, a header claiming more pixels than any content picture holds.
+TEST(ImageDecode, DamagedOrOversizedPicturesAreRefused) {
+    Pixels px = kRgba;
+    Surface s(SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32));
+    const Pixels whole = png(s.get());
+    Pixels huge = whole;
+    huge[16] = 0, huge[17] = 1, huge[18] = 0, huge[19] = 0;  // 65,536 pixels wide
+    const std::pair<const char*, Pixels> cases[] = {
+        {"cut short", {whole.begin(), whole.end() - 20}},
+        {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0}},
+        {"too wide", huge},
+    };
+    for (const auto& [name, bytes] : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::media::decodeImage(bytes, error)) << name;
+        EXPECT_EQ(error.rfind("image does not decode: ", 0), 0u) << name << ": " << error;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -74,6 +75,36 @@ TEST(AudioDevice, DecodesWavToStereoFloatsAtTheDeviceRate) {
     broken.name = "broken";
     broken.bytes = {1, 2, 3, 4};
     EXPECT_EQ(device.decode(broken), nullptr);
+}
+
+// A short OGG clip is decoded whole to the same stereo floats at the device rate: the tone's
+// length and level, the same on both sides.
+TEST(AudioDevice, DecodesShortOggToStereoFloatsAtTheDeviceRate) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Mixer mixer;
+    eng::AudioDevice device(mixer);
+    ASSERT_TRUE(device.open()) << device.error();
+    eng::AudioClip clip;
+    clip.name = "click";
+    clip.bytes = oggTone(22050, 1);
+    auto pcm = device.decode(clip);
+    ASSERT_TRUE(pcm);
+    EXPECT_TRUE(pcm->encoded.empty() && pcm->stream.empty());
+    EXPECT_EQ(pcm->channels, 2);
+    EXPECT_EQ(pcm->rate, device.rate());
+    EXPECT_NEAR(pcm->length, 1.0, 0.01);
+    float peak = 0, sideDiff = 0;
+    for (std::size_t i = 0; i + 1 < pcm->samples.size(); i += 2) {
+        peak = std::max(peak, std::fabs(pcm->samples[i]));
+        sideDiff = std::max(sideDiff, std::fabs(pcm->samples[i] - pcm->samples[i + 1]));
+    }
+    EXPECT_NEAR(peak, 0.5f, 0.05f);
+    EXPECT_EQ(sideDiff, 0.f);
+    // 440 Hz at the device rate: about 880 sign changes a second on one side.
+    int crossings = 0;
+    for (std::size_t i = 2; i < pcm->samples.size(); i += 2)
+        crossings += (pcm->samples[i - 2] < 0) != (pcm->samples[i] < 0);
+    EXPECT_NEAR(crossings, 880, 20);
 }
 
 // Long clips keep their 16-bit samples and mix the same as a decoded copy would.

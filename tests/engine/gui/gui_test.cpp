@@ -300,6 +300,35 @@ TEST(GuiAtlas, MadeOnceAtTheFirstFrameAndChineseOnlyWhenATextShowsIt) {
     EXPECT_EQ(g.atlasBuilds(), 2);
 }
 
+// Passes that draw no text (an overlay with nothing to show) make no font atlas at all; the
+// first text makes it and is drawn whole in the frame it first shows.
+TEST(GuiAtlas, NoneIsMadeUntilAPassDrawsText) {
+    eng::Player player{{.headless = true, .persistentDir = tempDir(), .logToFile = false}};
+    eng::Renderer& renderer =
+        eng::startRenderer(player, {.headless = true, .width = kW, .height = kH});
+    gui::Gui& g = gui::startGui(player);
+    std::string text;
+    auto pass = g.addPass([&] {
+        if (text.empty()) return;
+        gui::beginArea({0, 0, kW, kH});
+        gui::label(text);
+        gui::endArea();
+    });
+    for (int i = 0; i < 3; ++i) player.frame();
+    EXPECT_EQ(g.atlasBuilds(), 0);
+    EXPECT_EQ(g.glyphAtlasBytes(), 0);
+    const auto empty = renderer.readPixels();
+    text = "Debug 调试";
+    player.frame();
+    const auto shown = renderer.readPixels();
+    EXPECT_NE(shown, empty);
+    EXPECT_EQ(g.atlasBuilds(), 1);
+    EXPECT_GT(g.glyphAtlasBytes(), 0);
+    player.frame();
+    EXPECT_EQ(renderer.readPixels(), shown);  // drawn whole in the frame it first showed
+    EXPECT_EQ(g.atlasBuilds(), 1);
+}
+
 // Scaled windows draw their text from a second, larger font: made once, when large text first
 // shows, holding only what is drawn large, and counted with the atlas. A character no font has
 // is asked for once, not at every frame.

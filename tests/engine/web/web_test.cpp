@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -169,6 +170,53 @@ TEST_F(WebTest, FileUrlsAndBarePathsFinishInALaterFrame) {
     auto missing = eng::web::send({.url = "file://" + (dir_ / "nope").string()});
     finish(*missing);
     EXPECT_TRUE(missing->response().isNetworkError());
+}
+
+// Plain local reads are served without curl and answer as curl does for the same file (its
+// answer is reached through an escaped path, which only curl reads): bytes, code, headers,
+// progress, the error for a missing file, the size limit. The process never loads curl for
+// them (checked in a fresh process, since other tests here load it).
+TEST_F(WebTest, LocalReadsAnswerAsCurlWouldWithoutLoadingIt) {
+    const fs::path local = dir_ / "a b.txt";
+    std::ofstream(local) << "local bytes";
+    const std::string escaped = "file://" + dir_.string() + "/a%20b.txt";
+    struct Case {
+        const char* name;
+        std::string local, curl;
+        std::uint64_t maxBody;
+    };
+    const Case cases[] = {
+        {"whole", local.string(), escaped, 0},
+        {"file URL", "file://" + local.string(), escaped, 0},
+        {"over the limit", local.string(), escaped, 4},
+        {"missing", (dir_ / "nope").string(), "file://" + dir_.string() + "/n%6Fpe", 0},
+    };
+    auto answer = [&](const std::string& url, std::uint64_t maxBody) {
+        auto op = eng::web::send({.url = url, .maxBody = maxBody});
+        finish(*op);
+        return std::make_pair(op->response(), op->progress());
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (const Case& c : cases) answer(c.local, c.maxBody);
+            std::exit(::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "a local read loaded curl";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [mine, myProgress] = answer(c.local, c.maxBody);
+        const auto [theirs, theirProgress] = answer(c.curl, c.maxBody);
+        EXPECT_EQ(mine.status, theirs.status);
+        EXPECT_EQ(mine.code, theirs.code);
+        EXPECT_EQ(mine.body, theirs.body);
+        EXPECT_EQ(mine.headers, theirs.headers);
+        EXPECT_EQ(mine.received, theirs.received);
+        EXPECT_EQ(mine.tooLarge, theirs.tooLarge);
+        EXPECT_EQ(myProgress, theirProgress);
+        EXPECT_EQ(mine.error.substr(0, 19), theirs.error.substr(0, 19)) << mine.error;
+    }
 }
 
 TEST_F(WebTest, ChunksStreamOnTheMainThreadBeforeDone) {
