@@ -1,9 +1,10 @@
 // A window redraws only the part of its picture a frame changes: a frame that moves one small
 // thing (a scrolling line, a ticking counter) draws the layers under it there instead of every
 // layer of the screen, which on a GL driver that rasterises on the CPU is most of a frame's
-// cost. Where the driver shows a part of the back buffer on its own, only that part is drawn
-// and shown; elsewhere the picture is kept in a target texture (the canvas), the part redrawn
-// in it and the whole copied to the window.
+// cost. Where the window can show a part on its own (SDL's software renderer draws into the
+// window's surface, which keeps its pixels; some GL drivers copy a part of the back buffer),
+// only that part is drawn and shown; elsewhere the picture is kept in a target texture (the
+// canvas), the part redrawn in it and the whole copied to the window.
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,8 +27,8 @@ std::uint8_t colourByte(float v) {
 }  // namespace
 
 bool Renderer::partShowable() {
-    if (options_.headless || software_ || !renderer_) return false;
-    if (!partPresent_) partPresent_ = std::make_unique<PartPresent>(window_);
+    if (options_.headless || !renderer_) return false;
+    if (!partPresent_) partPresent_ = std::make_unique<PartPresent>(window_, software_);
     return partPresent_->usable();
 }
 
@@ -67,6 +68,7 @@ void Renderer::toCanvas(bool on) {
 void Renderer::drawPart(const PixelBox& box) {
     const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer_, &clip);
+    partClip_ = box;
     // The clear colour under the clip (a clear would cover the whole target).
     const Color& c = options_.clearColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -80,6 +82,20 @@ void Renderer::drawPart(const PixelBox& box) {
             if (box.overlaps(batchBounds(batch, h, effectReach(batch))))
                 drawOne(batch, pendingTime_);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    partClip_ = {};
+}
+
+bool Renderer::copyFitsPart(const CopyPlan& plan) const {
+    if (partClip_.empty() || plan.fill) return true;
+    // SDL clips a scaled copy by working out a source rectangle for what is left, which picks
+    // other texels than the whole copy does: one crossing the part's edge is filled instead.
+    // Unscaled copies and filled rectangles are clipped to the same pixels.
+    if (copyX_.span == copyX_.pixels && copyY_.span == copyY_.pixels) return true;
+    const PixelBox dst{copyX_.dst, copyY_.dst, copyX_.dst + copyX_.pixels,
+                       copyY_.dst + copyY_.pixels};
+    const bool inside = dst.x0 >= partClip_.x0 && dst.y0 >= partClip_.y0 &&
+                        dst.x1 <= partClip_.x1 && dst.y1 <= partClip_.y1;
+    return inside || !dst.overlaps(partClip_);
 }
 
 bool Renderer::drawChangedPart(bool overlaysKnown) {
@@ -101,7 +117,9 @@ bool Renderer::drawChangedPart(bool overlaysKnown) {
         drawPart(box);
         for (auto& o : overlays_) o.draw();
         partDue_.add(box);
-        backHolds_ = false;  // a read draws the whole picture again
+        // The software renderer's window surface holds the whole picture; a GL back buffer
+        // only the part, so a read draws it all again.
+        backHolds_ = software_;
     } else {
         if (!box.empty()) {
             toCanvas(true);
