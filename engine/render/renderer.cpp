@@ -823,7 +823,7 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
             std::uint8_t rgba[3][4];
             for (int k = 0; k < 3; ++k) rgbaOf(all[i + k], tint, alpha, multiply, rgba[k]);
             const std::uint8_t alphas[3] = {rgba[0][3], rgba[1][3], rgba[2][3]};
-            if (unseenTriangle(all.data() + i, w, h, alphas)) {
+            if (unseenTriangle(all.data() + i, w, h, alphas) || outsidePart(all.data() + i)) {
                 triangles(run, i, tint, alpha, blend, multiply, tex);
                 i += 3;
                 run = i;

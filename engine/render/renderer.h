@@ -284,6 +284,8 @@ private:
     PixelBox partClip_;  // while a part is drawn, its clip
     // Whether the copy planned draws its pixels under the part's clip too.
     bool copyFitsPart(const CopyPlan& plan) const;
+    // Whether a triangle lies wholly outside the part being drawn (false when none is).
+    bool outsidePart(const Vertex* three) const;
     // The canvas onto the window with the overlays over it.
     void composite();
     void releaseCanvas();

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/part_present.h"
 #include "engine/render/renderer.h"
@@ -83,6 +84,21 @@ void Renderer::drawPart(const PixelBox& box) {
                 drawOne(batch, pendingTime_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     partClip_ = {};
+}
+
+bool Renderer::outsidePart(const Vertex* three) const {
+    if (partClip_.empty()) return false;
+    // Neither planned nor handed to SDL: it changes no pixel of the part.
+    float x0 = three[0].pos.x, x1 = x0, y0 = three[0].pos.y, y1 = y0;
+    for (int k = 1; k < 3; ++k) {
+        x0 = std::min(x0, three[k].pos.x), x1 = std::max(x1, three[k].pos.x);
+        y0 = std::min(y0, three[k].pos.y), y1 = std::max(y1, three[k].pos.y);
+    }
+    // Vertices have y up from the bottom; the part has it down from the top.
+    const float h = static_cast<float>(height_);
+    const PixelBox box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(h - y1)),
+                       static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(h - y0))};
+    return !box.overlaps(partClip_);
 }
 
 bool Renderer::copyFitsPart(const CopyPlan& plan) const {
