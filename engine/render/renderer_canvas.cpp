@@ -96,8 +96,10 @@ bool Renderer::outsidePart(const Vertex* three) const {
     }
     // Vertices have y up from the bottom; the part has it down from the top.
     const float h = static_cast<float>(height_);
-    const PixelBox box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(h - y1)),
-                       static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(h - y0))};
+    // Far off-target geometry stays far off without overflowing an int.
+    auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    const PixelBox box{px(std::floor(x0)), px(std::floor(h - y1)), px(std::ceil(x1)),
+                       px(std::ceil(h - y0))};
     return !box.overlaps(partClip_);
 }
 
