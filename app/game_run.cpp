@@ -22,6 +22,7 @@ eng::RenderOptions RenderOptionsOf(const Options& o, std::string title) {
             .width = o.width,
             .height = o.height,
             .title = std::move(title),
+            .windowRenderer = o.renderer,
             .screenshotPath = o.screenshot,
             .screenshotFrame = o.screenshotFrame};
 }

@@ -16,7 +16,8 @@ bool number(const std::string& text, T& out) {
 std::string usage() {
     return "usage: milktea [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content-dir "
            "DIR]\n"
-           "               [--window WxH] [--notch PX] [--screenshot PATH] [--screenshot-frame N]\n"
+           "               [--window WxH] [--renderer auto|gpu|software] [--notch PX]\n"
+           "               [--screenshot PATH] [--screenshot-frame N]\n"
            "               [--device-profile FILE] [--demo "
            "motion|ui|confirm|kit|fx|rating|purchase]\n"
            "               [--demo videobtn]\n";
@@ -69,6 +70,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!numberOf(o.screenshotFrame, true)) return std::nullopt;
         } else if (a == "--notch") {
             if (!numberOf(o.notch, true)) return std::nullopt;
+        } else if (a == "--renderer") {
+            if (!value(v)) return std::nullopt;
+            if (v == "auto") {
+                o.renderer = eng::WindowRenderer::Auto;
+            } else if (v == "gpu") {
+                o.renderer = eng::WindowRenderer::Gpu;
+            } else if (v == "software") {
+                o.renderer = eng::WindowRenderer::Software;
+            } else {
+                error = "bad --renderer (expected auto, gpu or software): " + v;
+                return std::nullopt;
+            }
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');

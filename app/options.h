@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/window_renderer.h"
+
 namespace app {
 
 struct Options {
@@ -19,6 +21,7 @@ struct Options {
     int width = 540;
     int height = 960;
     int notch = 0;
+    eng::WindowRenderer renderer = eng::WindowRenderer::Auto;  // what draws the window
     std::string screenshot;
     std::int64_t screenshotFrame = -1;  // default: the last frame
     std::string demo;                   // an engine demo instead of the game ("motion")

@@ -4,6 +4,7 @@
 // the executable's own file is resident (its loaded segments are a few megabytes: more means its
 // debug information was read).
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,7 +64,14 @@ std::shared_ptr<game::MainMenu::orignalStartUI> menu() {
     return ui ? ui->GetUI<game::MainMenu::orignalStartUI>() : nullptr;
 }
 
+// Arguments: 0 headless; in a window (under a display only), 1 by the renderer the game chooses,
+// 2 by the software renderer, 3 by GL (last: its driver stays loaded in the process).
 void BM_LevelResidentMemory(benchmark::State& state) {
+    const auto target = state.range(0);
+    if (target > 0 && !std::getenv("DISPLAY")) {
+        state.SkipWithError("a window needs a display (run under xvfb-run)");
+        return;
+    }
     eng::log::setConsole(false);
     const auto dir = fs::temp_directory_path() / "gf-memory-bench";
     for (auto _ : state) {
@@ -73,7 +81,10 @@ void BM_LevelResidentMemory(benchmark::State& state) {
         game::ResetProcessForNextStart();
         eng::Player player({.headless = true, .persistentDir = dir, .logToFile = false});
         app::Options o;
-        o.headless = true;
+        o.headless = target == 0;
+        o.renderer = target == 2   ? eng::WindowRenderer::Software
+                     : target == 3 ? eng::WindowRenderer::Gpu
+                                   : eng::WindowRenderer::Auto;
         o.width = 540, o.height = 960;
         if (app::startGame(player, o) != 0) state.SkipWithError("the game did not start");
         bool ready = false;
@@ -94,6 +105,10 @@ void BM_LevelResidentMemory(benchmark::State& state) {
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_LevelResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LevelResidentMemory)
+    ->ArgName("window")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

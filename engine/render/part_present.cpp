@@ -3,29 +3,15 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <cstring>
-#include <string_view>
+#include "engine/render/gl_extensions.h"
 
 namespace eng {
 
-namespace {
-
-// A name in a space-separated extension list.
-bool listed(const char* list, std::string_view name) {
-    if (!list) return false;
-    std::string_view all(list);
-    for (std::size_t at = all.find(name); at != std::string_view::npos;
-         at = all.find(name, at + 1)) {
-        const bool starts = at == 0 || all[at - 1] == ' ';
-        const std::size_t end = at + name.size();
-        if (starts && (end == all.size() || all[end] == ' ')) return true;
+PartPresent::PartPresent(SDL_Window* window, bool onSurface) {
+    if (onSurface) {
+        surface_ = window;
+        return;
     }
-    return false;
-}
-
-}  // namespace
-
-PartPresent::PartPresent(SDL_Window* window) {
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     if (!window || !SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11 ||
@@ -40,13 +26,18 @@ PartPresent::PartPresent(SDL_Window* window) {
     // A context made through EGL has no GLX display: nothing to copy with.
     Display* d = display ? display() : nullptr;
     if (!d || d != wm.info.x11.display || !drawable || !drawable() || !extensions || !copy) return;
-    if (!listed(extensions(d, DefaultScreen(d)), "GLX_MESA_copy_sub_buffer")) return;
+    if (!extensionListed(extensions(d, DefaultScreen(d)), "GLX_MESA_copy_sub_buffer")) return;
     display_ = d;
     drawable_ = drawable;
     copy_ = copy;
 }
 
 void PartPresent::show(int x, int y, int w, int h, int windowHeight) const {
+    if (surface_) {
+        const SDL_Rect part{x, y, w, h};
+        SDL_UpdateWindowSurfaceRects(surface_, &part, 1);
+        return;
+    }
     if (!copy_) return;
     // GL counts rows from the bottom.
     copy_(display_, drawable_(), x, windowHeight - (y + h), w, h);

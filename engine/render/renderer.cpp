@@ -15,6 +15,7 @@
 #include "engine/render/part_present.h"
 #include "engine/render/quad_copy.h"
 #include "engine/render/shown_frame.h"
+#include "engine/render/window_renderer.h"
 #include "engine/render/world_renderers.h"
 
 namespace eng {
@@ -169,9 +170,7 @@ Renderer::Renderer(RenderOptions options)
         error_ = std::string("SDL window: ") + SDL_GetError();
         return;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = createWindowRenderer(window_, options_.windowRenderer, options_.vsync);
     if (!renderer_) {
         error_ = std::string("SDL renderer: ") + SDL_GetError();
         return;
@@ -824,13 +823,14 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
             std::uint8_t rgba[3][4];
             for (int k = 0; k < 3; ++k) rgbaOf(all[i + k], tint, alpha, multiply, rgba[k]);
             const std::uint8_t alphas[3] = {rgba[0][3], rgba[1][3], rgba[2][3]};
-            if (unseenTriangle(all.data() + i, w, h, alphas)) {
+            if (unseenTriangle(all.data() + i, w, h, alphas) || outsidePart(all.data() + i)) {
                 triangles(run, i, tint, alpha, blend, multiply, tex);
                 i += 3;
                 run = i;
                 continue;
             }
-            if (i + 6 > count || !planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan)) {
+            if (i + 6 > count || !planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan) ||
+                !copyFitsPart(plan)) {
                 i += 3;
                 continue;
             }
@@ -881,7 +881,8 @@ void Renderer::present() {
     if (!presentPart()) SDL_RenderPresent(renderer_);
     ++presented_;
     presentDue_ = false;
-    backHolds_ = false;
+    // The software renderer's window surface still holds what it showed; a GL back buffer not.
+    backHolds_ = software_;
 }
 
 std::vector<std::uint8_t> Renderer::readPixels() const {

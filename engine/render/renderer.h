@@ -16,6 +16,7 @@
 #include "engine/render/key_order.h"
 #include "engine/render/pixel_box.h"
 #include "engine/render/quad_copy.h"
+#include "engine/render/window_renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,6 +37,7 @@ struct RenderOptions {
     std::string title = "Milk Tea Sort";
     Color clearColor{0, 0, 0, 1};
     bool vsync = true;
+    WindowRenderer windowRenderer = WindowRenderer::Auto;  // what draws a window
     // Writes the frame of this number (or the last one before quit when -1) as PNG.
     std::filesystem::path screenshotPath;
     std::int64_t screenshotFrame = -1;
@@ -264,8 +266,8 @@ private:
     std::uint64_t built_ = 0;
     bool stampsUnchanged(float time);
     void drawShownAgain();
-    // A window whose driver shows a part of the back buffer on its own draws and shows only
-    // the part a frame changes.
+    // A window that shows a part of what was drawn on its own (the software renderer's window
+    // surface, a GL driver's part copy) draws and shows only the part a frame changes.
     bool partShowable();
     // Otherwise it keeps its list's picture in a target texture (the canvas), so a frame that
     // changes a small part redraws only that part; the window gets a copy with the overlays.
@@ -279,6 +281,11 @@ private:
     bool drawChangedPart(bool overlaysKnown);
     // The pending list under a clip to the box, over the clear colour, on the current target.
     void drawPart(const PixelBox& box);
+    PixelBox partClip_;  // while a part is drawn, its clip
+    // Whether the copy planned draws its pixels under the part's clip too.
+    bool copyFitsPart(const CopyPlan& plan) const;
+    // Whether a triangle lies wholly outside the part being drawn (false when none is).
+    bool outsidePart(const Vertex* three) const;
     // The canvas onto the window with the overlays over it.
     void composite();
     void releaseCanvas();

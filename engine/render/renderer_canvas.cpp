@@ -1,12 +1,14 @@
 // A window redraws only the part of its picture a frame changes: a frame that moves one small
 // thing (a scrolling line, a ticking counter) draws the layers under it there instead of every
 // layer of the screen, which on a GL driver that rasterises on the CPU is most of a frame's
-// cost. Where the driver shows a part of the back buffer on its own, only that part is drawn
-// and shown; elsewhere the picture is kept in a target texture (the canvas), the part redrawn
-// in it and the whole copied to the window.
+// cost. Where the window can show a part on its own (SDL's software renderer draws into the
+// window's surface, which keeps its pixels; some GL drivers copy a part of the back buffer),
+// only that part is drawn and shown; elsewhere the picture is kept in a target texture (the
+// canvas), the part redrawn in it and the whole copied to the window.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/part_present.h"
 #include "engine/render/renderer.h"
@@ -26,8 +28,8 @@ std::uint8_t colourByte(float v) {
 }  // namespace
 
 bool Renderer::partShowable() {
-    if (options_.headless || software_ || !renderer_) return false;
-    if (!partPresent_) partPresent_ = std::make_unique<PartPresent>(window_);
+    if (options_.headless || !renderer_) return false;
+    if (!partPresent_) partPresent_ = std::make_unique<PartPresent>(window_, software_);
     return partPresent_->usable();
 }
 
@@ -67,6 +69,7 @@ void Renderer::toCanvas(bool on) {
 void Renderer::drawPart(const PixelBox& box) {
     const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer_, &clip);
+    partClip_ = box;
     // The clear colour under the clip (a clear would cover the whole target).
     const Color& c = options_.clearColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -80,6 +83,37 @@ void Renderer::drawPart(const PixelBox& box) {
             if (box.overlaps(batchBounds(batch, h, effectReach(batch))))
                 drawOne(batch, pendingTime_);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    partClip_ = {};
+}
+
+bool Renderer::outsidePart(const Vertex* three) const {
+    if (partClip_.empty()) return false;
+    // Neither planned nor handed to SDL: it changes no pixel of the part.
+    float x0 = three[0].pos.x, x1 = x0, y0 = three[0].pos.y, y1 = y0;
+    for (int k = 1; k < 3; ++k) {
+        x0 = std::min(x0, three[k].pos.x), x1 = std::max(x1, three[k].pos.x);
+        y0 = std::min(y0, three[k].pos.y), y1 = std::max(y1, three[k].pos.y);
+    }
+    // Vertices have y up from the bottom; the part has it down from the top.
+    const float h = static_cast<float>(height_);
+    // Far off-target geometry stays far off without overflowing an int.
+    auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    const PixelBox box{px(std::floor(x0)), px(std::floor(h - y1)), px(std::ceil(x1)),
+                       px(std::ceil(h - y0))};
+    return !box.overlaps(partClip_);
+}
+
+bool Renderer::copyFitsPart(const CopyPlan& plan) const {
+    if (partClip_.empty() || plan.fill) return true;
+    // SDL clips a scaled copy by working out a source rectangle for what is left, which picks
+    // other texels than the whole copy does: one crossing the part's edge is filled instead.
+    // Unscaled copies and filled rectangles are clipped to the same pixels.
+    if (copyX_.span == copyX_.pixels && copyY_.span == copyY_.pixels) return true;
+    const PixelBox dst{copyX_.dst, copyY_.dst, copyX_.dst + copyX_.pixels,
+                       copyY_.dst + copyY_.pixels};
+    const bool inside = dst.x0 >= partClip_.x0 && dst.y0 >= partClip_.y0 &&
+                        dst.x1 <= partClip_.x1 && dst.y1 <= partClip_.y1;
+    return inside || !dst.overlaps(partClip_);
 }
 
 bool Renderer::drawChangedPart(bool overlaysKnown) {
@@ -101,7 +135,9 @@ bool Renderer::drawChangedPart(bool overlaysKnown) {
         drawPart(box);
         for (auto& o : overlays_) o.draw();
         partDue_.add(box);
-        backHolds_ = false;  // a read draws the whole picture again
+        // The software renderer's window surface holds the whole picture; a GL back buffer
+        // only the part, so a read draws it all again.
+        backHolds_ = software_;
     } else {
         if (!box.empty()) {
             toCanvas(true);

@@ -22,6 +22,23 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(app::usage().find("--scene"), std::string::npos);
 }
 
+TEST(Options, ChoosesTheWindowsRenderer) {
+    const std::pair<const char*, eng::WindowRenderer> cases[] = {
+        {"auto", eng::WindowRenderer::Auto},
+        {"gpu", eng::WindowRenderer::Gpu},
+        {"software", eng::WindowRenderer::Software},
+    };
+    for (auto [name, renderer] : cases) {
+        std::string error;
+        auto o = app::parseOptions({"--renderer", name}, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->renderer, renderer) << name;
+    }
+    std::string error;
+    EXPECT_EQ(app::parseOptions({}, error)->renderer, eng::WindowRenderer::Auto);
+    EXPECT_NE(app::usage().find("--renderer auto|gpu|software"), std::string::npos);
+}
+
 TEST(Options, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},
@@ -30,6 +47,8 @@ TEST(Options, RejectsBadValuesWithAReason) {
         {"--window", "720"},
         {"--window", "10x10"},
         {"--bogus"},
+        {"--renderer"},
+        {"--renderer", "opengl"},
         // The game always starts at its loader scene: no option claims otherwise.
         {"--scene", "Hall"},
     };

@@ -36,13 +36,15 @@ protected:
     }
     // profilePatch: what a --device-profile file lays over the default profile (none: empty).
     // inWindow: drawn in a window of the default size, as the executable's window mode does
-    // (the clock stays the headless one, so frames repeat).
-    eng::Player& Start(const nlohmann::json& profilePatch = {}, bool inWindow = false) {
+    // (the clock stays the headless one, so frames repeat), by the renderer given.
+    eng::Player& Start(const nlohmann::json& profilePatch = {}, bool inWindow = false,
+                       eng::WindowRenderer renderer = eng::WindowRenderer::Auto) {
         player_.reset();  // one player at a time
         player_ = std::make_unique<eng::Player>(
             eng::PlayerOptions{.headless = true, .persistentDir = dir_, .logToFile = false});
         app::Options o;
         o.headless = !inWindow;
+        o.renderer = renderer;
         if (!profilePatch.is_null()) {
             fs::create_directories(dir_);
             o.deviceProfile = (dir_ / "profile.json").string();

@@ -54,14 +54,21 @@ int DifferingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::u
     return n;
 }
 
-TEST_F(ProductStart, TheScrollingReportLineRedrawsOnlyItsPartWithTheWholeFramesPixels) {
-    // Without a display: SDL's off-screen window, drawn by GL as a real one is.
+// By GL, where a window can have it, and by SDL's software renderer drawing into the window's
+// own surface.
+class WindowFrames : public ProductStart,
+                     public ::testing::WithParamInterface<eng::WindowRenderer> {};
+
+TEST_P(WindowFrames, TheScrollingReportLineRedrawsOnlyItsPartWithTheWholeFramesPixels) {
+    // Without a display: SDL's off-screen window, drawn as a real one is.
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto& player = Start({}, true);
+    const bool software = GetParam() == eng::WindowRenderer::Software;
+    auto& player = Start({}, true, GetParam());
     auto* r = player.get<eng::Renderer>();
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->ok()) << r->error();
-    if (r->softwareRaster()) GTEST_SKIP() << "no GL renderer for a window on this machine";
+    if (!software && r->softwareRaster()) GTEST_SKIP() << "no GL renderer for a window here";
+    EXPECT_EQ(r->softwareRaster(), software) << "the renderer asked for draws";
     player.runFrames(300);  // the start menu is up and its report line runs
 
     const auto partialBefore = r->partialFrames();
@@ -85,9 +92,28 @@ TEST_F(ProductStart, TheScrollingReportLineRedrawsOnlyItsPartWithTheWholeFramesP
     EXPECT_EQ(DifferingPixels(partial, whole), 0);
 
     const auto dir = std::filesystem::path(GF_BUILD_DIR) / "screenshots" / "app";
-    EXPECT_TRUE(r->saveScreenshot(dir / "start_menu_window_whole.png"));
+    const std::string by = software ? "_software" : "";
+    EXPECT_TRUE(r->saveScreenshot(dir / ("start_menu_window_whole" + by + ".png")));
     player.runFrames(30);  // the line moved on, drawn part by part
-    EXPECT_TRUE(r->saveScreenshot(dir / "start_menu_window_partial.png"));
+    EXPECT_TRUE(r->saveScreenshot(dir / ("start_menu_window_partial" + by + ".png")));
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowFrames,
+                         ::testing::Values(eng::WindowRenderer::Gpu, eng::WindowRenderer::Software),
+                         [](const auto& info) {
+                             return info.param == eng::WindowRenderer::Gpu ? "gpu" : "software";
+                         });
+
+// A virtual X server's GL is drawn by the CPU: left to choose, the window takes the software
+// renderer, which draws less and leaves the GL driver unloaded.
+TEST_F(ProductStart, OnAVirtualXServerTheWindowChoosesTheSoftwareRenderer) {
+    if (!std::getenv("GF_TEST_VIRTUAL_X")) GTEST_SKIP() << "only under the virtual X server";
+    auto& player = Start({}, true);
+    auto* r = player.get<eng::Renderer>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->ok()) << r->error();
+    EXPECT_TRUE(r->softwareRaster());
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 

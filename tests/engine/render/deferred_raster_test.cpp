@@ -2,6 +2,7 @@
 // effect parameters change colours, not textures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -29,10 +30,14 @@ eng::DrawBatch fullQuad(std::shared_ptr<eng::Texture> tex, std::shared_ptr<eng::
 }
 
 struct DeferredRaster : ::testing::Test {
-    DeferredRaster() { eng::log::setConsole(false); }
+    explicit DeferredRaster(eng::RenderOptions options = {.headless = true,
+                                                          .width = 100,
+                                                          .height = 80})
+        : r(eng::startRenderer(player, std::move(options))) {}
+    bool quiet = (eng::log::setConsole(false), true);
     eng::Player player{
         {.headless = true, .persistentDir = ::testing::TempDir() + "/raster", .logToFile = false}};
-    eng::Renderer& r = eng::startRenderer(player, {.headless = true, .width = 100, .height = 80});
+    eng::Renderer& r;
     eng::SpriteRenderer& addSprite(eng::Color color) {
         auto cam = eng::Object::create("Cam");
         cam->add<eng::Camera>().orthographicSize = 4;
@@ -75,9 +80,27 @@ TEST_F(DeferredRaster, ScreenshotFrameMatchesAFrameDrawnAtOnce) {
     EXPECT_EQ(r.readPixels(), atOnce);
 }
 
-// A frame that would draw the picture already there is not drawn; any change that shows is.
-TEST_F(DeferredRaster, OnlyChangedFramesAreRasterisedAgain) {
-    auto& sr = addSprite({1, 0, 0, 1});
+// The same frames in a window drawn by the software renderer: a change is drawn into the
+// window's own surface only where it shows, and only that part is shown.
+struct SoftwareWindowRaster : DeferredRaster {
+    SoftwareWindowRaster() : DeferredRaster(windowOptions()) {}
+    static eng::RenderOptions windowOptions() {
+        // SDL's off-screen window: its surface keeps its pixels as a real one's does, and no
+        // window system uncovers it halfway.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return {.headless = false,
+                .width = 100,
+                .height = 80,
+                .windowRenderer = eng::WindowRenderer::Software};
+    }
+};
+
+// A frame that would draw the picture already there is not drawn; any change that shows is, and
+// shows the pixels the whole list drawn anew gives.
+void onlyChangedFramesAreRasterisedAgain(DeferredRaster& t) {
+    auto& r = t.r;
+    auto& player = t.player;
+    auto& sr = t.addSprite({1, 0, 0, 1});
     auto glow = eng::makeMaterial("noiseGlow");
     std::uint64_t overlayDigest = 7;
     r.addOverlay([] {}, [&] { return overlayDigest; });
@@ -120,8 +143,23 @@ TEST_F(DeferredRaster, OnlyChangedFramesAreRasterisedAgain) {
         }
         EXPECT_EQ(r.rasterisedFrames(), before + 1) << "still after " << c.what;
         EXPECT_EQ(r.readPixels(), pixels) << "the picture kept after " << c.what;
+        r.invalidate();
+        player.frame();
+        EXPECT_EQ(r.readPixels(), pixels) << "drawn whole after " << c.what;
     }
     EXPECT_GE(r.unchangedFrames(), 27);
+}
+
+TEST_F(DeferredRaster, OnlyChangedFramesAreRasterisedAgain) {
+    onlyChangedFramesAreRasterisedAgain(*this);
+}
+
+TEST_F(SoftwareWindowRaster, OnlyChangedFramesAreRasterisedAgainAndShownInPart) {
+    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_TRUE(r.softwareRaster());
+    onlyChangedFramesAreRasterisedAgain(*this);
+    EXPECT_GE(r.partialFrames(), 2) << "moved and recoloured are drawn in part";
+    EXPECT_EQ(r.presentedFrames(), r.rasterisedFrames()) << "still frames are not shown again";
 }
 
 // A lit glow moves with time alone: every frame draws.
