@@ -710,6 +710,7 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         texels = {static_cast<const std::uint8_t*>(pixels), texels.pitch, tw, th};
         SDL_UnlockTexture(tex);
     }
+    plan.texels = texels;
     if (!copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
     const SourceTexels src = texels.pixels ? sourceTexels(texels, copyX_, copyY_) : SourceTexels{};
     // A quad too big for the filler is cut into smaller triangles, each picking texels by its
@@ -745,6 +746,12 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]);
         SDL_RenderFillRect(renderer_, &dst);
+    } else if (PixelTarget to; p.texels.pixels && ownPixels(to)) {
+        SDL_RenderFlush(renderer_);  // what was queued before lies under the copy
+        const CopyBlend how = blend == SDL_BLENDMODE_NONE  ? CopyBlend::Replace
+                              : blend == SDL_BLENDMODE_ADD ? CopyBlend::Add
+                                                           : CopyBlend::Blend;
+        blender_.copy(to, p.texels, copyX_, copyY_, p.rgba, how);
     } else {
         auto* tex = static_cast<SDL_Texture*>(texture);
         const SDL_Rect src{copyX_.src, copyY_.src, copyX_.span, copyY_.span};
@@ -755,6 +762,21 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
     }
     ++copies_;
     triangles_ += 2;
+}
+
+bool Renderer::ownPixels(PixelTarget& out) {
+    SDL_Surface* s = options_.headless ? surface_ : nullptr;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s) ||
+        SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_))
+        return false;
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1)
+        return false;
+    out = {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->w, s->h};
+    return true;
 }
 
 void Renderer::drawOne(const DrawBatch& batch, float time) {

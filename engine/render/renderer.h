@@ -11,6 +11,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/core/math.h"
+#include "engine/render/copy_blend.h"
 #include "engine/render/effects.h"
 #include "engine/render/geometry.h"
 #include "engine/render/key_order.h"
@@ -209,11 +210,15 @@ private:
         bool fill = false;
         int blend = 0;
         std::uint8_t rgba[4] = {};  // the fill's colour, or the copy's colour and alpha mod
+        TexelView texels;           // the copy's, when they could be read
     };
     // rgba: the quad's colour and alpha as the filler gets them.
     bool planCopy(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
                   int blend, CopyPlan& plan);
     void drawCopy(void* tex, const CopyPlan& plan);
+    // The software target's pixels, where a copy can be blended into them directly (the
+    // headless surface, drawn unclipped at its own size).
+    bool ownPixels(PixelTarget& out);
     // Draws the pending list unless the target already shows its picture.
     void drawPending();
     void drawNow();
@@ -329,6 +334,7 @@ private:
     std::string geometryError_;  // the last refusal logged, so a refusing frame logs it once
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
     CopyAxis copyX_, copyY_;  // the copy being planned
+    CopyBlender blender_;
 };
 
 // Creates the renderer service on the player, hooks event pumping (Events), drawing (Render)
