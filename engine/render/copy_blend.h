@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/quad_copy.h"
@@ -19,18 +20,23 @@ struct PixelTarget {
 
 enum class CopyBlend { Replace, Blend, Add };
 
+// Which texel each pixel of a copy shows: pixel (x + i, y + j) shows texel (columns[i], rows[j]).
+struct CopyPicks {
+    int x = 0, y = 0;
+    std::span<const int> columns, rows;
+};
+
 class CopyBlender {
 public:
-    // Pixel (x.dst + i, y.dst + j) gets texel (x.stretch[i], y.stretch[j]) with its colour
-    // times rgba's, over the target's pixel as blend says. The axes lie on the target and
-    // pick texels inside from.
-    void copy(const PixelTarget& to, const TexelView& from, const CopyAxis& x, const CopyAxis& y,
+    // The picked texels with their colour times rgba's, over the target's pixels as blend says.
+    // The picks lie on the target and inside from.
+    void copy(const PixelTarget& to, const TexelView& from, const CopyPicks& picks,
               const std::uint8_t rgba[4], CopyBlend blend);
 
 private:
-    // One source row ready to lay over a target row: the modulated (for blending, also
-    // alpha-multiplied) bytes, and per byte what keeps of the target's byte under it.
-    std::vector<std::uint8_t> source_, keep_;
+    // One texel row as picked and modulated, and per byte what multiplies it and what of the
+    // target's byte stays under it.
+    std::vector<std::uint32_t> source_, times_, keep_;
     std::vector<std::uint8_t> by_;  // the colour and alpha, repeated over a row
 };
 

@@ -487,8 +487,7 @@ void Renderer::drawWhole(const RenderQueue& list) {
         toCanvas(false);
         composite();
     } else {
-        clearNow(options_.clearColor);
-        drawList(list);
+        clearAndDrawList(list);
         for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
     }
     drawn();
@@ -505,6 +504,39 @@ void Renderer::drawList(const RenderQueue& list) {
     const auto& items = list.items();
     for (std::uint32_t i : list.order())
         for (auto& batch : items[i].batches) drawOne(batch, pendingTime_);
+}
+
+bool Renderer::coversTarget(const DrawBatch& b) const {
+    // One opaque colour quad over the whole target, filled without blending.
+    if (b.texture || b.vertices.size() != 6 || effectOf(b.material.get()) != Effect::Default)
+        return false;
+    QuadCopy q;
+    return quadCopy(b.vertices.data(), static_cast<float>(height_), {}, q) &&
+           byte(q.color.a) == 255 && q.x0 <= 0 && q.y0 <= 0 && q.x1 >= width_ && q.y1 >= height_;
+}
+
+void Renderer::clearAndDrawList(const RenderQueue& list) {
+    // On the software rasteriser what a later opaque quad covers wholly (the clear, a screen
+    // filled under another) is not drawn: the same pixels.
+    const auto& items = list.items();
+    const auto& order = list.order();
+    std::size_t from = 0, firstBatch = 0;
+    bool covered = false;
+    if (software_ && copyQuads_)
+        for (std::size_t k = order.size(); k-- > 0 && !covered;) {
+            const auto& batches = items[order[k]].batches;
+            for (std::size_t b = batches.size(); b-- > 0;)
+                if (coversTarget(batches[b])) {
+                    from = k, firstBatch = b, covered = true;
+                    break;
+                }
+        }
+    if (!covered) clearNow(options_.clearColor);
+    for (std::size_t k = from; k < order.size(); ++k) {
+        const auto& batches = items[order[k]].batches;
+        for (std::size_t b = k == from ? firstBatch : 0; b < batches.size(); ++b)
+            drawOne(batches[b], pendingTime_);
+    }
 }
 
 void Renderer::readyForRead() {
@@ -710,8 +742,12 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         texels = {static_cast<const std::uint8_t*>(pixels), texels.pitch, tw, th};
         SDL_UnlockTexture(tex);
     }
+    // Blended into the target's pixels here, a copy shows the texels the filler picks; through
+    // the software renderer's copy, only where its own picks show the same.
+    PixelTarget target;
+    plan.own = texels.pixels && ownPixels(target);
     plan.texels = texels;
-    if (!copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
+    if (!plan.own && !copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
     const SourceTexels src = texels.pixels ? sourceTexels(texels, copyX_, copyY_) : SourceTexels{};
     // A quad too big for the filler is cut into smaller triangles, each picking texels by its
     // own rounding: only one texel throughout shows the same under any picks.
@@ -734,9 +770,11 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         }
         return true;
     }
-    // Unscaled and unmodulated, SDL blends translucent texels by another rounding.
+    // Unscaled and unmodulated, SDL's copy blends translucent texels by another rounding (the
+    // copy blended here rounds as the filler does).
     const bool modulated = rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255 || !opaque;
-    return add || modulated || copyX_.span != copyX_.pixels || copyY_.span != copyY_.pixels;
+    return plan.own || add || modulated || copyX_.span != copyX_.pixels ||
+           copyY_.span != copyY_.pixels;
 }
 
 void Renderer::drawCopy(void* texture, const CopyPlan& p) {
@@ -746,12 +784,13 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]);
         SDL_RenderFillRect(renderer_, &dst);
-    } else if (PixelTarget to; p.texels.pixels && ownPixels(to)) {
+    } else if (PixelTarget to; p.own && ownPixels(to)) {
         SDL_RenderFlush(renderer_);  // what was queued before lies under the copy
         const CopyBlend how = blend == SDL_BLENDMODE_NONE  ? CopyBlend::Replace
                               : blend == SDL_BLENDMODE_ADD ? CopyBlend::Add
                                                            : CopyBlend::Blend;
-        blender_.copy(to, p.texels, copyX_, copyY_, p.rgba, how);
+        blender_.copy(to, p.texels, {copyX_.dst, copyY_.dst, copyX_.filler, copyY_.filler}, p.rgba,
+                      how);
     } else {
         auto* tex = static_cast<SDL_Texture*>(texture);
         const SDL_Rect src{copyX_.src, copyY_.src, copyX_.span, copyY_.span};
@@ -765,7 +804,7 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
 }
 
 bool Renderer::ownPixels(PixelTarget& out) {
-    SDL_Surface* s = options_.headless ? surface_ : nullptr;
+    SDL_Surface* s = options_.headless && ownCopies_ ? surface_ : nullptr;
     if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s) ||
         SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_))
         return false;

@@ -186,6 +186,9 @@ public:
     // The software rasteriser draws unrotated one-colour quads as texture copies or filled
     // rectangles (the same pixels); off, every quad is filled as two triangles (comparisons).
     void setQuadCopies(bool on) { copyQuads_ = on; }
+    // The headless target's copies are blended into its pixels here (the filler's texels and
+    // rounding); off, they go through the software renderer's own copy (comparisons).
+    void setOwnCopies(bool on) { ownCopies_ = on; }
     bool softwareRaster() const { return software_; }
     // Quads drawn as copies or filled rectangles so far.
     std::int64_t copiedQuads() const { return copies_; }
@@ -204,6 +207,9 @@ private:
     // Draws the first count converted vertices of sdlVertices_; a refusal is logged.
     void submitGeometry(void* texture, int count);
     void drawList(const RenderQueue& list);
+    // The clear and the list over it, leaving out what a later quad covers wholly.
+    void clearAndDrawList(const RenderQueue& list);
+    bool coversTarget(const DrawBatch& batch) const;
     void drawOne(const DrawBatch& batch, float time);
     // How two triangles draw as one copy or filled rectangle with the same pixels, if they can.
     struct CopyPlan {
@@ -211,6 +217,7 @@ private:
         int blend = 0;
         std::uint8_t rgba[4] = {};  // the fill's colour, or the copy's colour and alpha mod
         TexelView texels;           // the copy's, when they could be read
+        bool own = false;           // blended into the target's pixels here
     };
     // rgba: the quad's colour and alpha as the filler gets them.
     bool planCopy(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
@@ -328,6 +335,7 @@ private:
     std::int64_t copies_ = 0;
     bool software_ = false;
     bool copyQuads_ = true;
+    bool ownCopies_ = true;
     std::int64_t uploadCount_ = 0;
     std::vector<EffectPass> passes_;
     std::vector<char> sdlVertices_;
