@@ -711,6 +711,7 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
 bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
                         const std::uint8_t rgba[4], int blend, CopyPlan& plan) {
     QuadCopy q;
+    plan.cut = false;
     if (!quadCopy(six, static_cast<float>(height_), {}, q)) return false;
     auto* tex = static_cast<SDL_Texture*>(texture);
     const bool opaque = rgba[3] == 255, add = blend == SDL_BLENDMODE_ADD;
@@ -756,8 +757,10 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         xMin = std::min(xMin, six[k].pos.x), xMax = std::max(xMax, six[k].pos.x);
         yMin = std::min(yMin, six[k].pos.y), yMax = std::max(yMax, six[k].pos.y);
     }
-    if ((xMax - xMin > kMaxTexturedSpan || yMax - yMin > kMaxTexturedSpan) && !src.uniform)
+    if ((xMax - xMin > kMaxTexturedSpan || yMax - yMin > kMaxTexturedSpan) && !src.uniform) {
+        plan.cut = plan.own;  // its pieces may each be copies blended here
         return false;
+    }
     if (opaque && !add && src.opaque) {
         // Opaque over anything is the texel itself: copied without blending, one texel filled.
         plan.blend = SDL_BLENDMODE_NONE;
@@ -775,6 +778,22 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
     const bool modulated = rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255 || !opaque;
     return plan.own || add || modulated || copyX_.span != copyX_.pixels ||
            copyY_.span != copyY_.pixels;
+}
+
+bool Renderer::planCut(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
+                       int blend) {
+    cut_.clear();
+    cutQuad(six, kMaxTexturedSpan, cut_);
+    // Pieces wholly off the target draw nothing either way.
+    const std::uint8_t alphas[3] = {rgba[3], rgba[3], rgba[3]};
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    CopyPlan plan;
+    for (std::size_t k = 0; k < cut_.size(); k += 6)
+        if (!planCopy(cut_.data() + k, tex, tw, th, rgba, blend, plan) &&
+            !(unseenTriangle(cut_.data() + k, w, h, alphas) &&
+              unseenTriangle(cut_.data() + k + 3, w, h, alphas)))
+            return false;
+    return !cut_.empty();
 }
 
 void Renderer::drawCopy(void* texture, const CopyPlan& p) {
@@ -891,8 +910,22 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
                 run = i;
                 continue;
             }
-            if (i + 6 > count || !planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan)) {
+            if (i + 6 > count) {
                 i += 3;
+                continue;
+            }
+            if (!planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan)) {
+                if (!plan.cut || !planCut(all.data() + i, tex, tw, th, rgba[0], blend)) {
+                    i += 3;
+                    continue;
+                }
+                triangles(run, i, tint, alpha, blend, multiply, tex);
+                for (std::size_t k = 0; k < cut_.size(); k += 6)
+                    if (planCopy(cut_.data() + k, tex, tw, th, rgba[0], blend, plan))
+                        drawCopy(tex, plan);
+                i += 6;
+                run = i;
+                modded = modded || tex;
                 continue;
             }
             triangles(run, i, tint, alpha, blend, multiply, tex);

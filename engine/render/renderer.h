@@ -218,10 +218,15 @@ private:
         std::uint8_t rgba[4] = {};  // the fill's colour, or the copy's colour and alpha mod
         TexelView texels;           // the copy's, when they could be read
         bool own = false;           // blended into the target's pixels here
+        bool cut = false;           // too big for one copy: the filler's pieces could be
     };
     // rgba: the quad's colour and alpha as the filler gets them.
     bool planCopy(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
                   int blend, CopyPlan& plan);
+    // A quad too big for the filler in one piece drawn as copies of the pieces it cuts it into:
+    // whether every piece can be one (the pieces in cut_).
+    bool planCut(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
+                 int blend);
     void drawCopy(void* tex, const CopyPlan& plan);
     // The software target's pixels, where a copy can be blended into them directly (the
     // headless surface, drawn unclipped at its own size).
@@ -342,6 +347,7 @@ private:
     std::string geometryError_;  // the last refusal logged, so a refusing frame logs it once
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
     CopyAxis copyX_, copyY_;  // the copy being planned
+    std::vector<Vertex> cut_;
     CopyBlender blender_;
 };
 

@@ -138,7 +138,8 @@ TEST(QuadCopies, GiveTheTriangleFillersPixels) {
 }
 
 // A quad too big for the filler in one piece is cut into triangles that pick texels by their
-// own rounding: copied only when one texel fills it.
+// own rounding: copied whole only when one texel fills it, otherwise as the pieces the filler
+// cuts it into (those off the target left out).
 TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
     eng::log::setConsole(false);
     eng::Renderer r({.headless = true, .width = 520, .height = 40});
@@ -160,6 +161,11 @@ TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
                      {{410, 5}, white, {112 / 128.f, 52 / 64.f}},
                      {{410, 30}, white, {112 / 128.f, 2 / 64.f}},
                      {{10, 30}, white, {52 / 128.f, 2 / 64.f}});
+        // 800 pixels over 100 texels, cut twice each way, a quarter of it left of the target.
+        eng::addQuad(batch.vertices, {{-300, 31}, white, {10 / 128.f, 60 / 64.f}},
+                     {{500, 31}, white, {110 / 128.f, 60 / 64.f}},
+                     {{500, 39}, white, {110 / 128.f, 54 / 64.f}},
+                     {{-300, 39}, white, {10 / 128.f, 54 / 64.f}});
         std::vector<std::uint8_t> pictures[2];
         std::int64_t copied = 0;
         for (int copies = 0; copies < 2; ++copies) {
@@ -172,7 +178,7 @@ TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
         }
         const Difference d = compare(pictures[0], pictures[1]);
         EXPECT_EQ(d.max, 0) << int(kind) << ": " << d.differ << " pixels differ";
-        EXPECT_EQ(copied, kind == Texels::Flat ? 1 : 0) << int(kind);
+        EXPECT_EQ(copied, kind == Texels::Flat ? 2 : 4 + 12) << int(kind);
     }
 }
 
