@@ -208,9 +208,9 @@ public:
             const char* dir;
             bool copies, own;
         };
-        for (const Way& way : {Way{"screenshots-copies", true, true},
-                               Way{"screenshots-sdl-copies", true, false},
-                               Way{"screenshots-triangles", false, true}}) {
+        for (const Way& way :
+             {Way{"screenshots-copies", true, true}, Way{"screenshots-sdl-copies", true, false},
+              Way{"screenshots-triangles", false, true}}) {
             const auto file = std::filesystem::path(GF_BUILD_DIR) / way.dir / relative;
             std::filesystem::create_directories(file.parent_path());
             renderer->setQuadCopies(way.copies);
