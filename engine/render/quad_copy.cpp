@@ -69,6 +69,45 @@ bool quadCopy(const Vertex* v, float height, Vec2 offset, QuadCopy& out) {
     return true;
 }
 
+namespace {
+// A midpoint as the triangles are cut at.
+Vertex midpoint(const Vertex& p, const Vertex& q) {
+    return Vertex{(p.pos + q.pos) * 0.5f, Color::lerp(p.color, q.color, 0.5f), (p.uv + q.uv) * 0.5f,
+                  p.uvBounds, p.shadow};
+}
+
+void cut(const Vertex& bl, const Vertex& br, const Vertex& tr, const Vertex& tl, float maxSpan,
+         std::vector<Vertex>& out) {
+    if (tr.pos.x - bl.pos.x <= maxSpan && tr.pos.y - bl.pos.y <= maxSpan) {
+        out.insert(out.end(), {bl, br, tr, bl, tr, tl});
+        return;
+    }
+    const Vertex b = midpoint(bl, br), r = midpoint(br, tr), t = midpoint(tr, tl),
+                 l = midpoint(tl, bl), c = midpoint(bl, tr);
+    cut(bl, b, c, l, maxSpan, out);
+    cut(b, br, r, c, maxSpan, out);
+    cut(c, r, tr, t, maxSpan, out);
+    cut(l, c, t, tl, maxSpan, out);
+}
+}  // namespace
+
+void cutQuad(const Vertex* v, float maxSpan, std::vector<Vertex>& out) {
+    float xMin = v[0].pos.x, xMax = xMin, yMin = v[0].pos.y, yMax = yMin;
+    for (int i = 1; i < 6; ++i) {
+        xMin = std::min(xMin, v[i].pos.x), xMax = std::max(xMax, v[i].pos.x);
+        yMin = std::min(yMin, v[i].pos.y), yMax = std::max(yMax, v[i].pos.y);
+    }
+    const Vertex* corner[4] = {};  // bottom-left, bottom-right, top-right, top-left (y up)
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 p = v[i].pos;
+        const int k = p.y == yMin ? (p.x == xMin ? 0 : 1) : (p.x == xMax ? 2 : 3);
+        corner[k] = &v[i];
+    }
+    for (const Vertex* c : corner)
+        if (!c) return;
+    cut(*corner[0], *corner[1], *corner[2], *corner[3], maxSpan, out);
+}
+
 std::uint32_t TexelView::at(int x, int y) const {
     std::uint32_t v;
     std::memcpy(&v, pixels + static_cast<std::ptrdiff_t>(y) * pitch + x * 4, 4);

@@ -22,6 +22,11 @@ struct QuadCopy {
 // qualifies: the rasteriser fills the other one with different edges.
 bool quadCopy(const Vertex* v, float height, Vec2 offset, QuadCopy& out);
 
+// The quads the triangles of a quad (quadCopy's kind) bigger than maxSpan either way are cut
+// into for the filler, halved at their midpoints until each fits: six vertices each, the same
+// diagonal, the same vertex values.
+void cutQuad(const Vertex* six, float maxSpan, std::vector<Vertex>& out);
+
 // Texels as the software renderer holds them: RGBA rows, pitch bytes apart.
 struct TexelView {
     const std::uint8_t* pixels = nullptr;

@@ -486,8 +486,7 @@ void Renderer::drawWhole(const RenderQueue& list) {
         toCanvas(false);
         composite();
     } else {
-        clearNow(options_.clearColor);
-        drawList(list);
+        clearAndDrawList(list);
         for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
     }
     drawn();
@@ -504,6 +503,39 @@ void Renderer::drawList(const RenderQueue& list) {
     const auto& items = list.items();
     for (std::uint32_t i : list.order())
         for (auto& batch : items[i].batches) drawOne(batch, pendingTime_);
+}
+
+bool Renderer::coversTarget(const DrawBatch& b) const {
+    // One opaque colour quad over the whole target, filled without blending.
+    if (b.texture || b.vertices.size() != 6 || effectOf(b.material.get()) != Effect::Default)
+        return false;
+    QuadCopy q;
+    return quadCopy(b.vertices.data(), static_cast<float>(height_), {}, q) &&
+           byte(q.color.a) == 255 && q.x0 <= 0 && q.y0 <= 0 && q.x1 >= width_ && q.y1 >= height_;
+}
+
+void Renderer::clearAndDrawList(const RenderQueue& list) {
+    // On the software rasteriser what a later opaque quad covers wholly (the clear, a screen
+    // filled under another) is not drawn: the same pixels.
+    const auto& items = list.items();
+    const auto& order = list.order();
+    std::size_t from = 0, firstBatch = 0;
+    bool covered = false;
+    if (software_ && copyQuads_)
+        for (std::size_t k = order.size(); k-- > 0 && !covered;) {
+            const auto& batches = items[order[k]].batches;
+            for (std::size_t b = batches.size(); b-- > 0;)
+                if (coversTarget(batches[b])) {
+                    from = k, firstBatch = b, covered = true;
+                    break;
+                }
+        }
+    if (!covered) clearNow(options_.clearColor);
+    for (std::size_t k = from; k < order.size(); ++k) {
+        const auto& batches = items[order[k]].batches;
+        for (std::size_t b = k == from ? firstBatch : 0; b < batches.size(); ++b)
+            drawOne(batches[b], pendingTime_);
+    }
 }
 
 void Renderer::readyForRead() {
@@ -678,6 +710,7 @@ void Renderer::drawBatch(const DrawBatch& batch, float time) {
 bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
                         const std::uint8_t rgba[4], int blend, CopyPlan& plan) {
     QuadCopy q;
+    plan.cut = false;
     if (!quadCopy(six, static_cast<float>(height_), {}, q)) return false;
     auto* tex = static_cast<SDL_Texture*>(texture);
     const bool opaque = rgba[3] == 255, add = blend == SDL_BLENDMODE_ADD;
@@ -709,7 +742,12 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         texels = {static_cast<const std::uint8_t*>(pixels), texels.pitch, tw, th};
         SDL_UnlockTexture(tex);
     }
-    if (!copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
+    // Blended into the target's pixels here, a copy shows the texels the filler picks; through
+    // the software renderer's copy, only where its own picks show the same.
+    PixelTarget target;
+    plan.own = texels.pixels && ownPixels(target);
+    plan.texels = texels;
+    if (!plan.own && !copyShowsFillerTexels(copyX_, copyY_, &texels)) return false;
     const SourceTexels src = texels.pixels ? sourceTexels(texels, copyX_, copyY_) : SourceTexels{};
     // A quad too big for the filler is cut into smaller triangles, each picking texels by its
     // own rounding: only one texel throughout shows the same under any picks.
@@ -718,8 +756,10 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         xMin = std::min(xMin, six[k].pos.x), xMax = std::max(xMax, six[k].pos.x);
         yMin = std::min(yMin, six[k].pos.y), yMax = std::max(yMax, six[k].pos.y);
     }
-    if ((xMax - xMin > kMaxTexturedSpan || yMax - yMin > kMaxTexturedSpan) && !src.uniform)
+    if ((xMax - xMin > kMaxTexturedSpan || yMax - yMin > kMaxTexturedSpan) && !src.uniform) {
+        plan.cut = plan.own;  // its pieces may each be copies blended here
         return false;
+    }
     if (opaque && !add && src.opaque) {
         // Opaque over anything is the texel itself: copied without blending, one texel filled.
         plan.blend = SDL_BLENDMODE_NONE;
@@ -732,9 +772,30 @@ bool Renderer::planCopy(const Vertex* six, void* texture, int tw, int th,
         }
         return true;
     }
-    // Unscaled and unmodulated, SDL blends translucent texels by another rounding.
+    // Unscaled and unmodulated, SDL's copy blends translucent texels by another rounding (the
+    // copy blended here rounds as the filler does).
     const bool modulated = rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255 || !opaque;
-    return add || modulated || copyX_.span != copyX_.pixels || copyY_.span != copyY_.pixels;
+    return plan.own || add || modulated || copyX_.span != copyX_.pixels ||
+           copyY_.span != copyY_.pixels;
+}
+
+bool Renderer::planCut(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
+                       int blend) {
+    cut_.clear();
+    cutQuad(six, kMaxTexturedSpan, cut_);
+    // Pieces wholly off the target draw nothing either way.
+    const std::uint8_t alphas[3] = {rgba[3], rgba[3], rgba[3]};
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    CopyPlan plan;
+    for (std::size_t k = 0; k < cut_.size(); k += 6) {
+        if (planCopy(cut_.data() + k, tex, tw, th, rgba, blend, plan)) {
+            if (!copyFitsPart(plan)) return false;
+        } else if (!(unseenTriangle(cut_.data() + k, w, h, alphas) &&
+                     unseenTriangle(cut_.data() + k + 3, w, h, alphas))) {
+            return false;
+        }
+    }
+    return !cut_.empty();
 }
 
 void Renderer::drawCopy(void* texture, const CopyPlan& p) {
@@ -744,6 +805,13 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]);
         SDL_RenderFillRect(renderer_, &dst);
+    } else if (PixelTarget to; p.own && ownPixels(to)) {
+        SDL_RenderFlush(renderer_);  // what was queued before lies under the copy
+        const CopyBlend how = blend == SDL_BLENDMODE_NONE  ? CopyBlend::Replace
+                              : blend == SDL_BLENDMODE_ADD ? CopyBlend::Add
+                                                           : CopyBlend::Blend;
+        blender_.copy(to, p.texels, {copyX_.dst, copyY_.dst, copyX_.filler, copyY_.filler}, p.rgba,
+                      how);
     } else {
         auto* tex = static_cast<SDL_Texture*>(texture);
         const SDL_Rect src{copyX_.src, copyY_.src, copyX_.span, copyY_.span};
@@ -754,6 +822,21 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
     }
     ++copies_;
     triangles_ += 2;
+}
+
+bool Renderer::ownPixels(PixelTarget& out) {
+    SDL_Surface* s = options_.headless && ownCopies_ ? surface_ : nullptr;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s) ||
+        SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_))
+        return false;
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1)
+        return false;
+    out = {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->w, s->h};
+    return true;
 }
 
 void Renderer::drawOne(const DrawBatch& batch, float time) {
@@ -829,9 +912,27 @@ void Renderer::drawOne(const DrawBatch& batch, float time) {
                 run = i;
                 continue;
             }
-            if (i + 6 > count || !planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan) ||
-                !copyFitsPart(plan)) {
+            if (i + 6 > count) {
                 i += 3;
+                continue;
+            }
+            const bool planned = planCopy(all.data() + i, tex, tw, th, rgba[0], blend, plan);
+            if (planned && !copyFitsPart(plan)) {
+                i += 3;
+                continue;
+            }
+            if (!planned) {
+                if (!plan.cut || !planCut(all.data() + i, tex, tw, th, rgba[0], blend)) {
+                    i += 3;
+                    continue;
+                }
+                triangles(run, i, tint, alpha, blend, multiply, tex);
+                for (std::size_t k = 0; k < cut_.size(); k += 6)
+                    if (planCopy(cut_.data() + k, tex, tw, th, rgba[0], blend, plan))
+                        drawCopy(tex, plan);
+                i += 6;
+                run = i;
+                modded = modded || tex;
                 continue;
             }
             triangles(run, i, tint, alpha, blend, multiply, tex);

@@ -11,6 +11,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/core/math.h"
+#include "engine/render/copy_blend.h"
 #include "engine/render/effects.h"
 #include "engine/render/geometry.h"
 #include "engine/render/key_order.h"
@@ -187,6 +188,9 @@ public:
     // The software rasteriser draws unrotated one-colour quads as texture copies or filled
     // rectangles (the same pixels); off, every quad is filled as two triangles (comparisons).
     void setQuadCopies(bool on) { copyQuads_ = on; }
+    // The headless target's copies are blended into its pixels here (the filler's texels and
+    // rounding); off, they go through the software renderer's own copy (comparisons).
+    void setOwnCopies(bool on) { ownCopies_ = on; }
     bool softwareRaster() const { return software_; }
     // Quads drawn as copies or filled rectangles so far.
     std::int64_t copiedQuads() const { return copies_; }
@@ -205,17 +209,30 @@ private:
     // Draws the first count converted vertices of sdlVertices_; a refusal is logged.
     void submitGeometry(void* texture, int count);
     void drawList(const RenderQueue& list);
+    // The clear and the list over it, leaving out what a later quad covers wholly.
+    void clearAndDrawList(const RenderQueue& list);
+    bool coversTarget(const DrawBatch& batch) const;
     void drawOne(const DrawBatch& batch, float time);
     // How two triangles draw as one copy or filled rectangle with the same pixels, if they can.
     struct CopyPlan {
         bool fill = false;
         int blend = 0;
         std::uint8_t rgba[4] = {};  // the fill's colour, or the copy's colour and alpha mod
+        TexelView texels;           // the copy's, when they could be read
+        bool own = false;           // blended into the target's pixels here
+        bool cut = false;           // too big for one copy: the filler's pieces could be
     };
     // rgba: the quad's colour and alpha as the filler gets them.
     bool planCopy(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
                   int blend, CopyPlan& plan);
+    // A quad too big for the filler in one piece drawn as copies of the pieces it cuts it into:
+    // whether every piece can be one (the pieces in cut_).
+    bool planCut(const Vertex* six, void* tex, int tw, int th, const std::uint8_t rgba[4],
+                 int blend);
     void drawCopy(void* tex, const CopyPlan& plan);
+    // The software target's pixels, where a copy can be blended into them directly (the
+    // headless surface, drawn unclipped at its own size).
+    bool ownPixels(PixelTarget& out);
     // Draws the pending list unless the target already shows its picture.
     void drawPending();
     void drawNow();
@@ -330,12 +347,15 @@ private:
     std::int64_t copies_ = 0;
     bool software_ = false;
     bool copyQuads_ = true;
+    bool ownCopies_ = true;
     std::int64_t uploadCount_ = 0;
     std::vector<EffectPass> passes_;
     std::vector<char> sdlVertices_;
     std::string geometryError_;  // the last refusal logged, so a refusing frame logs it once
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
     CopyAxis copyX_, copyY_;  // the copy being planned
+    std::vector<Vertex> cut_;
+    CopyBlender blender_;
 };
 
 // Creates the renderer service on the player, hooks event pumping (Events), drawing (Render)

@@ -80,8 +80,9 @@ TEST(QuadCopies, GiveTheTriangleFillersPixels) {
         {"opaque texels tinted unscaled", Texels::Opaque, true, false, 1, true, false, true},
         {"translucent texels tinted", Texels::Noise, true, false, 1, false, false, true},
         {"translucent texels untinted", Texels::Noise, false, false, 1, false, false, true},
-        // Unscaled and unmodulated, SDL's copy blends by its own rounding: kept as triangles.
-        {"translucent texels unscaled", Texels::Noise, false, false, 1, true, false, false},
+        // Unscaled and unmodulated, SDL's copy blends by its own rounding; the renderer's own
+        // copy into the headless target rounds as the filler does.
+        {"translucent texels unscaled", Texels::Noise, false, false, 1, true, false, true},
         {"translucent texels tinted unscaled", Texels::Noise, true, true, 1, true, false, true},
         {"opaque texels enlarged", Texels::Opaque, false, false, 2.37f, false, false, true},
         {"opaque texels reduced", Texels::Opaque, true, false, 0.61f, false, false, true},
@@ -137,7 +138,8 @@ TEST(QuadCopies, GiveTheTriangleFillersPixels) {
 }
 
 // A quad too big for the filler in one piece is cut into triangles that pick texels by their
-// own rounding: copied only when one texel fills it.
+// own rounding: copied whole only when one texel fills it, otherwise as the pieces the filler
+// cuts it into (those off the target left out).
 TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
     eng::log::setConsole(false);
     eng::Renderer r({.headless = true, .width = 520, .height = 40});
@@ -159,6 +161,11 @@ TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
                      {{410, 5}, white, {112 / 128.f, 52 / 64.f}},
                      {{410, 30}, white, {112 / 128.f, 2 / 64.f}},
                      {{10, 30}, white, {52 / 128.f, 2 / 64.f}});
+        // 800 pixels over 100 texels, cut twice each way, a quarter of it left of the target.
+        eng::addQuad(batch.vertices, {{-300, 31}, white, {10 / 128.f, 60 / 64.f}},
+                     {{500, 31}, white, {110 / 128.f, 60 / 64.f}},
+                     {{500, 39}, white, {110 / 128.f, 54 / 64.f}},
+                     {{-300, 39}, white, {10 / 128.f, 54 / 64.f}});
         std::vector<std::uint8_t> pictures[2];
         std::int64_t copied = 0;
         for (int copies = 0; copies < 2; ++copies) {
@@ -171,7 +178,7 @@ TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
         }
         const Difference d = compare(pictures[0], pictures[1]);
         EXPECT_EQ(d.max, 0) << int(kind) << ": " << d.differ << " pixels differ";
-        EXPECT_EQ(copied, kind == Texels::Flat ? 1 : 0) << int(kind);
+        EXPECT_EQ(copied, kind == Texels::Flat ? 2 : 4 + 12) << int(kind);
     }
 }
 
@@ -218,6 +225,66 @@ TEST(QuadCopies, UnseenTrianglesAreNotDrawn) {
             EXPECT_EQ(compare(pictures[0], pictures[1]).max, 0) << c.what;
             EXPECT_EQ(drawn[1] > 0, c.seen) << c.what << (withTexture ? " textured" : "");
         }
+}
+
+// What a later opaque colour quad covers wholly (the clear, a screen filled under another) is
+// not drawn on the software rasteriser; anything less than that is.
+TEST(QuadCopies, AScreenCoveredByALaterOpaqueQuadIsNotDrawn) {
+    eng::log::setConsole(false);
+    const float w = 64, h = 48;
+    const eng::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, halfBlue{0, 0, 1, 0.5f};
+    struct {
+        const char* what;
+        eng::Vec2 at, size;
+        eng::Color color;
+        bool additive;
+        bool covers;
+    } cases[] = {
+        {"opaque over the whole target", {0, 0}, {w, h}, blue, false, true},
+        {"reaching past the target", {-3.5f, -2}, {w + 9, h + 5}, blue, false, true},
+        {"translucent", {0, 0}, {w, h}, halfBlue, false, false},
+        {"added", {0, 0}, {w, h}, blue, true, false},
+        {"a column short", {1, 0}, {w - 1, h}, blue, false, false},
+        {"a row short", {0, 0}, {w, h - 1}, blue, false, false},
+    };
+    auto quad = [](eng::DrawBatch& b, eng::Vec2 p, eng::Vec2 s, eng::Color c) {
+        eng::addQuad(b.vertices, {p, c, {0, 1}}, {{p.x + s.x, p.y}, c, {1, 1}}, {p + s, c, {1, 0}},
+                     {{p.x, p.y + s.y}, c, {0, 0}});
+    };
+    for (const auto& c : cases) {
+        eng::Renderer r({.headless = true,
+                         .width = int(w),
+                         .height = int(h),
+                         .clearColor = {0.2f, 0.7f, 0.1f, 0.6f}});
+        ASSERT_TRUE(r.ok());
+        // Under it a full red screen and a rotated translucent triangle; over it a small quad.
+        r.addSource([&](eng::RenderQueue& q) {
+            auto& under = q.push({0, 0, 0, q.nextSequence()});
+            quad(q.addBatch(under, nullptr, nullptr), {0, 0}, {w, h}, red);
+            auto& tri = q.addBatch(under, nullptr, nullptr);
+            tri.vertices = {{{3, 4}, halfBlue}, {{40, 9}, halfBlue}, {{20, 30}, halfBlue}};
+            auto& cover = q.push({0, 0, 1, q.nextSequence()});
+            auto material = c.additive ? eng::makeMaterial("additive") : nullptr;
+            quad(q.addBatch(cover, nullptr, material), c.at, c.size, c.color);
+            auto& top = q.push({0, 0, 2, q.nextSequence()});
+            quad(q.addBatch(top, nullptr, nullptr), {10, 10}, {12, 7}, {1, 1, 0, 1});
+        });
+        std::vector<std::uint8_t> pictures[2];
+        std::int64_t copied[2] = {};
+        for (int copies = 0; copies < 2; ++copies) {
+            r.setQuadCopies(copies == 1);
+            r.invalidate();
+            const auto before = r.copiedQuads();
+            r.renderFrame(float(copies));
+            pictures[copies] = r.readPixels();
+            copied[copies] = r.copiedQuads() - before;
+        }
+        EXPECT_EQ(compare(pictures[0], pictures[1]).max, 0) << c.what;
+        // The red screen is a filled rectangle unless it is left out, the cover one unless it
+        // is translucent (its blending rounds otherwise: triangles), the top one always.
+        const bool coverCopied = c.additive || c.color.a == 1;
+        EXPECT_EQ(copied[1], (c.covers ? 0 : 1) + (coverCopied ? 1 : 0) + 1) << c.what;
+    }
 }
 
 // Quads that are not plain rectangles on the target keep their triangles.

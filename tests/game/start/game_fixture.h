@@ -193,26 +193,37 @@ public:
         std::string error;
         ASSERT_NE(renderer, nullptr);
         EXPECT_TRUE(renderer->saveScreenshot(ShotPath(name), &error)) << error;
-        // GF_SHOTS_AS_TRIANGLES=1: the frame's list built again and drawn both ways, with
-        // quads as copies into screenshots-copies/game and every quad filled as triangles into
-        // screenshots-triangles/game, to compare them (gf_shotdiff). Both from the list built
-        // now: the shot above may differ from it, as it shows what was drawn outside the list
-        // and the state the frame's list was built from.
-        if (std::getenv("GF_SHOTS_AS_TRIANGLES")) {
-            const float t = float(player->time().unscaledTime);
-            for (const bool copies : {true, false}) {
-                auto dir = std::filesystem::path(GF_BUILD_DIR) /
-                           (copies ? "screenshots-copies" : "screenshots-triangles") / "game";
-                std::filesystem::create_directories(dir);
-                renderer->setQuadCopies(copies);
-                renderer->invalidate();
-                renderer->renderFrame(t);
-                EXPECT_TRUE(renderer->saveScreenshot(dir / name, &error)) << error;
-            }
-            renderer->setQuadCopies(true);
+        ShotEachWay(std::filesystem::path("game") / name);
+    }
+    // GF_SHOTS_AS_TRIANGLES=1: the frame's list built again and drawn each way into
+    // screenshots-<way>/<relative>, to compare them (gf_shotdiff): "copies" with quads as
+    // copies blended by the renderer itself, "sdl-copies" with those copies through the software
+    // renderer's own copy (the drawing before), "triangles" with every quad filled as triangles.
+    // All from the list built now: a shot taken before may differ from it, as it shows what was
+    // drawn outside the list and the state the frame's list was built from.
+    void ShotEachWay(const std::filesystem::path& relative) {
+        if (!std::getenv("GF_SHOTS_AS_TRIANGLES") || !renderer) return;
+        const float t = float(player->time().unscaledTime);
+        struct Way {
+            const char* dir;
+            bool copies, own;
+        };
+        for (const Way& way :
+             {Way{"screenshots-copies", true, true}, Way{"screenshots-sdl-copies", true, false},
+              Way{"screenshots-triangles", false, true}}) {
+            const auto file = std::filesystem::path(GF_BUILD_DIR) / way.dir / relative;
+            std::filesystem::create_directories(file.parent_path());
+            renderer->setQuadCopies(way.copies);
+            renderer->setOwnCopies(way.own);
             renderer->invalidate();
             renderer->renderFrame(t);
+            std::string error;
+            EXPECT_TRUE(renderer->saveScreenshot(file, &error)) << error;
         }
+        renderer->setQuadCopies(true);
+        renderer->setOwnCopies(true);
+        renderer->invalidate();
+        renderer->renderFrame(t);
     }
     int Count(const std::string& text) const {
         return int(std::count_if(entries.begin(), entries.end(), [&](const eng::LogEntry& e) {

@@ -88,6 +88,7 @@ public:
         std::string error;
         EXPECT_TRUE(run.renderer->saveScreenshot((dir / (name + ".png")).string(), &error))
             << error;
+        run.ShotEachWay(std::filesystem::path("pictures") / shape_.name / (name + ".png"));
     }
     // The picture of the object shows on screen: nothing lies over it, it is no empty tile.
     void ExpectPictureShows(eng::Object* o, const std::string& what) {

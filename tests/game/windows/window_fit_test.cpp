@@ -118,6 +118,8 @@ public:
         EXPECT_TRUE(
             run.renderer->saveScreenshot(FitShot(shape_, shot.empty() ? name : shot), &error))
             << error;
+        run.ShotEachWay(std::filesystem::path("fit") / shape_.name /
+                        ((shot.empty() ? name : shot) + ".png"));
     }
     // Opens the window over what is on screen, checks it and closes it again.
     void OpenCheckClose(const std::string& name, gf::Args args = gf::Args(), int frames = 200,
