@@ -102,16 +102,23 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     };
     const Vec2 bl = screen(r.x, r.y), br = screen(r.xMax(), r.y), tr = screen(r.xMax(), r.yMax()),
                tl = screen(r.x, r.yMax());
-    // Each vertex built where it is stored and written once (no zeroed slots filled after).
-    auto put = [&](Vec2 p, float u, float w) {
-        out.push_back(Vertex{p, color, Vec2{u, w}, Vec4{}, false});
+    // Written member by member where they are stored: a whole Vertex built on the stack and
+    // copied stalls on store-to-load forwarding, once per vertex.
+    const std::size_t n = out.size();
+    out.resize(n + 6);
+    Vertex* v = out.data() + n;
+    const Color c = color;
+    auto put = [&](Vertex& o, Vec2 p, float u, float w) {
+        o.pos.x = p.x, o.pos.y = p.y;
+        o.color = c;
+        o.uv.x = u, o.uv.y = w;
     };
-    put(bl, uv.min.x, uv.max.y);
-    put(br, uv.max.x, uv.max.y);
-    put(tr, uv.max.x, uv.min.y);
-    put(tr, uv.max.x, uv.min.y);
-    put(tl, uv.min.x, uv.min.y);
-    put(bl, uv.min.x, uv.max.y);
+    put(v[0], bl, uv.min.x, uv.max.y);
+    put(v[1], br, uv.max.x, uv.max.y);
+    put(v[2], tr, uv.max.x, uv.min.y);
+    put(v[3], tr, uv.max.x, uv.min.y);
+    put(v[4], tl, uv.min.x, uv.min.y);
+    put(v[5], bl, uv.min.x, uv.max.y);
 }
 
 std::shared_ptr<Texture> SpriteRenderer::texture() const {
@@ -215,11 +222,91 @@ void DigestedRenderers::set(WorldRenderer* r, bool on) {
         items_.erase(it);
 }
 
-void addWorldSource(Renderer& renderer) {
-    // Buffers kept from frame to frame.
-    struct Scratch {
-        std::vector<Camera*> cameras;
+namespace {
+
+constexpr std::size_t kNone = ~std::size_t{0};
+
+// Buffers kept from frame to frame.
+struct Scratch {
+    std::vector<Camera*> cameras;
+    // A camera's items, one per layer and order, by key: the item and the renderer (its
+    // position among those the camera sees) that last added triangles to it.
+    struct Group {
+        std::uint64_t key;
+        std::size_t item;
+        std::size_t lastAdded;
     };
+    std::vector<Group> groups;
+};
+
+std::uint64_t groupKey(int layer, int order) {
+    return std::uint64_t{static_cast<std::uint32_t>(layer) ^ 0x80000000u} << 32 |
+           (static_cast<std::uint32_t>(order) ^ 0x80000000u);
+}
+
+// The renderers a camera sees, in tree order (each renderer's data read once, in the order it
+// lies in memory). Those of one layer and order share one item (its place in the list is
+// theirs, and the list's sort puts the items in order), and one batch while the texture stays
+// the same and no material draws in passes: the triangles come out in the order the items'
+// sort gave them, in a few long runs. A batch with a material takes only the renderer drawn
+// right after it in the tree, as each of its passes covers the whole batch.
+void addItems(RenderQueue& queue, Scratch& scratch, const std::vector<WorldRenderer*>& renderers,
+              const Camera& cam, const Camera::View& view, const SortingLayers& layers) {
+    auto& groups = scratch.groups;
+    groups.clear();
+    // Neighbours mostly share a layer: its name is looked up once per run of them.
+    const std::string* lastName = nullptr;
+    int layer = 0;
+    std::size_t seen = 0, lastAdded = kNone, group = kNone;
+    for (WorldRenderer* wr : renderers) {
+        if (!wr->isActiveAndEnabled() || !cam.sees(wr->object().layer())) continue;
+        const std::size_t at = seen++;
+        const std::string& name = wr->sortingLayerName.value();
+        if (!lastName || name != *lastName) layer = layers.order(name), lastName = &name;
+        const int order = wr->sortingOrder;
+        const std::uint64_t key = groupKey(layer, order);
+        if (group == kNone || groups[group].key != key) {
+            auto it = std::lower_bound(
+                groups.begin(), groups.end(), key,
+                [](const Scratch::Group& g, std::uint64_t k) { return g.key < k; });
+            if (it == groups.end() || it->key != key) it = groups.insert(it, {key, kNone, kNone});
+            group = static_cast<std::size_t>(it - groups.begin());
+        }
+        Scratch::Group& g = groups[group];
+        const bool newItem = g.item == kNone;
+        if (newItem) {
+            queue.push({cam.depth, layer, order, queue.nextSequence()});
+            g.item = queue.items().size() - 1;
+        }
+        DrawItem& item = queue.item(g.item);
+        std::shared_ptr<Texture> texture = wr->texture();
+        const std::shared_ptr<Material>& material = wr->material.value().shared();
+        bool newBatch = false;
+        if (item.batches.empty() || item.batches.back().texture != texture ||
+            item.batches.back().material != material || (material && g.lastAdded != lastAdded)) {
+            queue.addBatch(item, std::move(texture), material);
+            newBatch = true;
+        }
+        // Written where they are drawn from, not copied through a scratch buffer.
+        auto& out = item.batches.back().vertices;
+        const std::size_t before = out.size();
+        wr->screenTriangles(out, view);
+        if (out.size() == before) {
+            if (newItem) {
+                queue.dropEmptyTail();  // the item just pushed, the last one
+                g.item = kNone;
+            } else if (newBatch) {
+                queue.dropEmptyBatch(item);
+            }
+            continue;
+        }
+        g.lastAdded = lastAdded = at;
+    }
+}
+
+}  // namespace
+
+void addWorldSource(Renderer& renderer) {
     auto scratch = std::make_shared<Scratch>();
     // Watched renderers raise the draw version themselves: only the cameras and the few
     // renderers that are not watched are read, however many cards the board holds.
@@ -256,41 +343,7 @@ void addWorldSource(Renderer& renderer) {
                     addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
                             {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
                 }
-                // Renderers in a row with the same layer and order share one item (they would
-                // sort next to each other anyway), and one batch while the texture and material
-                // stay the same: the draw is the same, the list much shorter.
-                constexpr std::size_t kNone = ~std::size_t{0};
-                std::size_t last = kNone;
-                int lastLayer = 0, lastOrder = 0;
-                for (WorldRenderer* wr : renderers) {
-                    if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
-                    const int layer = layers.order(wr->sortingLayerName.value());
-                    bool newItem = false, newBatch = false;
-                    if (last == kNone || layer != lastLayer || wr->sortingOrder != lastOrder) {
-                        queue.push({cam->depth, layer, wr->sortingOrder, queue.nextSequence()});
-                        newItem = true;
-                    }
-                    DrawItem& item = queue.item(newItem ? queue.items().size() - 1 : last);
-                    std::shared_ptr<Texture> texture = wr->texture();
-                    const std::shared_ptr<Material>& material = wr->material.value().shared();
-                    if (item.batches.empty() || item.batches.back().texture != texture ||
-                        item.batches.back().material != material) {
-                        queue.addBatch(item, std::move(texture), material);
-                        newBatch = true;
-                    }
-                    // Written where they are drawn from, not copied through a scratch buffer.
-                    auto& out = item.batches.back().vertices;
-                    const std::size_t before = out.size();
-                    wr->screenTriangles(out, view);
-                    if (out.size() == before) {
-                        if (newBatch) queue.dropEmptyTail();
-                        continue;
-                    }
-                    if (newItem) {
-                        last = queue.items().size() - 1;
-                        lastLayer = layer, lastOrder = wr->sortingOrder;
-                    }
-                }
+                addItems(queue, *scratch, renderers, *cam, view, layers);
             }
         },
         stamp);
