@@ -90,7 +90,8 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     }
     // The simple quad written straight in screen pixels (the same numbers worldTriangles and
     // the view would give).
-    SpriteUv uv = spriteUv(s);
+    SpriteUv uv;
+    spriteUvCorners(s, uv.min, uv.max);
     if (flipX) std::swap(uv.min.x, uv.max.x);
     if (flipY) std::swap(uv.min.y, uv.max.y);
     const Rect r = localBounds();
@@ -104,25 +105,28 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
                tl = screen(r.x, r.yMax());
     // Written member by member where they are stored: a whole Vertex built on the stack and
     // copied stalls on store-to-load forwarding, once per vertex.
-    const std::size_t n = out.size();
-    out.resize(n + 6);
-    Vertex* v = out.data() + n;
+    // (emplace_back inlines; a resize calls out to a loop that value-initialises each slot).
     const Color c = color;
-    auto put = [&](Vertex& o, Vec2 p, float u, float w) {
+    auto put = [&](Vec2 p, float u, float w) {
+        Vertex& o = out.emplace_back();
         o.pos.x = p.x, o.pos.y = p.y;
         o.color = c;
         o.uv.x = u, o.uv.y = w;
     };
-    put(v[0], bl, uv.min.x, uv.max.y);
-    put(v[1], br, uv.max.x, uv.max.y);
-    put(v[2], tr, uv.max.x, uv.min.y);
-    put(v[3], tr, uv.max.x, uv.min.y);
-    put(v[4], tl, uv.min.x, uv.min.y);
-    put(v[5], bl, uv.min.x, uv.max.y);
+    put(bl, uv.min.x, uv.max.y);
+    put(br, uv.max.x, uv.max.y);
+    put(tr, uv.max.x, uv.min.y);
+    put(tr, uv.max.x, uv.min.y);
+    put(tl, uv.min.x, uv.min.y);
+    put(bl, uv.min.x, uv.max.y);
 }
 
 std::shared_ptr<Texture> SpriteRenderer::texture() const {
     return sprite_.get() ? sprite_->texture : nullptr;
+}
+
+const Texture* SpriteRenderer::drawnTexture() const {
+    return sprite_.get() ? sprite_->texture.get() : nullptr;
 }
 
 void LineRenderer::fields(Fields& f) {
@@ -239,6 +243,28 @@ struct Scratch {
     std::vector<Group> groups;
 };
 
+// The first group whose key is not below key. Without branches: neighbours' keys take turns
+// (a box's cards are one order apart), so a branching search mispredicts at every step.
+std::size_t firstAtOrAfter(const std::vector<Scratch::Group>& groups, std::uint64_t key) {
+    const Scratch::Group* base = groups.data();
+    std::size_t n = groups.size();
+    if (n == 0) return 0;
+    while (n > 1) {
+        const std::size_t half = n / 2;
+        base = base[half - 1].key < key ? base + half : base;
+        n -= half;
+    }
+    return static_cast<std::size_t>(base - groups.data()) + (base->key < key ? 1 : 0);
+}
+
+// Neighbours' layer names compared in place: a call out to memcmp per renderer shows.
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 std::uint64_t groupKey(int layer, int order) {
     return std::uint64_t{static_cast<std::uint32_t>(layer) ^ 0x80000000u} << 32 |
            (static_cast<std::uint32_t>(order) ^ 0x80000000u);
@@ -262,15 +288,14 @@ void addItems(RenderQueue& queue, Scratch& scratch, const std::vector<WorldRende
         if (!wr->isActiveAndEnabled() || !cam.sees(wr->object().layer())) continue;
         const std::size_t at = seen++;
         const std::string& name = wr->sortingLayerName.value();
-        if (!lastName || name != *lastName) layer = layers.order(name), lastName = &name;
+        if (!lastName || !sameName(name, *lastName)) layer = layers.order(name), lastName = &name;
         const int order = wr->sortingOrder;
         const std::uint64_t key = groupKey(layer, order);
         if (group == kNone || groups[group].key != key) {
-            auto it = std::lower_bound(
-                groups.begin(), groups.end(), key,
-                [](const Scratch::Group& g, std::uint64_t k) { return g.key < k; });
-            if (it == groups.end() || it->key != key) it = groups.insert(it, {key, kNone, kNone});
-            group = static_cast<std::size_t>(it - groups.begin());
+            group = firstAtOrAfter(groups, key);
+            if (group == groups.size() || groups[group].key != key)
+                groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(group),
+                              {key, kNone, kNone});
         }
         Scratch::Group& g = groups[group];
         const bool newItem = g.item == kNone;
@@ -279,12 +304,12 @@ void addItems(RenderQueue& queue, Scratch& scratch, const std::vector<WorldRende
             g.item = queue.items().size() - 1;
         }
         DrawItem& item = queue.item(g.item);
-        std::shared_ptr<Texture> texture = wr->texture();
-        const std::shared_ptr<Material>& material = wr->material.value().shared();
+        const Material* material = wr->material.value().get();
         bool newBatch = false;
-        if (item.batches.empty() || item.batches.back().texture != texture ||
-            item.batches.back().material != material || (material && g.lastAdded != lastAdded)) {
-            queue.addBatch(item, std::move(texture), material);
+        if (item.batches.empty() || item.batches.back().texture.get() != wr->drawnTexture() ||
+            item.batches.back().material.get() != material ||
+            (material && g.lastAdded != lastAdded)) {
+            queue.addBatch(item, wr->texture(), wr->material.value().shared());
             newBatch = true;
         }
         // Written where they are drawn from, not copied through a scratch buffer.

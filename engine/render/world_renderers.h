@@ -32,6 +32,9 @@ public:
     // draw list takes). Renderers with a quicker way than worldTriangles override it.
     virtual void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const;
     virtual std::shared_ptr<Texture> texture() const { return nullptr; }
+    // The same texture, for comparing (the list reads it per renderer; a copy of the shared
+    // pointer costs two atomic counts).
+    virtual const Texture* drawnTexture() const { return texture().get(); }
     // Adds what the triangles are made of, besides the transforms and the enabled state the
     // world's draw version follows; false: unknown (the source is then built every frame).
     virtual bool digest(Digest& d) const;
@@ -66,6 +69,7 @@ public:
     void worldTriangles(std::vector<Vertex>& out) const override;
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
+    const Texture* drawnTexture() const override;
     bool digest(Digest& d) const override;
     bool watched() const override { return true; }
 
