@@ -217,15 +217,6 @@ DigestedRenderers& DigestedRenderers::of(Player& player) {
     return player.set(std::make_shared<DigestedRenderers>());
 }
 
-void DigestedRenderers::set(WorldRenderer* r, bool on) {
-    auto it = std::find(items_.begin(), items_.end(), r);
-    if (on == (it != items_.end())) return;
-    if (on)
-        items_.push_back(r);
-    else
-        items_.erase(it);
-}
-
 namespace {
 
 constexpr std::size_t kNone = ~std::size_t{0};

@@ -9,6 +9,7 @@
 #include "engine/assets/types.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/indexed_set.h"
 #include "engine/core/shown.h"
 #include "engine/render/camera.h"
 #include "engine/render/digest.h"
@@ -97,11 +98,11 @@ public:
 class DigestedRenderers {
 public:
     static DigestedRenderers& of(Player& player);
-    void set(WorldRenderer* r, bool on);
-    const std::vector<WorldRenderer*>& items() const { return items_; }
+    void set(WorldRenderer* r, bool on) { items_.set(r, on); }
+    const std::vector<WorldRenderer*>& items() const { return items_.items(); }
 
 private:
-    std::vector<WorldRenderer*> items_;
+    IndexedSet<WorldRenderer> items_;
 };
 
 // Adds the renderer's source of world-renderer items (one per renderer per camera).
