@@ -89,13 +89,26 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
         return;
     }
     // The simple quad written straight in screen pixels (the same numbers worldTriangles and
-    // the view would give).
+    // the view would give), or copied when nothing it is made of changed.
+    const Mat4& m = transform().localToWorld();
+    QuadKey now;
+    now.viewKey = view.key;
+    now.worldVersion = transform().worldVersion();
+    now.sprite = s;
+    now.texture = s->texture.get();
+    if (now.texture) now.textureWidth = now.texture->width, now.textureHeight = now.texture->height;
+    now.rect = s->rect, now.pivot = s->pivot, now.pixelsPerUnit = s->pixelsPerUnit;
+    now.color = color, now.size = size;
+    now.flags = flipX | flipY << 1 | static_cast<unsigned>(drawMode.value()) << 2;
+    if (now.viewKey != 0 && now == quadKey_) {
+        out.insert(out.end(), std::begin(quad_), std::end(quad_));
+        return;
+    }
     SpriteUv uv;
     spriteUvCorners(s, uv.min, uv.max);
     if (flipX) std::swap(uv.min.x, uv.max.x);
     if (flipY) std::swap(uv.min.y, uv.max.y);
     const Rect r = localBounds();
-    const Mat4& m = transform().localToWorld();
     auto screen = [&](float x, float y) {
         const Vec3 w = m.point(Vec3(x, y, 0));
         const Vec3 p = view.toScreen(Vec3(w.x, w.y, 0));
@@ -119,6 +132,8 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     put(tr, uv.max.x, uv.min.y);
     put(tl, uv.min.x, uv.min.y);
     put(bl, uv.min.x, uv.max.y);
+    std::copy(out.end() - 6, out.end(), quad_);
+    quadKey_ = now;
 }
 
 std::shared_ptr<Texture> SpriteRenderer::texture() const {

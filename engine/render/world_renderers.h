@@ -78,6 +78,24 @@ private:
     AssetRef<Sprite> sprite_;
     std::vector<std::pair<int, std::function<void(SpriteRenderer&)>>> spriteChanged_;
     int ids_ = 0;
+    // The last simple quad in screen pixels and everything it was worked out from: a board
+    // redraws every frame one card moves, and the cards that stay copy their quads.
+    struct QuadKey {
+        std::uint64_t viewKey = 0;  // 0: nothing kept
+        std::uint32_t worldVersion = 0;
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+        Rect rect;
+        Vec2 pivot;
+        float pixelsPerUnit = 0;
+        Color color;
+        Vec2 size;
+        unsigned flags = 0;  // flips and draw mode
+        bool operator==(const QuadKey&) const = default;
+    };
+    mutable QuadKey quadKey_;
+    mutable Vertex quad_[6];
 };
 
 class LineRenderer : public WorldRenderer {

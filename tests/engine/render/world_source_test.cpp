@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,86 @@ TEST(WorldSource, TheListDrawsWhatEachRendererDrawsInLayerOrderAndTreeOrder) {
     for (std::size_t i = 0; i < frame.size(); ++i) differ += frame[i] != alone[i];
     EXPECT_EQ(differ, 0u);
     EXPECT_NE(frame[(32 * 96 + 48) * 4], alone[0]) << "the cards cover the middle";
+}
+
+// A sprite's quad is kept from frame to frame: every change to what it is made of (the pose,
+// the camera, the sprite's own fields changed in place, the renderer's fields) must show in the
+// next quad, which stays exactly what its world triangles through the camera give.
+TEST(WorldSource, AKeptSpriteQuadFollowsEveryChangeOfWhatItIsMadeOf) {
+    eng::Player player({.headless = true, .persistentDir = tempDir(), .logToFile = false});
+    eng::startRenderer(player, {.headless = true, .width = 120, .height = 90});
+    auto camObj = eng::Object::create("Camera");
+    auto& cam = camObj->add<eng::Camera>();
+    cam.orthographicSize = 3;
+    camObj->transform().setLocalPosition({0, 0, -10});
+    auto texture = std::make_shared<eng::Texture>();
+    texture->width = 64, texture->height = 32;
+    auto sprite = std::make_shared<eng::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {8, 4, 24, 16};
+    auto parent = eng::Object::create("Box");
+    auto card = eng::Object::create("Card", parent.get());
+    auto& sr = card->add<eng::SpriteRenderer>();
+    sr.setSprite(sprite);
+
+    auto other = std::make_shared<eng::Texture>();
+    other->width = other->height = 16;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"unchanged", [] {}},
+        {"parent moved",
+         [&] {
+             parent->transform().setLocalPosition({0.5f, 0.25f, 0});
+         }},
+        {"card turned",
+         [&] {
+             card->transform().setLocalAngles({0, 0, 20});
+         }},
+        {"camera moved",
+         [&] {
+             camObj->transform().setLocalPosition({1, 0, -10});
+         }},
+        {"camera zoomed", [&] { cam.orthographicSize = 2; }},
+        {"rect in place",
+         [&] {
+             sprite->rect = {0, 0, 32, 8};
+         }},
+        {"pivot in place",
+         [&] {
+             sprite->pivot = {0, 1};
+         }},
+        {"pixels per unit", [&] { sprite->pixelsPerUnit = 10; }},
+        {"texture resized", [&] { texture->width = 128; }},
+        {"texture replaced", [&] { sprite->texture = other; }},
+        {"colour",
+         [&] {
+             sr.color = {1, 0, 0, 0.5f};
+         }},
+        {"flipped", [&] { sr.flipX = true; }},
+        {"sliced size",
+         [&] {
+             sr.drawMode = eng::SpriteDrawMode::Sliced, sr.size = {3, 1};
+         }},
+        {"sprite replaced", [&] { sr.setSprite(std::make_shared<eng::Sprite>(*sprite)); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<eng::Vertex> before;
+        sr.screenTriangles(before, cam.view());  // kept
+        c.change();
+        const eng::Camera::View view = cam.view();
+        std::vector<eng::Vertex> kept, world;
+        sr.screenTriangles(kept, view);
+        static_cast<const eng::WorldRenderer&>(sr).WorldRenderer::screenTriangles(world, view);
+        ASSERT_EQ(kept.size(), 6u) << c.what;
+        ASSERT_EQ(world.size(), 6u) << c.what;
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(kept[i].pos, world[i].pos) << c.what << " vertex " << i;
+            EXPECT_EQ(kept[i].uv, world[i].uv) << c.what << " vertex " << i;
+            EXPECT_EQ(kept[i].color, world[i].color) << c.what << " vertex " << i;
+        }
+    }
 }
 
 }  // namespace
