@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/indexed_set.h"
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 
@@ -29,14 +30,9 @@ public:
         return p.set(std::make_shared<EnabledSet>());
     }
 
+    // Constant time: a board enabling thousands of cards at once stays linear.
     void set(T* c, bool on) {
-        auto it = std::find(items_.begin(), items_.end(), c);
-        if (on == (it != items_.end())) return;
-        if (on)
-            items_.push_back(c);
-        else
-            items_.erase(it);
-        dirty_ = true;
+        if (items_.set(c, on)) dirty_ = true;
     }
     std::size_t size() const { return items_.size(); }
 
@@ -47,7 +43,7 @@ public:
             tree_ = tree;
             dirty_ = false;
         }
-        return items_;
+        return items_.items();
     }
 
 private:
@@ -61,7 +57,7 @@ private:
         if (items_.size() < 2) return;
         path_.clear();
         keyed_.clear();
-        for (T* c : items_) {
+        for (T* c : items_.items()) {
             const auto begin = static_cast<std::uint32_t>(path_.size());
             appendHierarchyPosition(c->object(), path_);
             keyed_.push_back({begin, static_cast<std::uint32_t>(path_.size()) - begin, c});
@@ -74,10 +70,12 @@ private:
             if (std::lexicographical_compare(pb, pb + b.size, pa, pa + a.size)) return false;
             return a.c->id() < b.c->id();
         });
-        for (std::size_t i = 0; i < keyed_.size(); ++i) items_[i] = keyed_[i].c;
+        items_.reorder([&](std::vector<T*>& items) {
+            for (std::size_t i = 0; i < keyed_.size(); ++i) items[i] = keyed_[i].c;
+        });
     }
 
-    std::vector<T*> items_;
+    IndexedSet<T> items_;
     std::vector<std::uint32_t> path_;
     std::vector<Keyed> keyed_;
     bool dirty_ = false;

@@ -10,6 +10,7 @@ const Mat4& Transform::localToWorld() const {
         const Object* p = owner_.parent();
         world_ = p ? p->transform().localToWorld() * localMatrix() : localMatrix();
         dirty_ = false;
+        ++worldVersion_;
     }
     return world_;
 }

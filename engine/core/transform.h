@@ -1,6 +1,8 @@
 // Position, rotation and scale of a scene object relative to its parent.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace eng {
@@ -35,6 +37,9 @@ public:
     Mat4 localMatrix() const { return Mat4::trs(position_, rotation_, scale_); }
     // Cached until this transform or an ancestor changes, or the object changes parent.
     const Mat4& localToWorld() const;
+    // Counts the times localToWorld() was worked out again: an equal count, the same matrix
+    // (what is cached from it stays good).
+    std::uint32_t worldVersion() const { return worldVersion_; }
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
 
     Vec3 position() const { return localToWorld().translation(); }
@@ -58,6 +63,7 @@ private:
     // A dirty transform has only dirty ones below it, so marking stops at the first dirty one.
     mutable Mat4 world_;
     mutable bool dirty_ = true;
+    mutable std::uint32_t worldVersion_ = 0;
     Vec3 position_{};
     Quat rotation_{};
     Vec3 scale_{1, 1, 1};

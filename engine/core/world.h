@@ -85,6 +85,8 @@ public:
 
     // Internal: used by Object and Component.
     std::uint64_t nextObjectId() { return ++objectIds_; }
+    // Never 0 and never given twice: keys for what is cached from a changing state (a view).
+    std::uint64_t nextCacheKey() { return ++cacheKeys_; }
     void registerComponent(const std::shared_ptr<Component>& c);
     // Phase lists: a component enters the lists of the phases it overrides when enabled
     // (and the start list until it has started), and leaves them when disabled or freed.
@@ -142,6 +144,7 @@ private:
     Scene* persistent_ = nullptr;
     int sceneHandles_ = 0;
     std::uint64_t objectIds_ = 0;
+    std::uint64_t cacheKeys_ = 0;
     std::vector<std::weak_ptr<Component>> components_;  // creation order
     std::vector<std::shared_ptr<Object>> destroyObjects_;
     std::vector<std::shared_ptr<Component>> destroyComponents_;

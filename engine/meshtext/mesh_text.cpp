@@ -236,6 +236,10 @@ std::shared_ptr<Texture> MeshText::texture() const {
     return Player::hasCurrent() ? Fonts::of(player()).atlas() : nullptr;
 }
 
+const Texture* MeshText::drawnTexture() const {
+    return Player::hasCurrent() ? Fonts::of(player()).atlas().get() : nullptr;
+}
+
 // UiMeshText -------------------------------------------------------------------------------
 
 void UiMeshText::fields(Fields& f) {

@@ -178,6 +178,7 @@ public:
     void worldTriangles(std::vector<Vertex>& out) const override;
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
+    const Texture* drawnTexture() const override;
     bool digest(Digest& d) const override;
     // Its fields are watched and its setters raise the draw version.
     bool watched() const override { return true; }

@@ -50,7 +50,19 @@ Camera::View Camera::view() const {
     v.rect = pixelRect();
     v.origin = {v.rect.x + 0.5f * v.rect.width, v.rect.y + 0.5f * v.rect.height};
     v.scale = {v.rect.width / (2 * v.halfHeight * v.aspect), v.rect.height / (2 * v.halfHeight)};
+    if (last_.key == 0 || !v.sameAs(last_)) {
+        last_ = v;
+        last_.key = Player::hasCurrent() ? world().nextCacheKey() : 0;
+    }
+    v.key = last_.key;
     return v;
+}
+
+bool Camera::View::sameAs(const View& o) const {
+    for (int i = 0; i < 16; ++i)
+        if (worldToCamera.m[i] != o.worldToCamera.m[i]) return false;
+    return orthographic == o.orthographic && halfHeight == o.halfHeight && aspect == o.aspect &&
+           rect == o.rect && origin == o.origin && scale == o.scale;
 }
 
 Vec3 Camera::View::toViewport(Vec3 world) const {

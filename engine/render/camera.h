@@ -3,6 +3,7 @@
 // distance in front of the camera.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -54,6 +55,10 @@ public:
             Vec3 v = toViewport(world);
             return {rect.x + v.x * rect.width, rect.y + v.y * rect.height, v.z};
         }
+        // Equal non-zero keys: the same view (what was worked out through one holds for the
+        // other); 0: unknown.
+        std::uint64_t key = 0;
+        bool sameAs(const View& o) const;
     };
     View view() const;
     // screen.z is the distance in front of the camera.
@@ -71,6 +76,10 @@ public:
 
 protected:
     void enableChanged(bool on) override;
+
+private:
+    // The last view given and its key: a view equal to it keeps the key.
+    mutable View last_;
 };
 
 }  // namespace eng

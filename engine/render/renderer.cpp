@@ -60,6 +60,12 @@ void RenderQueue::dropEmptyTail() {
     }
 }
 
+void RenderQueue::dropEmptyBatch(DrawItem& item) {
+    if (item.batches.empty() || !item.batches.back().vertices.empty()) return;
+    spareVertices_.push_back(std::move(item.batches.back().vertices));
+    item.batches.pop_back();
+}
+
 void RenderQueue::reset() {
     for (auto& item : items_) {
         for (auto& b : item.batches) {

@@ -83,6 +83,8 @@ public:
     // Takes back the last batch when nothing was added to it, and the last item when that
     // leaves it empty (their storage kept for reuse).
     void dropEmptyTail();
+    // Takes back the item's last batch when nothing was added to it (its storage kept).
+    void dropEmptyBatch(DrawItem& item);
     // In submission order.
     const std::vector<DrawItem>& items() const { return items_; }
     DrawItem& item(std::size_t i) { return items_[i]; }

@@ -22,13 +22,6 @@ bool sameKey(const SortKey& a, const SortKey& b) {
            a.sequence == b.sequence;
 }
 
-bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t v = 0; v < a.size(); ++v)
-        if (!sameVertex(a[v], b[v])) return false;
-    return true;
-}
-
 }  // namespace
 
 float effectReach(const DrawBatch& b) {
@@ -40,12 +33,14 @@ float effectReach(const DrawBatch& b) {
     return units * std::abs(b.unitScale);
 }
 
-PixelBox batchBounds(const DrawBatch& b, float targetHeight, float reach) {
-    if (b.vertices.empty()) return {};
-    float x0 = b.vertices[0].pos.x, x1 = x0, y0 = b.vertices[0].pos.y, y1 = y0;
-    for (const Vertex& v : b.vertices) {
-        x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x);
-        y0 = std::min(y0, v.pos.y), y1 = std::max(y1, v.pos.y);
+namespace {
+
+PixelBox vertexBounds(const Vertex* vertices, std::size_t count, float targetHeight, float reach) {
+    if (count == 0) return {};
+    float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
+    for (const Vertex* v = vertices; v != vertices + count; ++v) {
+        x0 = std::min(x0, v->pos.x), x1 = std::max(x1, v->pos.x);
+        y0 = std::min(y0, v->pos.y), y1 = std::max(y1, v->pos.y);
     }
     const float pad = reach + 1;
     // Far off-target geometry stays far off without overflowing an int.
@@ -53,6 +48,27 @@ PixelBox batchBounds(const DrawBatch& b, float targetHeight, float reach) {
     // Vertices have y up from the bottom; the box has it down from the top.
     return {px(std::floor(x0 - pad)), px(std::floor(targetHeight - y1 - pad)),
             px(std::ceil(x1 + pad)), px(std::ceil(targetHeight - y0 + pad))};
+}
+
+// Two batches of one texture, material and size: the old and new bounds of the triangles that
+// differ (a batch holds many renderers' quads; one of them moving changes only its own).
+void addChangedTriangles(const std::vector<Vertex>& now, const std::vector<Vertex>& then,
+                         float targetHeight, float reachNow, float reachThen, PixelBox& out) {
+    const std::size_t n = now.size();
+    for (std::size_t i = 0; i < n; i += 3) {
+        const std::size_t count = std::min<std::size_t>(3, n - i);
+        bool same = true;
+        for (std::size_t k = i; k < i + count && same; ++k) same = sameVertex(now[k], then[k]);
+        if (same) continue;
+        out.add(vertexBounds(now.data() + i, count, targetHeight, reachNow));
+        out.add(vertexBounds(then.data() + i, count, targetHeight, reachThen));
+    }
+}
+
+}  // namespace
+
+PixelBox batchBounds(const DrawBatch& b, float targetHeight, float reach) {
+    return vertexBounds(b.vertices.data(), b.vertices.size(), targetHeight, reach);
 }
 
 std::uint64_t materialDigest(const Material* m) {
@@ -148,11 +164,14 @@ bool ShownFrame::damage(const RenderQueue& list, float time, int width, int heig
             const DrawBatch &x = a.batches[k], &y = b.batches[k];
             const BatchState s = stateOf(x, time);
             const BatchState& t = states_[batch];
-            const bool same = x.texture == y.texture && x.material == y.material &&
-                              x.unitScale == y.unitScale && s.textureVersion == t.textureVersion &&
-                              s.material == t.material && s.glow == t.glow &&
-                              sameVertices(x.vertices, y.vertices);
-            if (same) continue;
+            const bool sameState = x.texture == y.texture && x.material == y.material &&
+                                   x.unitScale == y.unitScale &&
+                                   s.textureVersion == t.textureVersion &&
+                                   s.material == t.material && s.glow == t.glow;
+            if (sameState && x.vertices.size() == y.vertices.size()) {
+                addChangedTriangles(x.vertices, y.vertices, h, effectReach(x), t.reach, out);
+                continue;
+            }
             out.add(batchBounds(x, h, effectReach(x)));
             out.add(batchBounds(y, h, t.reach));
         }

@@ -2,12 +2,21 @@
 
 namespace eng {
 
+void spriteUvCorners(const Sprite* s, Vec2& min, Vec2& max) {
+    if (!s || !s->texture || s->texture->width <= 0 || s->texture->height <= 0) {
+        min = {0, 0}, max = {1, 1};
+        return;
+    }
+    float w = static_cast<float>(s->texture->width), h = static_cast<float>(s->texture->height);
+    min = {s->rect.x / w, 1 - s->rect.yMax() / h};
+    max = {s->rect.xMax() / w, 1 - s->rect.y / h};
+}
+
 SpriteUv spriteUv(const Sprite* s) {
     SpriteUv uv;
+    spriteUvCorners(s, uv.min, uv.max);
     if (!s || !s->texture || s->texture->width <= 0 || s->texture->height <= 0) return uv;
     float w = static_cast<float>(s->texture->width), h = static_cast<float>(s->texture->height);
-    uv.min = {s->rect.x / w, 1 - s->rect.yMax() / h};
-    uv.max = {s->rect.xMax() / w, 1 - s->rect.y / h};
     uv.border = {s->border.x / w, s->border.y / h, s->border.z / w, s->border.w / h};
     return uv;
 }

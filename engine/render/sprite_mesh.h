@@ -14,6 +14,8 @@ struct SpriteUv {
     Vec4 border;  // left, bottom, right, top in uv units
 };
 SpriteUv spriteUv(const Sprite* sprite);
+// Only the region's corners (what a quad without borders needs: half the divisions).
+void spriteUvCorners(const Sprite* sprite, Vec2& min, Vec2& max);
 
 // Appends the sprite drawn over rect; sliced keeps borders at borderScale units per pixel.
 // Without a sprite it is a plain quad with uvs 0..1.

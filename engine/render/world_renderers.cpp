@@ -89,12 +89,26 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
         return;
     }
     // The simple quad written straight in screen pixels (the same numbers worldTriangles and
-    // the view would give).
-    SpriteUv uv = spriteUv(s);
+    // the view would give), or copied when nothing it is made of changed.
+    const Mat4& m = transform().localToWorld();
+    QuadKey now;
+    now.viewKey = view.key;
+    now.worldVersion = transform().worldVersion();
+    now.sprite = s;
+    now.texture = s->texture.get();
+    if (now.texture) now.textureWidth = now.texture->width, now.textureHeight = now.texture->height;
+    now.rect = s->rect, now.pivot = s->pivot, now.pixelsPerUnit = s->pixelsPerUnit;
+    now.color = color, now.size = size;
+    now.flags = flipX | flipY << 1 | static_cast<unsigned>(drawMode.value()) << 2;
+    if (now.viewKey != 0 && now == quadKey_) {
+        out.insert(out.end(), std::begin(quad_), std::end(quad_));
+        return;
+    }
+    SpriteUv uv;
+    spriteUvCorners(s, uv.min, uv.max);
     if (flipX) std::swap(uv.min.x, uv.max.x);
     if (flipY) std::swap(uv.min.y, uv.max.y);
     const Rect r = localBounds();
-    const Mat4& m = transform().localToWorld();
     auto screen = [&](float x, float y) {
         const Vec3 w = m.point(Vec3(x, y, 0));
         const Vec3 p = view.toScreen(Vec3(w.x, w.y, 0));
@@ -102,9 +116,15 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     };
     const Vec2 bl = screen(r.x, r.y), br = screen(r.xMax(), r.y), tr = screen(r.xMax(), r.yMax()),
                tl = screen(r.x, r.yMax());
-    // Each vertex built where it is stored and written once (no zeroed slots filled after).
+    // Written member by member where they are stored: a whole Vertex built on the stack and
+    // copied stalls on store-to-load forwarding, once per vertex.
+    // (emplace_back inlines; a resize calls out to a loop that value-initialises each slot).
+    const Color c = color;
     auto put = [&](Vec2 p, float u, float w) {
-        out.push_back(Vertex{p, color, Vec2{u, w}, Vec4{}, false});
+        Vertex& o = out.emplace_back();
+        o.pos.x = p.x, o.pos.y = p.y;
+        o.color = c;
+        o.uv.x = u, o.uv.y = w;
     };
     put(bl, uv.min.x, uv.max.y);
     put(br, uv.max.x, uv.max.y);
@@ -112,10 +132,16 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     put(tr, uv.max.x, uv.min.y);
     put(tl, uv.min.x, uv.min.y);
     put(bl, uv.min.x, uv.max.y);
+    std::copy(out.end() - 6, out.end(), quad_);
+    quadKey_ = now;
 }
 
 std::shared_ptr<Texture> SpriteRenderer::texture() const {
     return sprite_.get() ? sprite_->texture : nullptr;
+}
+
+const Texture* SpriteRenderer::drawnTexture() const {
+    return sprite_.get() ? sprite_->texture.get() : nullptr;
 }
 
 void LineRenderer::fields(Fields& f) {
@@ -206,20 +232,112 @@ DigestedRenderers& DigestedRenderers::of(Player& player) {
     return player.set(std::make_shared<DigestedRenderers>());
 }
 
-void DigestedRenderers::set(WorldRenderer* r, bool on) {
-    auto it = std::find(items_.begin(), items_.end(), r);
-    if (on == (it != items_.end())) return;
-    if (on)
-        items_.push_back(r);
-    else
-        items_.erase(it);
+namespace {
+
+constexpr std::size_t kNone = ~std::size_t{0};
+
+// Buffers kept from frame to frame.
+struct Scratch {
+    std::vector<Camera*> cameras;
+    // A camera's items, one per layer and order, by key: the item and the renderer (its
+    // position among those the camera sees) that last added triangles to it.
+    struct Group {
+        std::uint64_t key;
+        std::size_t item;
+        std::size_t lastAdded;
+    };
+    std::vector<Group> groups;
+};
+
+// The first group whose key is not below key. Without branches: neighbours' keys take turns
+// (a box's cards are one order apart), so a branching search mispredicts at every step.
+std::size_t firstAtOrAfter(const std::vector<Scratch::Group>& groups, std::uint64_t key) {
+    const Scratch::Group* base = groups.data();
+    std::size_t n = groups.size();
+    if (n == 0) return 0;
+    while (n > 1) {
+        const std::size_t half = n / 2;
+        base = base[half - 1].key < key ? base + half : base;
+        n -= half;
+    }
+    return static_cast<std::size_t>(base - groups.data()) + (base->key < key ? 1 : 0);
 }
 
+// Neighbours' layer names compared in place: a call out to memcmp per renderer shows.
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+std::uint64_t groupKey(int layer, int order) {
+    return std::uint64_t{static_cast<std::uint32_t>(layer) ^ 0x80000000u} << 32 |
+           (static_cast<std::uint32_t>(order) ^ 0x80000000u);
+}
+
+// The renderers a camera sees, in tree order (each renderer's data read once, in the order it
+// lies in memory). Those of one layer and order share one item (its place in the list is
+// theirs, and the list's sort puts the items in order), and one batch while the texture stays
+// the same and no material draws in passes: the triangles come out in the order the items'
+// sort gave them, in a few long runs. A batch with a material takes only the renderer drawn
+// right after it in the tree, as each of its passes covers the whole batch.
+void addItems(RenderQueue& queue, Scratch& scratch, const std::vector<WorldRenderer*>& renderers,
+              const Camera& cam, const Camera::View& view, const SortingLayers& layers) {
+    auto& groups = scratch.groups;
+    groups.clear();
+    // Neighbours mostly share a layer: its name is looked up once per run of them.
+    const std::string* lastName = nullptr;
+    int layer = 0;
+    std::size_t seen = 0, lastAdded = kNone, group = kNone;
+    for (WorldRenderer* wr : renderers) {
+        if (!wr->isActiveAndEnabled() || !cam.sees(wr->object().layer())) continue;
+        const std::size_t at = seen++;
+        const std::string& name = wr->sortingLayerName.value();
+        if (!lastName || !sameName(name, *lastName)) layer = layers.order(name), lastName = &name;
+        const int order = wr->sortingOrder;
+        const std::uint64_t key = groupKey(layer, order);
+        if (group == kNone || groups[group].key != key) {
+            group = firstAtOrAfter(groups, key);
+            if (group == groups.size() || groups[group].key != key)
+                groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(group),
+                              {key, kNone, kNone});
+        }
+        Scratch::Group& g = groups[group];
+        const bool newItem = g.item == kNone;
+        if (newItem) {
+            queue.push({cam.depth, layer, order, queue.nextSequence()});
+            g.item = queue.items().size() - 1;
+        }
+        DrawItem& item = queue.item(g.item);
+        const Material* material = wr->material.value().get();
+        bool newBatch = false;
+        if (item.batches.empty() || item.batches.back().texture.get() != wr->drawnTexture() ||
+            item.batches.back().material.get() != material ||
+            (material && g.lastAdded != lastAdded)) {
+            queue.addBatch(item, wr->texture(), wr->material.value().shared());
+            newBatch = true;
+        }
+        // Written where they are drawn from, not copied through a scratch buffer.
+        auto& out = item.batches.back().vertices;
+        const std::size_t before = out.size();
+        wr->screenTriangles(out, view);
+        if (out.size() == before) {
+            if (newItem) {
+                queue.dropEmptyTail();  // the item just pushed, the last one
+                g.item = kNone;
+            } else if (newBatch) {
+                queue.dropEmptyBatch(item);
+            }
+            continue;
+        }
+        g.lastAdded = lastAdded = at;
+    }
+}
+
+}  // namespace
+
 void addWorldSource(Renderer& renderer) {
-    // Buffers kept from frame to frame.
-    struct Scratch {
-        std::vector<Camera*> cameras;
-    };
     auto scratch = std::make_shared<Scratch>();
     // Watched renderers raise the draw version themselves: only the cameras and the few
     // renderers that are not watched are read, however many cards the board holds.
@@ -256,41 +374,7 @@ void addWorldSource(Renderer& renderer) {
                     addQuad(b.vertices, {{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}},
                             {{r.xMax(), r.yMax()}, c, {}}, {{r.x, r.yMax()}, c, {}});
                 }
-                // Renderers in a row with the same layer and order share one item (they would
-                // sort next to each other anyway), and one batch while the texture and material
-                // stay the same: the draw is the same, the list much shorter.
-                constexpr std::size_t kNone = ~std::size_t{0};
-                std::size_t last = kNone;
-                int lastLayer = 0, lastOrder = 0;
-                for (WorldRenderer* wr : renderers) {
-                    if (!wr->isActiveAndEnabled() || !cam->sees(wr->object().layer())) continue;
-                    const int layer = layers.order(wr->sortingLayerName.value());
-                    bool newItem = false, newBatch = false;
-                    if (last == kNone || layer != lastLayer || wr->sortingOrder != lastOrder) {
-                        queue.push({cam->depth, layer, wr->sortingOrder, queue.nextSequence()});
-                        newItem = true;
-                    }
-                    DrawItem& item = queue.item(newItem ? queue.items().size() - 1 : last);
-                    std::shared_ptr<Texture> texture = wr->texture();
-                    const std::shared_ptr<Material>& material = wr->material.value().shared();
-                    if (item.batches.empty() || item.batches.back().texture != texture ||
-                        item.batches.back().material != material) {
-                        queue.addBatch(item, std::move(texture), material);
-                        newBatch = true;
-                    }
-                    // Written where they are drawn from, not copied through a scratch buffer.
-                    auto& out = item.batches.back().vertices;
-                    const std::size_t before = out.size();
-                    wr->screenTriangles(out, view);
-                    if (out.size() == before) {
-                        if (newBatch) queue.dropEmptyTail();
-                        continue;
-                    }
-                    if (newItem) {
-                        last = queue.items().size() - 1;
-                        lastLayer = layer, lastOrder = wr->sortingOrder;
-                    }
-                }
+                addItems(queue, *scratch, renderers, *cam, view, layers);
             }
         },
         stamp);

@@ -9,6 +9,7 @@
 #include "engine/assets/types.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/core/indexed_set.h"
 #include "engine/core/shown.h"
 #include "engine/render/camera.h"
 #include "engine/render/digest.h"
@@ -32,6 +33,9 @@ public:
     // draw list takes). Renderers with a quicker way than worldTriangles override it.
     virtual void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const;
     virtual std::shared_ptr<Texture> texture() const { return nullptr; }
+    // The same texture, for comparing (the list reads it per renderer; a copy of the shared
+    // pointer costs two atomic counts).
+    virtual const Texture* drawnTexture() const { return texture().get(); }
     // Adds what the triangles are made of, besides the transforms and the enabled state the
     // world's draw version follows; false: unknown (the source is then built every frame).
     virtual bool digest(Digest& d) const;
@@ -66,6 +70,7 @@ public:
     void worldTriangles(std::vector<Vertex>& out) const override;
     void screenTriangles(std::vector<Vertex>& out, const Camera::View& view) const override;
     std::shared_ptr<Texture> texture() const override;
+    const Texture* drawnTexture() const override;
     bool digest(Digest& d) const override;
     bool watched() const override { return true; }
 
@@ -73,6 +78,24 @@ private:
     AssetRef<Sprite> sprite_;
     std::vector<std::pair<int, std::function<void(SpriteRenderer&)>>> spriteChanged_;
     int ids_ = 0;
+    // The last simple quad in screen pixels and everything it was worked out from: a board
+    // redraws every frame one card moves, and the cards that stay copy their quads.
+    struct QuadKey {
+        std::uint64_t viewKey = 0;  // 0: nothing kept
+        std::uint32_t worldVersion = 0;
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+        Rect rect;
+        Vec2 pivot;
+        float pixelsPerUnit = 0;
+        Color color;
+        Vec2 size;
+        unsigned flags = 0;  // flips and draw mode
+        bool operator==(const QuadKey&) const = default;
+    };
+    mutable QuadKey quadKey_;
+    mutable Vertex quad_[6];
 };
 
 class LineRenderer : public WorldRenderer {
@@ -93,11 +116,11 @@ public:
 class DigestedRenderers {
 public:
     static DigestedRenderers& of(Player& player);
-    void set(WorldRenderer* r, bool on);
-    const std::vector<WorldRenderer*>& items() const { return items_; }
+    void set(WorldRenderer* r, bool on) { items_.set(r, on); }
+    const std::vector<WorldRenderer*>& items() const { return items_.items(); }
 
 private:
-    std::vector<WorldRenderer*> items_;
+    IndexedSet<WorldRenderer> items_;
 };
 
 // Adds the renderer's source of world-renderer items (one per renderer per camera).
