@@ -286,6 +286,7 @@ void Renderer::dispatch(const SDL_Event& e) {
             pointScale_ = {static_cast<float>(width_) / static_cast<float>(pw),
                            static_cast<float>(height_) / static_cast<float>(ph)};
         if (Player::hasCurrent()) player().app().setScreenSize(width_, height_);
+        windowResized();
     }
     // The window's pixels were lost or uncovered: the next frame draws whatever it holds.
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) shown_->forget();
@@ -985,7 +986,10 @@ void Renderer::present() {
     }
     // The window keeps showing the last picture when nothing new was drawn.
     if (!presentDue_) return;
-    if (!presentPart()) SDL_RenderPresent(renderer_);
+    if (!presentPart()) {
+        SDL_RenderPresent(renderer_);
+        swapped();
+    }
     ++presented_;
     presentDue_ = false;
     // The software renderer's window surface still holds what it showed; a GL back buffer not.

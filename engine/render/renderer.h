@@ -311,6 +311,13 @@ private:
     // Shows only the part drawn since the last present, where the driver can and nothing
     // else is due; false: the caller presents the whole window.
     bool presentPart();
+    // A GL driver may keep a back buffer at the window's old size until it is next swapped
+    // (one drawing on the CPU reads the window's size only then): the frame a resize draws
+    // whole lands in it moved and cut, and the parts after it would leave that picture up.
+    // After that swap the next frame draws whole again.
+    void windowResized();
+    void swapped();
+    bool resizeSwapDue_ = false;
     struct Overlay {
         int id;
         std::function<void()> draw;

@@ -165,6 +165,18 @@ bool Renderer::presentPart() {
     return true;
 }
 
+void Renderer::windowResized() {
+    shown_->forget();
+    // SDL's software renderer gets the window's new surface before it draws again.
+    resizeSwapDue_ = !software_;
+}
+
+void Renderer::swapped() {
+    if (!resizeSwapDue_) return;
+    resizeSwapDue_ = false;
+    shown_->forget();
+}
+
 void Renderer::composite() {
     SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
     for (auto& o : overlays_) o.draw();

@@ -4,7 +4,10 @@
 // SDL's off-screen window; under an X server (ctest runs it under a virtual one too) what the
 // window shows is read back from the server.
 #include <cstdlib>
+#include <string>
+#include <utility>
 
+#include "engine/render/part_present.h"
 #include "engine/render/render.h"
 #include "product_start.h"
 
@@ -97,6 +100,57 @@ TEST_P(WindowFrames, TheScrollingReportLineRedrawsOnlyItsPartWithTheWholeFramesP
     player.runFrames(30);  // the line moved on, drawn part by part
     EXPECT_TRUE(r->saveScreenshot(dir / ("start_menu_window_partial" + by + ".png")));
     EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// A player drags the window to another size while the report line runs: after a few frames,
+// drawn part by part again, the X server shows what the whole frame draws at the new size. A GL
+// window shows its parts by the driver's part copy, or through the canvas when the driver has
+// none (GF_TEST_CANVAS: the test's environment takes that copy away).
+TEST_P(WindowFrames, AResizedWindowShowsTheWholeFrameAtItsNewSize) {
+#ifdef GF_TEST_X11
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the X server resizes the window";
+    const bool software = GetParam() == eng::WindowRenderer::Software;
+    auto& player = Start({}, true, GetParam());
+    auto* r = player.get<eng::Renderer>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->ok()) << r->error();
+    if (!software && r->softwareRaster()) GTEST_SKIP() << "no GL renderer for a window here";
+    if (!software) {
+        ASSERT_EQ(eng::PartPresent(r->sdlWindow(), false).usable(), !std::getenv("GF_TEST_CANVAS"))
+            << "the part copy the test asked for";
+    }
+    player.runFrames(300);  // the start menu is up, shown part by part
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(r->sdlWindow(), &wm) && wm.subsystem == SDL_SYSWM_X11);
+
+    // Smaller, then larger than the start: GL counts rows from the bottom, so a picture drawn
+    // at a height the window no longer has sits moved, and at another width cut or short.
+    for (const auto& [w, h] : {std::pair{360, 640}, std::pair{600, 900}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        player.runFrames(5);  // part frames since the last whole one, as a player's are
+        XResizeWindow(wm.info.x11.display, wm.info.x11.window, static_cast<unsigned>(w),
+                      static_cast<unsigned>(h));
+        XSync(wm.info.x11.display, False);
+        for (int i = 0; i < 50 && (r->width() != w || r->height() != h); ++i) player.runFrames(1);
+        ASSERT_EQ(r->width(), w);
+        ASSERT_EQ(r->height(), h);
+        const auto partialBefore = r->partialFrames();
+        player.runFrames(10);
+        EXPECT_GE(r->partialFrames() - partialBefore, 8) << "drawn part by part again";
+        const auto partial = Shown(*r);
+
+        r->invalidate();
+        const auto partialNow = r->partialFrames();
+        player.setNextFrameTime(0);
+        player.frame();
+        ASSERT_EQ(r->partialFrames(), partialNow) << "drawn whole";
+        EXPECT_EQ(DifferingPixels(partial, Shown(*r)), 0);
+    }
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+#else
+    GTEST_SKIP() << "the X server resizes the window";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowFrames,
