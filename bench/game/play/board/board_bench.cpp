@@ -129,8 +129,10 @@ void BM_MovingLevelFrameHundredTwentyCards(benchmark::State& state) {
         a.PutTopCardTo(c);
         from = (from + 1) % 10;
     };
-    // Steady play: a whole round of runs first, so the reused buffers have grown.
-    for (int i = 0; i < 450; ++i) sendRun(), b.player.frame();
+    // Steady play: ten rounds of runs first, so that every card has moved once and every box
+    // has held its most cards (a card's move queue and a box's shown list grow once, to their
+    // peak, then are reused).
+    for (int i = 0; i < 4500; ++i) sendRun(), b.player.frame();
     std::int64_t counted = 0, built = renderer.builtLists();
     benchsupport::allocations = 0;
     for (auto _ : state) {
