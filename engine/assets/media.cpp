@@ -211,4 +211,21 @@ std::optional<WavInfo> wavInfo(std::span<const std::uint8_t> b) {
     return info;
 }
 
+bool wavChunksInside(std::span<const std::uint8_t> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return false;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::uint64_t size = le32(b.data() + at + 4);
+        const std::uint64_t next = std::uint64_t(at) + 8 + size + (size & 1);
+        const bool loaded = std::memcmp(b.data() + at, "fmt ", 4) == 0 ||
+                            std::memcmp(b.data() + at, "fact", 4) == 0 ||
+                            std::memcmp(b.data() + at, "data", 4) == 0;
+        if (loaded && at + 8 + size > b.size()) return false;
+        if (next > b.size()) break;
+        at = static_cast<std::size_t>(next);
+    }
+    return true;
+}
+
 }  // namespace eng::media

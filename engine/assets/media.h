@@ -42,5 +42,8 @@ struct WavInfo {
 };
 // PCM RIFF/WAVE files only.
 std::optional<WavInfo> wavInfo(std::span<const std::uint8_t> bytes);
+// Whether the bytes are a RIFF/WAVE file whose chunks a reader loads whole (format, fact, data)
+// lie within them: a reader allocates what such a chunk claims before it finds the file shorter.
+bool wavChunksInside(std::span<const std::uint8_t> bytes);
 
 }  // namespace eng::media

@@ -87,7 +87,10 @@ std::vector<float> converted(SDL_AudioFormat format, int channels, int from, con
     }
     std::vector<float> out(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float) / kChannels *
                            kChannels);
-    if (out.empty()) error = "it holds no samples";
+    if (out.empty()) {
+        error = "it holds no samples";
+        return out;
+    }
     std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
     return out;
 }
@@ -109,6 +112,10 @@ std::vector<float> decodedWhole(const AudioClip& clip, int rate, std::string& er
         return converted(AUDIO_S16LSB, f.channels, f.rate,
                          reinterpret_cast<const Uint8*>(pcm.data()),
                          static_cast<std::size_t>(read) * 2 * f.channels, rate, error);
+    }
+    if (!media::wavChunksInside(clip.bytes)) {
+        error = "it is not a RIFF/WAVE file whose chunks lie within its bytes";
+        return {};
     }
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
     SDL_AudioSpec spec;

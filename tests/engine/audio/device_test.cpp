@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -277,6 +278,61 @@ TEST(AudioDevice, ClipsWithoutAFrameDoNotDecode) {
         EXPECT_TRUE(!pcm || !pcm->samples.empty() || !pcm->stream.empty() || !pcm->encoded.empty())
             << name;
     }
+}
+
+// SDL's allocations watched: the largest one asked for while a clip decodes.
+struct LargestSdlAllocation {
+    LargestSdlAllocation() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        SDL_SetMemoryFunctions([](std::size_t n) { return malloc_(asked(n)); },
+                               [](std::size_t k, std::size_t n) {
+                                   asked(k * n);
+                                   return calloc_(k, n);
+                               },
+                               [](void* p, std::size_t n) { return realloc_(p, asked(n)); },
+                               [](void* p) { free_(p); });
+        largest = 0;
+    }
+    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    static std::size_t asked(std::size_t n) {
+        largest = std::max(largest, n);
+        return n;
+    }
+    static inline std::size_t largest = 0;
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+};
+
+// A kilobyte WAV whose chunk claims gigabytes is refused before the reader allocates what the
+// chunk claims.
+TEST(AudioDevice, AWavChunkClaimingMoreThanTheClipHoldsIsRefusedUnread) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Mixer mixer;
+    eng::AudioDevice device(mixer);
+    ASSERT_TRUE(device.open()) << device.error();
+    auto claiming = [](std::size_t at, std::uint32_t size) {
+        auto bytes = wav(22050, 400, 1000);
+        std::memcpy(bytes.data() + at, &size, 4);
+        return bytes;
+    };
+    const std::pair<const char*, std::vector<std::uint8_t>> clips[] = {
+        {"data claims 4 GB", claiming(40, 0xffff0220u)},
+        {"format claims 4 GB", claiming(16, 0xfffffff0u)},
+    };
+    for (const auto& [name, bytes] : clips) {
+        eng::AudioClip clip;
+        clip.name = name;
+        clip.bytes = bytes;
+        LargestSdlAllocation watch;
+        EXPECT_FALSE(device.decode(clip)) << name;
+        EXPECT_LT(LargestSdlAllocation::largest, std::size_t(1) << 20) << name;
+    }
+    eng::AudioClip whole;
+    whole.name = "the same clip as written";
+    whole.bytes = wav(22050, 400, 1000);
+    EXPECT_TRUE(device.decode(whole));
 }
 
 }  // namespace
