@@ -202,6 +202,33 @@ TEST_F(SoftwareWindowRaster, CopiesGiveTheFillersPixels) {
     EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+// A small sprite moving over a big translucent stretched one redraws only the part around it:
+// the big one's copy is cut to that part, and the picture is the one drawn whole.
+TEST_F(SoftwareWindowRaster, APartCutsTheCopiesAcrossItsEdge) {
+    ASSERT_TRUE(r.ok()) << r.error();
+    auto& big = addSprite({1, 1, 1, 0.6f});
+    auto noise = solid(10, 10, 0, 0, 0);
+    for (std::size_t i = 0; i < noise->pixels.size(); ++i)
+        noise->pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 53 + 7);
+    big.sprite()->texture = noise;
+    big.sprite()->pixelsPerUnit = 2.7f;  // 37 pixels over 10 texels
+    big.transform().setLocalPosition({0.3f, 0.2f, 0});
+    auto& small = addSprite({1, 0, 0, 1});
+    small.sortingOrder = 1;
+    player.frame();
+    r.rasterise();
+    const auto partial = r.partialFrames();
+    small.transform().setLocalPosition({0.5f, 0.4f, 0});
+    player.frame();
+    r.rasterise();
+    ASSERT_EQ(r.partialFrames(), partial + 1);
+    const auto inPart = r.readPixels();
+    r.invalidate();
+    player.frame();
+    r.rasterise();
+    EXPECT_EQ(r.readPixels(), inPart);
+}
+
 // A lit glow moves with time alone: every frame draws.
 TEST_F(DeferredRaster, ALitGlowDrawsEveryFrame) {
     auto& sr = addSprite({1, 1, 1, 1});
