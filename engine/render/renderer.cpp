@@ -665,7 +665,7 @@ void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
     // Each glyph samples only inside its own uv rectangle, so the copies of a widened quad
     // never show the atlas's neighbouring glyphs.
     clipped_.clear();
-    clipToUvBounds(batch.vertices, clipped_);
+    clipToUvBounds(batch.vertices, clipped_, outlineClip_);
     shadowTris_.clear();
     faceTris_.clear();
     for (std::size_t i = 0; i + 2 < clipped_.size(); i += 3) {
