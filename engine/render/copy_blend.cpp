@@ -1,7 +1,9 @@
 #include "engine/render/copy_blend.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace eng {
 
@@ -23,6 +25,11 @@ void gatherRow(const std::uint8_t* texels, const int* picks, int n, std::uint8_t
     }
     for (int i = 0; i < n; ++i)
         std::memcpy(out + i * 4, texels + static_cast<std::ptrdiff_t>(picks[i]) * 4, 4);
+}
+
+// Red and blue exchanged in each pixel of a row, for a target that holds blue first.
+void swapRedBlue(std::uint8_t* s, int n) {
+    for (int i = 0; i < n; ++i) std::swap(s[i * 4], s[i * 4 + 2]);
 }
 
 void modulateRow(std::uint8_t* __restrict s, const std::uint8_t* __restrict by, int bytes) {
@@ -62,8 +69,18 @@ void addRow(std::uint8_t* __restrict d, const std::uint8_t* __restrict s,
 
 }  // namespace
 
-void CopyBlender::copy(const PixelTarget& to, const TexelView& from, const CopyPicks& picks,
+void CopyBlender::copy(const PixelTarget& to, const TexelView& from, const CopyPicks& whole,
                        const std::uint8_t rgba[4], CopyBlend blend) {
+    // Cut to the clip by the picks themselves, so a clipped pixel shows the unclipped texel.
+    const int columns = static_cast<int>(whole.columns.size());
+    const int rowCount = static_cast<int>(whole.rows.size());
+    const int i0 = std::max(0, to.clip.x0 - whole.x), i1 = std::min(columns, to.clip.x1 - whole.x);
+    const int j0 = std::max(0, to.clip.y0 - whole.y), j1 = std::min(rowCount, to.clip.y1 - whole.y);
+    if (i1 <= i0 || j1 <= j0) return;
+    const CopyPicks picks{
+        whole.x + i0, whole.y + j0,
+        whole.columns.subspan(static_cast<std::size_t>(i0), static_cast<std::size_t>(i1 - i0)),
+        whole.rows.subspan(static_cast<std::size_t>(j0), static_cast<std::size_t>(j1 - j0))};
     const int n = static_cast<int>(picks.columns.size()), bytes = n * 4;
     if (n <= 0 || picks.rows.empty()) return;
     const auto count = static_cast<std::size_t>(n);
@@ -77,7 +94,9 @@ void CopyBlender::copy(const PixelTarget& to, const TexelView& from, const CopyP
     const bool modulated = rgba[0] != 255 || rgba[1] != 255 || rgba[2] != 255 || rgba[3] != 255;
     if (modulated) {
         by_.resize(static_cast<std::size_t>(bytes));
-        for (int k = 0; k < bytes; ++k) by_[static_cast<std::size_t>(k)] = rgba[k % 4];
+        const int red = to.blueFirst ? 2 : 0, blue = 2 - red;
+        const std::uint8_t order[4] = {rgba[red], rgba[1], rgba[blue], rgba[3]};
+        for (int k = 0; k < bytes; ++k) by_[static_cast<std::size_t>(k)] = order[k % 4];
     }
     int prepared = -1;  // the texel row source_ holds
     for (std::size_t j = 0; j < picks.rows.size(); ++j) {
@@ -85,6 +104,7 @@ void CopyBlender::copy(const PixelTarget& to, const TexelView& from, const CopyP
         if (row != prepared) {
             gatherRow(from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch,
                       picks.columns.data(), n, source);
+            if (to.blueFirst) swapRedBlue(source, n);
             if (modulated) modulateRow(source, by_.data(), bytes);
             if (blend != CopyBlend::Replace)
                 alphaRows(source_.data(), n, blend == CopyBlend::Add, times_.data(), keep_.data());

@@ -12,10 +12,16 @@
 
 namespace eng {
 
-// RGBA rows, alpha last, pitch bytes apart (the target's and the textures' layout).
+// Rows of four bytes a pixel, pitch bytes apart: red, green, blue, alpha (the textures' layout
+// and the headless target's), or with blue first (a window's surface; its last byte unused).
 struct PixelTarget {
     std::uint8_t* pixels = nullptr;
     int pitch = 0, width = 0, height = 0;
+    bool blueFirst = false;
+    // Only pixels [x0, x1) x [y0, y1) are drawn; each shows what it shows in the whole copy.
+    struct Clip {
+        int x0 = 0, y0 = 0, x1 = 1 << 30, y1 = 1 << 30;
+    } clip;
 };
 
 enum class CopyBlend { Replace, Blend, Add };

@@ -76,7 +76,14 @@ void clipHalfPlane(const std::vector<Vertex>& triangles, Vec2 a, Vec2 normal,
 }
 
 void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out) {
-    std::vector<Vertex> poly, scratch;
+    ClipBuffers buffers;
+    clipToUvBounds(triangles, out, buffers);
+}
+
+void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out,
+                    ClipBuffers& buffers) {
+    std::vector<Vertex>& poly = buffers.poly;
+    std::vector<Vertex>& scratch = buffers.scratch;
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const Vec4 b = triangles[t].uvBounds;
         if (b.z <= b.x || b.w <= b.y) {

@@ -41,6 +41,8 @@ void clipOutside(const std::vector<Vertex>& triangles, const Convex& shape,
 // Triangles cut to where their uv lies inside each triangle's own uvBounds (triangles without
 // bounds pass whole): what keeps a widened glyph quad from showing its atlas neighbours.
 void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out);
+void clipToUvBounds(const std::vector<Vertex>& triangles, std::vector<Vertex>& out,
+                    ClipBuffers& buffers);
 // Keeps the side of the line through a and b where dot(p - a, normal) >= 0.
 void clipHalfPlane(const std::vector<Vertex>& triangles, Vec2 a, Vec2 normal,
                    std::vector<Vertex>& out);

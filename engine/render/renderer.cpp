@@ -672,7 +672,7 @@ void Renderer::drawOutlined(const DrawBatch& batch, void* tex) {
     // Each glyph samples only inside its own uv rectangle, so the copies of a widened quad
     // never show the atlas's neighbouring glyphs.
     clipped_.clear();
-    clipToUvBounds(batch.vertices, clipped_);
+    clipToUvBounds(batch.vertices, clipped_, outlineClip_);
     shadowTris_.clear();
     faceTris_.clear();
     for (std::size_t i = 0; i + 2 < clipped_.size(); i += 3) {
@@ -832,17 +832,28 @@ void Renderer::drawCopy(void* texture, const CopyPlan& p) {
 }
 
 bool Renderer::ownPixels(PixelTarget& out) {
-    SDL_Surface* s = options_.headless && ownCopies_ ? surface_ : nullptr;
-    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(s) ||
-        SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_))
+    if (!ownCopies_ || !software_) return false;
+    // The software renderer on a window draws into the window's own surface.
+    SDL_Surface* s = options_.headless ? surface_
+                     : window_         ? SDL_GetWindowSurface(window_)
+                                       : nullptr;
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || SDL_GetRenderTarget(renderer_))
         return false;
+    const Uint32 format = s->format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB888) return false;
     SDL_Rect view;
     SDL_RenderGetViewport(renderer_, &view);
     float sx = 0, sy = 0;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     if (view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h || sx != 1 || sy != 1)
         return false;
-    out = {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->w, s->h};
+    out = {static_cast<std::uint8_t*>(s->pixels), s->pitch, s->w, s->h,
+           format == SDL_PIXELFORMAT_RGB888};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        out.clip = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+    }
     return true;
 }
 

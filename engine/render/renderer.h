@@ -362,6 +362,7 @@ private:
     std::vector<char> sdlVertices_;
     std::string geometryError_;  // the last refusal logged, so a refusing frame logs it once
     std::vector<Vertex> split_, clipped_, shadowTris_, faceTris_;
+    ClipBuffers outlineClip_;  // the outline's cut to its glyphs, kept from frame to frame
     CopyAxis copyX_, copyY_;  // the copy being planned
     std::vector<Vertex> cut_;
     CopyBlender blender_;

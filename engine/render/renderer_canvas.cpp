@@ -104,7 +104,8 @@ bool Renderer::outsidePart(const Vertex* three) const {
 }
 
 bool Renderer::copyFitsPart(const CopyPlan& plan) const {
-    if (partClip_.empty() || plan.fill) return true;
+    // A copy blended here is cut to the part by its own picks.
+    if (partClip_.empty() || plan.fill || plan.own) return true;
     // SDL clips a scaled copy by working out a source rectangle for what is left, which picks
     // other texels than the whole copy does: one crossing the part's edge is filled instead.
     // Unscaled copies and filled rectangles are clipped to the same pixels.

@@ -162,6 +162,73 @@ TEST_F(SoftwareWindowRaster, OnlyChangedFramesAreRasterisedAgainAndShownInPart) 
     EXPECT_EQ(r.presentedFrames(), r.rasterisedFrames()) << "still frames are not shown again";
 }
 
+// Copies blended into the window's own surface (its byte order, not the headless target's)
+// give the pixels the triangle filler gives there: scaled, tinted and translucent quads of a
+// coloured texture, some across the window's edge.
+TEST_F(SoftwareWindowRaster, CopiesGiveTheFillersPixels) {
+    ASSERT_TRUE(r.ok()) << r.error();
+    auto tex = std::make_shared<eng::Texture>();
+    tex->width = 16, tex->height = 12;
+    for (int i = 0; i < 16 * 12; ++i)
+        tex->pixels.insert(
+            tex->pixels.end(),
+            {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11 + 90),
+             static_cast<std::uint8_t>(255 - i * 5), static_cast<std::uint8_t>(i % 3 ? 255 : i)});
+    eng::DrawBatch batch{tex, nullptr, {}};
+    const struct {
+        float x, y, w, h;
+        eng::Color color;
+    } quads[] = {
+        {3.5f, 4.25f, 16, 12, eng::Color::white()}, {20.75f, 10, 37.5f, 23, {0.9f, 0.5f, 0.2f, 1}},
+        {60.2f, 30.6f, 11, 9.5f, {1, 1, 1, 0.6f}},  {-7.5f, 50, 40, 40, {0.3f, 0.9f, 0.7f, 0.8f}},
+        {85.5f, -6, 30, 28, eng::Color::white()},
+    };
+    for (const auto& q : quads)
+        eng::addQuad(batch.vertices, {{q.x, q.y}, q.color, {0, 1}},
+                     {{q.x + q.w, q.y}, q.color, {1, 1}}, {{q.x + q.w, q.y + q.h}, q.color, {1, 0}},
+                     {{q.x, q.y + q.h}, q.color, {0, 0}});
+    std::vector<std::uint8_t> pictures[2];
+    std::int64_t copied = 0;
+    for (int copies = 0; copies < 2; ++copies) {
+        r.setQuadCopies(copies == 1);
+        r.clear({0.1f, 0.3f, 0.5f, 1});
+        const auto before = r.copiedQuads();
+        r.drawBatch(batch);
+        copied = r.copiedQuads() - before;
+        pictures[copies] = r.readPixels();
+    }
+    r.setQuadCopies(true);
+    EXPECT_EQ(copied, 5);
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+// A small sprite moving over a big translucent stretched one redraws only the part around it:
+// the big one's copy is cut to that part, and the picture is the one drawn whole.
+TEST_F(SoftwareWindowRaster, APartCutsTheCopiesAcrossItsEdge) {
+    ASSERT_TRUE(r.ok()) << r.error();
+    auto& big = addSprite({1, 1, 1, 0.6f});
+    auto noise = solid(10, 10, 0, 0, 0);
+    for (std::size_t i = 0; i < noise->pixels.size(); ++i)
+        noise->pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 53 + 7);
+    big.sprite()->texture = noise;
+    big.sprite()->pixelsPerUnit = 2.7f;  // 37 pixels over 10 texels
+    big.transform().setLocalPosition({0.3f, 0.2f, 0});
+    auto& small = addSprite({1, 0, 0, 1});
+    small.sortingOrder = 1;
+    player.frame();
+    r.rasterise();
+    const auto partial = r.partialFrames();
+    small.transform().setLocalPosition({0.5f, 0.4f, 0});
+    player.frame();
+    r.rasterise();
+    ASSERT_EQ(r.partialFrames(), partial + 1);
+    const auto inPart = r.readPixels();
+    r.invalidate();
+    player.frame();
+    r.rasterise();
+    EXPECT_EQ(r.readPixels(), inPart);
+}
+
 // A lit glow moves with time alone: every frame draws.
 TEST_F(DeferredRaster, ALitGlowDrawsEveryFrame) {
     auto& sr = addSprite({1, 1, 1, 1});
