@@ -91,15 +91,21 @@ void SpriteRenderer::screenTriangles(std::vector<Vertex>& out, const Camera::Vie
     // The simple quad written straight in screen pixels (the same numbers worldTriangles and
     // the view would give), or copied when nothing it is made of changed.
     const Mat4& m = transform().localToWorld();
-    QuadKey now;
-    now.viewKey = view.key;
-    now.worldVersion = transform().worldVersion();
-    now.sprite = s;
-    now.texture = s->texture.get();
-    if (now.texture) now.textureWidth = now.texture->width, now.textureHeight = now.texture->height;
-    now.rect = s->rect, now.pivot = s->pivot, now.pixelsPerUnit = s->pixelsPerUnit;
-    now.color = color, now.size = size;
-    now.flags = flipX | flipY << 1 | static_cast<unsigned>(drawMode.value()) << 2;
+    // Every member given: a key built member by member after a default one is zeroed first, a
+    // block clear on every sprite every frame.
+    const Texture* tex = s->texture.get();
+    const QuadKey now{view.key,
+                      transform().worldVersion(),
+                      s,
+                      tex,
+                      tex ? tex->width : 0,
+                      tex ? tex->height : 0,
+                      s->rect,
+                      s->pivot,
+                      s->pixelsPerUnit,
+                      color,
+                      size,
+                      flipX | flipY << 1 | static_cast<unsigned>(drawMode.value()) << 2};
     if (now.viewKey != 0 && now == quadKey_) {
         out.insert(out.end(), std::begin(quad_), std::end(quad_));
         return;
