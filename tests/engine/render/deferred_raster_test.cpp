@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/player.h"
 #include "engine/render/render.h"
+#include "tests/engine/render/both_ways.h"
 
 namespace {
 
@@ -187,19 +188,9 @@ TEST_F(SoftwareWindowRaster, CopiesGiveTheFillersPixels) {
         eng::addQuad(batch.vertices, {{q.x, q.y}, q.color, {0, 1}},
                      {{q.x + q.w, q.y}, q.color, {1, 1}}, {{q.x + q.w, q.y + q.h}, q.color, {1, 0}},
                      {{q.x, q.y + q.h}, q.color, {0, 0}});
-    std::vector<std::uint8_t> pictures[2];
-    std::int64_t copied = 0;
-    for (int copies = 0; copies < 2; ++copies) {
-        r.setQuadCopies(copies == 1);
-        r.clear({0.1f, 0.3f, 0.5f, 1});
-        const auto before = r.copiedQuads();
-        r.drawBatch(batch);
-        copied = r.copiedQuads() - before;
-        pictures[copies] = r.readPixels();
-    }
-    r.setQuadCopies(true);
-    EXPECT_EQ(copied, 5);
-    EXPECT_EQ(pictures[0], pictures[1]);
+    const auto both = eng::test::drawBothWays(r, batch, {0.1f, 0.3f, 0.5f, 1});
+    EXPECT_EQ(both.copied[1], 5);
+    EXPECT_EQ(both.pictures[0], both.pictures[1]);
 }
 
 // A small sprite moving over a big translucent stretched one redraws only the part around it:

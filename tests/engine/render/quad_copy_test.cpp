@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/quad_copy.h"
 #include "engine/render/render.h"
+#include "tests/engine/render/both_ways.h"
 
 namespace {
 
@@ -120,16 +121,8 @@ TEST(QuadCopies, GiveTheTriangleFillersPixels) {
             eng::addQuad(batch.vertices, {{x, y}, col, {u0, v1}}, {{x + w, y}, col, {u1, v1}},
                          {{x + w, y + h}, col, {u1, v0}}, {{x, y + h}, col, {u0, v0}});
         }
-        std::vector<std::uint8_t> pictures[2];
-        std::int64_t copied[2] = {};
-        for (int copies = 0; copies < 2; ++copies) {
-            r.setQuadCopies(copies == 1);
-            r.clear({0.1f, 0.3f, 0.5f, 0.8f});
-            const auto before = r.copiedQuads();
-            r.drawBatch(batch);
-            copied[copies] = r.copiedQuads() - before;
-            pictures[copies] = r.readPixels();
-        }
+        const auto [pictures, copied, drawn] =
+            eng::test::drawBothWays(r, batch, {0.1f, 0.3f, 0.5f, 0.8f});
         EXPECT_EQ(copied[0], 0) << c.what;
         EXPECT_EQ(copied[1] > 0, c.copied) << c.what << ": " << copied[1] << " of 16 copied";
         const Difference d = compare(pictures[0], pictures[1]);
@@ -166,19 +159,10 @@ TEST(QuadCopies, QuadsTheFillerCutsGiveItsPixels) {
                      {{500, 31}, white, {110 / 128.f, 60 / 64.f}},
                      {{500, 39}, white, {110 / 128.f, 54 / 64.f}},
                      {{-300, 39}, white, {10 / 128.f, 54 / 64.f}});
-        std::vector<std::uint8_t> pictures[2];
-        std::int64_t copied = 0;
-        for (int copies = 0; copies < 2; ++copies) {
-            r.setQuadCopies(copies == 1);
-            r.clear({0.1f, 0.3f, 0.5f, 1});
-            const auto before = r.copiedQuads();
-            r.drawBatch(batch);
-            copied = r.copiedQuads() - before;
-            pictures[copies] = r.readPixels();
-        }
-        const Difference d = compare(pictures[0], pictures[1]);
+        const auto both = eng::test::drawBothWays(r, batch, {0.1f, 0.3f, 0.5f, 1});
+        const Difference d = compare(both.pictures[0], both.pictures[1]);
         EXPECT_EQ(d.max, 0) << int(kind) << ": " << d.differ << " pixels differ";
-        EXPECT_EQ(copied, kind == Texels::Flat ? 2 : 4 + 12) << int(kind);
+        EXPECT_EQ(both.copied[1], kind == Texels::Flat ? 2 : 4 + 12) << int(kind);
     }
 }
 
@@ -212,16 +196,8 @@ TEST(QuadCopies, UnseenTrianglesAreNotDrawn) {
             eng::addQuad(
                 batch.vertices, {p, c.color, {0, 1}}, {p + eng::Vec2{20, 1}, c.color, {1, 1}},
                 {p + eng::Vec2{19, 21}, c.color, {1, 0}}, {p + eng::Vec2{-1, 20}, c.color, {0, 0}});
-            std::vector<std::uint8_t> pictures[2];
-            std::int64_t drawn[2] = {};
-            for (int copies = 0; copies < 2; ++copies) {
-                r.setQuadCopies(copies == 1);
-                r.clear({0.2f, 0.4f, 0.6f, 1});
-                const auto before = r.drawnTriangles();
-                r.drawBatch(batch);
-                drawn[copies] = r.drawnTriangles() - before;
-                pictures[copies] = r.readPixels();
-            }
+            const auto [pictures, copied, drawn] =
+                eng::test::drawBothWays(r, batch, {0.2f, 0.4f, 0.6f, 1});
             EXPECT_EQ(compare(pictures[0], pictures[1]).max, 0) << c.what;
             EXPECT_EQ(drawn[1] > 0, c.seen) << c.what << (withTexture ? " textured" : "");
         }
