@@ -121,61 +121,59 @@ bool ShownFrame::batchesMatch(float time) const {
     return true;
 }
 
-bool ShownFrame::matches(const RenderQueue& list, float time,
-                         const std::vector<std::uint64_t>& overlays) const {
-    if (!valid_ || overlays != overlays_) return false;
+template <class Each>
+bool ShownFrame::eachBatchPair(const RenderQueue& list, Each each) const {
     const auto& now = list.items();
     const auto& then = list_.items();
     if (now.size() != then.size()) return false;
-    std::size_t batch = 0;
+    std::size_t index = 0;
     for (std::size_t i = 0; i < now.size(); ++i) {
         const DrawItem &a = now[i], &b = then[i];
         if (!sameKey(a.key, b.key) || a.batches.size() != b.batches.size()) return false;
-        for (std::size_t k = 0; k < a.batches.size(); ++k, ++batch) {
-            const DrawBatch &x = a.batches[k], &y = b.batches[k];
-            if (x.texture != y.texture || x.material != y.material || x.unitScale != y.unitScale ||
-                x.vertices.size() != y.vertices.size())
-                return false;
-            const BatchState s = stateOf(x, time);
-            const BatchState& t = states_[batch];
-            if (s.textureVersion != t.textureVersion || s.material != t.material ||
-                s.glow != t.glow)
-                return false;
-            for (std::size_t v = 0; v < x.vertices.size(); ++v)
-                if (!sameVertex(x.vertices[v], y.vertices[v])) return false;
-        }
+        for (std::size_t k = 0; k < a.batches.size(); ++k, ++index)
+            if (!each(a.batches[k], b.batches[k], index)) return false;
     }
     return true;
+}
+
+bool ShownFrame::sameBatchState(const DrawBatch& x, const DrawBatch& y, std::size_t index,
+                                float time) const {
+    if (x.texture != y.texture || x.material != y.material || x.unitScale != y.unitScale ||
+        x.vertices.size() != y.vertices.size())
+        return false;
+    const BatchState s = stateOf(x, time);
+    const BatchState& t = states_[index];
+    return s.textureVersion == t.textureVersion && s.material == t.material && s.glow == t.glow;
+}
+
+bool ShownFrame::matches(const RenderQueue& list, float time,
+                         const std::vector<std::uint64_t>& overlays) const {
+    if (!valid_ || overlays != overlays_) return false;
+    return eachBatchPair(list, [&](const DrawBatch& x, const DrawBatch& y, std::size_t index) {
+        if (!sameBatchState(x, y, index, time)) return false;
+        for (std::size_t v = 0; v < x.vertices.size(); ++v)
+            if (!sameVertex(x.vertices[v], y.vertices[v])) return false;
+        return true;
+    });
 }
 
 bool ShownFrame::damage(const RenderQueue& list, float time, int width, int height,
                         PixelBox& out) const {
     out = {};
     if (!valid_) return false;
-    const auto& now = list.items();
-    const auto& then = list_.items();
-    if (now.size() != then.size()) return false;
     const float h = static_cast<float>(height);
-    std::size_t batch = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const DrawItem &a = now[i], &b = then[i];
-        if (!sameKey(a.key, b.key) || a.batches.size() != b.batches.size()) return false;
-        for (std::size_t k = 0; k < a.batches.size(); ++k, ++batch) {
-            const DrawBatch &x = a.batches[k], &y = b.batches[k];
-            const BatchState s = stateOf(x, time);
-            const BatchState& t = states_[batch];
-            const bool sameState = x.texture == y.texture && x.material == y.material &&
-                                   x.unitScale == y.unitScale &&
-                                   s.textureVersion == t.textureVersion &&
-                                   s.material == t.material && s.glow == t.glow;
-            if (sameState && x.vertices.size() == y.vertices.size()) {
-                addChangedTriangles(x.vertices, y.vertices, h, effectReach(x), t.reach, out);
-                continue;
+    const bool compared =
+        eachBatchPair(list, [&](const DrawBatch& x, const DrawBatch& y, std::size_t index) {
+            const float reach = states_[index].reach;
+            if (sameBatchState(x, y, index, time)) {
+                addChangedTriangles(x.vertices, y.vertices, h, effectReach(x), reach, out);
+            } else {
+                out.add(batchBounds(x, h, effectReach(x)));
+                out.add(batchBounds(y, h, reach));
             }
-            out.add(batchBounds(x, h, effectReach(x)));
-            out.add(batchBounds(y, h, t.reach));
-        }
-    }
+            return true;
+        });
+    if (!compared) return false;
     out.clampTo(width, height);
     return true;
 }

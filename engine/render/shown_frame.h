@@ -52,6 +52,14 @@ private:
         float reach = 0;  // effectReach() when drawn (set by take and retake)
     };
     static BatchState stateOf(const DrawBatch& batch, float time);
+    // Batch by batch, the list against the one shown: false when their items differ in number,
+    // key or batch count; else each(now, shown, index of shown) for every pair, in order, until
+    // it returns false.
+    template <class Each>
+    bool eachBatchPair(const RenderQueue& list, Each each) const;
+    // Whether a batch draws what the shown one drew, its vertices aside (their count included).
+    bool sameBatchState(const DrawBatch& now, const DrawBatch& shown, std::size_t index,
+                        float time) const;
     RenderQueue list_;
     std::vector<BatchState> states_;
     std::vector<std::uint64_t> overlays_;
